@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the engine asks of the outside world; ui implements these with Qt, tests with scripts.
+#pragma once
+
+#include "Board.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace zorbalo {
+
+// A picture file that cannot be loaded; the message names the file.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PicturePort {
+public:
+    virtual ~PicturePort() = default;
+    // Loads a bitmap by bare file name from the working directory; throws PictureError.
+    virtual std::shared_ptr<const Picture> Load(const std::string& file) = 0;
+};
+
+class DialogPort {
+public:
+    virtual ~DialogPort() = default;
+    // Yes/No question without icon; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+    // Message with an OK button and no icon.
+    virtual void Message(const std::string& text, const std::string& title) = 0;
+    // The information box with its icon and the title "Informationen".
+    virtual void Information(const std::string& text) = 0;
+};
+
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+    virtual void ShowNameEntry() = 0;  // Form2, modal
+    virtual void ShowHighscores() = 0; // Form3, modal
+};
+
+class DicePort {
+public:
+    virtual ~DicePort() = default;
+    virtual void Reseed() = 0;          // once per throw, before the first die
+    virtual std::int32_t Roll() = 0;    // uniform in 1..6
+};
+
+struct Ports {
+    PicturePort& Pictures;
+    DialogPort& Dialogs;
+    WindowPort& Windows;
+    DicePort& Dice;
+};
+
+} // namespace zorbalo
