@@ -22,8 +22,8 @@ HighscoreLines ReadHighscoreFile(const std::filesystem::path& file);
 // Crash-safe; throws StoreError naming the file when it cannot be created or written.
 void WriteHighscoreFile(const std::filesystem::path& file, const HighscoreLines& lines);
 
-// The name-entry window's "done": read the file, insert, write it back (also without a place).
-void EnterHighscore(const std::filesystem::path& file, const std::string& name,
-                    std::int32_t score);
+// The name-entry window's "done": read the file, insert NameForEntry(name), write it back (also
+// without a place). A failure to read or insert throws before anything is written.
+void EnterHighscore(const std::filesystem::path& file, const std::string& name, std::int32_t score);
 
 } // namespace zorbalo::store

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving the game to its 104-byte record and rebuilding the board from it.
+#include "Game.h"
+#include "Int32.h"
+#include "store/SaveRecord.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace zorbalo {
+
+namespace {
+
+// A points cell shows "--" or the decimal points written by an entry or a load.
+std::int32_t CellPoints(const std::string& cell) {
+    if (cell == "--") return -1;
+    std::int32_t value = 0;
+    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc{} || end != cell.data() + cell.size())
+        throw std::runtime_error("'" + cell + "' is not a valid integer value");
+    return value;
+}
+
+} // namespace
+
+void Game::SaveGame() {
+    store::SaveRecord record;
+    for (const auto& category : Categories)
+        record.Points[IndexOf(category.Id)] = CellPoints(Board_.Cell(category.Id));
+    if (State_.ThrowCount != 0)
+        record.Dice = State_.Dice;
+    else
+        record.Dice.fill(-1);
+    record.ThrowCount = State_.ThrowCount;
+    record.ExtraZorbaloCount = State_.ExtraZorbaloCount;
+    record.ZorbaloScored = State_.ZorbaloScored;
+    record.UpperSum = State_.UpperSum;
+    record.TotalScore = State_.TotalScore;
+    record.UpperFilledCount = State_.UpperFilledCount;
+    record.FilledCount = State_.FilledCount;
+    record.UpperBonusGiven = State_.UpperBonusGiven;
+    record.ThrowEnabled = Board_.BitBtn1Enabled;
+    record.UndoAllowed = false;
+
+    const auto file = SaveFile();
+    if (store::SaveFileExists(file) &&
+        !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
+        return;
+    store::WriteSaveFile(file, record);
+    Ports_.Dialogs.Message("game saved!", "SAVE");
+}
+
+void Game::LoadGame() {
+    auto loaded = store::ReadSaveFile(SaveFile());
+    if (!loaded) {
+        Ports_.Dialogs.Message("no saved game available!", "ERROR");
+        return;
+    }
+    const auto& record = *loaded;
+    NewGame();
+    Board_.Image27Visible = false;
+    for (const auto& category : Categories) {
+        auto points = record.Points[IndexOf(category.Id)];
+        if (points == -1) {
+            Board_.Cell(category.Id) = "--";
+        } else {
+            Board_.Cell(category.Id) = Decimal(points);
+            MarkFilled(category.Id);
+        }
+    }
+    State_.ThrowCount = record.ThrowCount;
+    Board_.BitBtn1Enabled = record.ThrowEnabled;
+    State_.UndoAllowed = record.UndoAllowed;
+    Board_.StaticText1 = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
+    State_.ExtraZorbaloCount = record.ExtraZorbaloCount;
+    Board_.Panel37 = Decimal(State_.ExtraZorbaloCount) + "x";
+    State_.ZorbaloScored = record.ZorbaloScored;
+    State_.UpperSum = record.UpperSum;
+    State_.UpperFilledCount = record.UpperFilledCount;
+    Board_.Panel4 = UpperBonusText(false);
+    State_.FilledCount = record.FilledCount;
+    State_.UpperBonusGiven = record.UpperBonusGiven;
+    State_.TotalScore = record.TotalScore;
+    Board_.Panel20 = Decimal(State_.TotalScore);
+    if (State_.ThrowCount != 0) State_.Dice = record.Dice;
+
+    // Pictures after every value and caption, so a bad face leaves a complete scorecard.
+    ShowPicture(Board_.BitBtn1Glyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
+    for (int i = 0; i < DiceCount; ++i) {
+        if (State_.ThrowCount != 0)
+            ShowDie(i, false);
+        else
+            ShowPicture(Board_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
+    }
+    Ports_.Dialogs.Message("game loaded!", "LOAD");
+}
+
+} // namespace zorbalo

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The highscore table's rules, worked directly on the file's lines.
+#include "Highscores.h"
+
+#include "HighscoreFile.h"
+#include "StoreError.h"
+
+#include <charconv>
+
+namespace zorbalo::store {
+namespace {
+
+constexpr int Places = 11;
+constexpr int LastScoreLine = 2 * Places - 1; // line 21
+constexpr int TableLines = 2 * Places;
+constexpr const char* DefaultScore = "150";
+
+// Accepts exactly what integer-to-text produces: an optional minus and digits, in range.
+std::int32_t ScoreOf(const std::string& line) {
+    std::int32_t value = 0;
+    const char* end = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(line.data(), end, value);
+    if (error != std::errc{} || stop != end || line.empty()) {
+        throw StoreError("'" + line + "' is not a valid integer value");
+    }
+    return value;
+}
+
+// The score line of the first place whose score is <= score, or 0 when there is none.
+// Stops at that line, so a short or broken table below it goes unnoticed.
+int PlaceLine(const HighscoreLines& lines, std::int32_t score) {
+    for (int line = 1; line <= LastScoreLine; line += 2) {
+        if (ScoreOf(LineAt(lines, line)) <= score) return line;
+    }
+    return 0;
+}
+
+} // namespace
+
+const DefaultNames DefaultHighscoresMain = {"Anselm", "Marta",  "Kuno",  "Ilse", "Pips", "Rike",
+                                            "Otmar",  "Wiebke", "Hansi", "Edda", "Timo"};
+const DefaultNames DefaultHighscoresTable = {"Anselm", "Marta", "Kuno", "Ilse", "Pips", "Rike",
+                                             "Otmar",  "Ulf",   "Nils", "Edda", "Timo"};
+
+const std::string& LineAt(const HighscoreLines& lines, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) {
+        throw StoreError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return lines[static_cast<std::size_t>(index)];
+}
+
+bool QualifiesForHighscores(const HighscoreLines& lines, std::int32_t score) {
+    return PlaceLine(lines, score) != 0;
+}
+
+void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_t score) {
+    const int found = PlaceLine(lines, score);
+    if (found == 0) return;
+    // The move reaches down to line 21; a short table fails here, before anything changed.
+    if (found < LastScoreLine) LineAt(lines, LastScoreLine);
+    for (int k = LastScoreLine; k > found; --k) {
+        lines[static_cast<std::size_t>(k)] = lines[static_cast<std::size_t>(k - 2)];
+    }
+    lines[static_cast<std::size_t>(found - 1)] = name;
+    lines[static_cast<std::size_t>(found)] = std::to_string(score);
+}
+
+void ResetHighscores(HighscoreLines& lines, const DefaultNames& defaults,
+                     const std::filesystem::path& file) {
+    // A short or empty list (a lost file) is filled up, so the reset brings the file back.
+    if (lines.size() < TableLines) lines.resize(TableLines);
+    for (std::size_t place = 0; place < defaults.size(); ++place) {
+        lines[2 * place] = defaults[place];
+        lines[2 * place + 1] = DefaultScore;
+    }
+    WriteHighscoreFile(file, lines);
+}
+
+std::string NameForEntry(std::string_view typed) {
+    // Blanks and control characters are all bytes <= 0x20; UTF-8 continuation bytes never are.
+    for (const char c : typed) {
+        if (static_cast<unsigned char>(c) > 0x20) return std::string(typed);
+    }
+    return "Mr.Nobody";
+}
+
+} // namespace zorbalo::store

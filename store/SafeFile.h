@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole-file reads and crash-safe whole-file writes for the game's two files.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace zorbalo::store {
+
+// Up to limit bytes from the start of file; throws StoreError "Cannot open file ..." naming it.
+std::string ReadFileBytes(const std::filesystem::path& file,
+                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// Puts bytes into an open descriptor; false with errno set on failure. Tests pass one that
+// stops half way to show that a failed write leaves the old file alone.
+using BlockWriter = std::function<bool(int fd, std::string_view bytes)>;
+bool WriteAllBytes(int fd, std::string_view bytes);
+
+// Writes bytes to a temporary beside file, flushes it and renames it over file, so file holds
+// either its old or its new content. A write-protected file is refused and left as it is.
+// Throws StoreError "Cannot create file ..." or "Cannot write file ..." naming file.
+void ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                      const BlockWriter& write = WriteAllBytes);
+
+} // namespace zorbalo::store

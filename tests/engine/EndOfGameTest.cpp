@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The end of a game with its highscore hand-over, and the bonus report.
+#include "GameFixture.h"
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+class EndOfGameTest : public GameFixture {
+protected:
+    // Twelve entries worth 0..: chance last makes the final score exactly the dice's sum.
+    void PlayToTheEnd(std::vector<std::pair<std::string, int>> places, const Dice5& last) {
+        Dir.Write("khighs.dat", HighscoreBytes(places));
+        G.FormCreate();
+        StartGame();
+        for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+            Turn({6, 6, 6, 6, 5}, Categories[i].Id);
+        Dialogs.Calls.clear();
+        Dialogs.OnMessage = [this] { EXPECT_TRUE(Windows.Shown.empty()) << "message comes first"; };
+        Turn(last, C::Chance);
+    }
+};
+
+// 6-6-6-6-5 scores 24 + 5 in the upper section and 29 + 29 in both "of a kind": 87 before chance.
+TEST_F(EndOfGameTest, OpensTheNameEntryForAScoreEqualToTheLowest) {
+    auto places = ElevenPlaces(500);
+    places.back().second = 87 + 10;
+    PlayToTheEnd(places, {1, 2, 3, 2, 2});
+    EXPECT_EQ(Dialogs.Calls,
+              (std::vector<DialogCall>{{"message", "You achieved 97 points!", "Congratulation"}}));
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form2"});
+    EXPECT_FALSE(S().UndoAllowed);
+}
+
+TEST_F(EndOfGameTest, OpensTheTableForAScoreOnePointLower) {
+    auto places = ElevenPlaces(500);
+    places.back().second = 87 + 11;
+    PlayToTheEnd(places, {1, 2, 3, 2, 2});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"});
+}
+
+TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
+    PlayToTheEnd(ElevenPlaces(500), {1, 2, 3, 2, 2});
+    EXPECT_EQ(S().FilledCount, 13);
+    EXPECT_EQ(S().ThrowCount, 0);
+    for (const auto& button : B().Buttons) EXPECT_FALSE(button.Enabled);
+    EXPECT_TRUE(B().BitBtn1Enabled);
+    EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
+}
+
+TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
+    EXPECT_THROW(PlayToTheEnd({}, {1, 2, 3, 2, 2}), std::exception);
+    EXPECT_EQ(Dialogs.Calls.size(), 1u);
+    EXPECT_TRUE(Windows.Shown.empty());
+    EXPECT_FALSE(S().UndoAllowed);
+    EXPECT_EQ(S().FilledCount, 13);
+}
+
+TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {
+    auto places = ElevenPlaces(50);
+    Dir.Write("khighs.dat", HighscoreBytes(places));
+    G.FormCreate();
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(900))); // changed behind the window's back
+    StartGame();
+    for (const auto& category : Categories) Turn({6, 6, 6, 6, 5}, category.Id);
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form2"});
+}
+
+struct ReportRow {
+    const char* Name;
+    std::vector<std::pair<Dice5, CategoryId>> Entries;
+    DialogCall Expected;
+};
+
+class BonusReportTest : public GameFixture, public ::testing::WithParamInterface<ReportRow> {};
+
+TEST_P(BonusReportTest, AnswersWhereTheUpperSectionStands) {
+    StartGame();
+    for (const auto& [dice, category] : GetParam().Entries) Turn(dice, category);
+    const auto state = S();
+    const auto board = B();
+    Dialogs.Calls.clear();
+    G.Panel20Click();
+    EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{GetParam().Expected});
+    EXPECT_EQ(S(), state);
+    EXPECT_EQ(B(), board);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Report, BonusReportTest, ::testing::Values(
+    ReportRow{"new_game", {}, {"message", "you still need 63 points on the left side!", "close..."}},
+    ReportRow{"exactly_63", {{{6, 6, 6, 6, 1}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 1, 1}, C::Fours}, {{3, 1, 1, 1, 2}, C::Threes}, {{1, 1, 1, 1, 2}, C::Ones}},
+        {"message", "well done, with 63 points you deserve a bonus!", "BONUS !!!!"}},
+    ReportRow{"one_point_missing", {{{6, 6, 6, 6, 1}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 1, 1}, C::Fours}, {{3, 1, 1, 1, 2}, C::Threes}, {{1, 1, 1, 2, 2}, C::Ones}},
+        {"message", "you still need 1 points on the left side!", "close..."}},
+    ReportRow{"all_six_below_63", {{{6, 6, 6, 6, 1}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 1, 1}, C::Fours}, {{3, 1, 1, 1, 2}, C::Threes}, {{1, 1, 1, 2, 2}, C::Ones}, {{3, 3, 3, 3, 3}, C::Twos}},
+        {"message", "no bonus for 62 points on the left side!", "sorry!"}},
+    ReportRow{"seventy_with_four_filled", {{{6, 6, 6, 6, 6}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 4, 1}, C::Fours}, {{3, 3, 1, 1, 2}, C::Threes}},
+        {"message", "well done, with 72 points you deserve a bonus!", "BONUS !!!!"}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+// clang-format on
+
+TEST_F(BonusReportTest, ReportsTheDeficitAgainAfterUndoingTheBonusEntry) {
+    StartGame();
+    Turn({6, 6, 6, 6, 6}, C::Sixes);
+    Turn({5, 5, 5, 5, 5}, C::Fives);
+    Turn({4, 4, 4, 4, 1}, C::Fours);
+    G.Image26Click();
+    Dialogs.Calls.clear();
+    G.Panel20Click();
+    EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"message", "you still need 8 points on the left side!", "close..."}}));
+}
+
+} // namespace
+} // namespace zorbalo::testing

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A picture file that cannot be loaded stops the operation at that step and names the file.
+#include "GameFixture.h"
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+class PictureFailureTest : public GameFixture {
+protected:
+    void SetUp() override { StartGame(); }
+    // Runs action and returns the message of the picture error it must raise.
+    template <typename Action> std::string FailureOf(Action action) {
+        try {
+            action();
+        } catch (const PictureError& error) {
+            return error.what();
+        }
+        ADD_FAILURE() << "no picture error";
+        return {};
+    }
+};
+
+TEST_F(PictureFailureTest, ThrowStopsAtTheDieWhosePictureIsMissing) {
+    Pictures.Failing = {"wurf3.bmp"};
+    Dice.Push({1, 3, 5, 6, 6});
+    auto message = FailureOf([&] { G.BitBtn1Click(); });
+    EXPECT_NE(message.find("wurf3.bmp"), std::string::npos);
+    EXPECT_EQ(S().ThrowCount, 1);
+    EXPECT_EQ(S().Dice, (Dice5{1, 3, 0, 0, 0})); // die 2 is drawn, the rest not
+    EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "black.bmp", "black.bmp",
+                                                     "black.bmp", "black.bmp"}));
+    EXPECT_EQ(B().StaticText1, "1.");
+}
+
+TEST_F(PictureFailureTest, HoldWithoutItsPictureLeavesTheDieFree) {
+    Throw({3, 1, 2, 4, 5});
+    Pictures.Failing = {"wurfx3.bmp"};
+    auto message = FailureOf([&] { G.mark(1); });
+    EXPECT_NE(message.find("wurfx3.bmp"), std::string::npos);
+    EXPECT_FALSE(S().Held[0]);
+    EXPECT_EQ(B().DiceImages[0].File, "wurf3.bmp");
+    G.mark(2); // every other die still holds
+    EXPECT_TRUE(S().Held[1]);
+}
+
+TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
+    Throw({6, 6, 6, 2, 2});
+    Pictures.Failing = {"black.bmp"};
+    auto message = FailureOf([&] { G.Enter(C::FullHouse); });
+    EXPECT_NE(message.find("black.bmp"), std::string::npos);
+    EXPECT_EQ(B().Cell(C::FullHouse), "25");
+    EXPECT_EQ(B().Panel20, "25");
+    EXPECT_EQ(S().TotalScore, 25);
+    EXPECT_EQ(S().FilledCount, 1);
+    EXPECT_FALSE(B().Button(C::FullHouse).Enabled);
+    EXPECT_TRUE(S().UndoAllowed);
+    EXPECT_EQ(B().DiceImages[0].File, "wurf6.bmp"); // the faces of the last throw stay
+}
+
+TEST_F(PictureFailureTest, UndoRestoresEverythingBeforeThePictures) {
+    Turn({6, 6, 6, 2, 2}, C::FullHouse);
+    Pictures.Failing = {"schloss.bmp"};
+    FailureOf([&] { G.Image26Click(); });
+    EXPECT_TRUE(B().Button(C::FullHouse).Enabled);
+    EXPECT_EQ(S().TotalScore, 0);
+    EXPECT_EQ(B().Panel20, "0");
+    EXPECT_FALSE(B().BitBtn1Enabled);
+}
+
+} // namespace
+} // namespace zorbalo::testing

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scripted stand-ins for the engine's ports: dice from a list, recorded dialogs, pictures that can fail.
+#pragma once
+
+#include "engine/Ports.h"
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zorbalo::testing {
+
+class ScriptedDice : public DicePort {
+public:
+    void Push(std::initializer_list<std::int32_t> faces) { Faces.insert(Faces.end(), faces); }
+    void Reseed() override { ++Reseeds; }
+    std::int32_t Roll() override {
+        if (Faces.empty()) throw std::logic_error("the dice script ran out");
+        auto face = Faces.front();
+        Faces.pop_front();
+        return face;
+    }
+    std::deque<std::int32_t> Faces;
+    int Reseeds = 0;
+};
+
+// Knows the seventeen picture files; a name outside them, or one told to fail, cannot be loaded.
+class FakePictures : public PicturePort {
+public:
+    std::shared_ptr<const Picture> Load(const std::string& file) override {
+        Loaded.push_back(file);
+        if (Failing.count(file) || !Known(file))
+            throw PictureError("Cannot load picture file \"" + file + "\"");
+        return std::make_shared<Picture>();
+    }
+    static bool Known(const std::string& file) {
+        static const std::set<std::string> names = [] {
+            std::set<std::string> all{"black.bmp", "becher.bmp", "schloss.bmp"};
+            for (char face = '1'; face <= '6'; ++face) {
+                all.insert(std::string("wurf") + face + ".bmp");
+                all.insert(std::string("wurfx") + face + ".bmp");
+            }
+            return all;
+        }();
+        return names.count(file) > 0;
+    }
+    std::set<std::string> Failing;
+    std::vector<std::string> Loaded;
+};
+
+struct DialogCall {
+    std::string Kind; // "ask", "message" or "information"
+    std::string Text;
+    std::string Title;
+    bool operator==(const DialogCall&) const = default;
+};
+
+class RecordingDialogs : public DialogPort {
+public:
+    bool AskYesNo(const std::string& text, const std::string& title) override {
+        Calls.push_back({"ask", text, title});
+        if (Answers.empty()) throw std::logic_error("unexpected question: " + title);
+        bool yes = Answers.front();
+        Answers.pop_front();
+        return yes;
+    }
+    void Message(const std::string& text, const std::string& title) override {
+        Calls.push_back({"message", text, title});
+        if (OnMessage) OnMessage();
+    }
+    void Information(const std::string& text) override {
+        Calls.push_back({"information", text, "Informationen"});
+    }
+    std::deque<bool> Answers;
+    std::vector<DialogCall> Calls;
+    std::function<void()> OnMessage;
+};
+
+class RecordingWindows : public WindowPort {
+public:
+    void ShowNameEntry() override { Shown.push_back("Form2"); }
+    void ShowHighscores() override { Shown.push_back("Form3"); }
+    std::vector<std::string> Shown;
+};
+
+} // namespace zorbalo::testing
