@@ -12,7 +12,8 @@ namespace {
 
 std::int32_t Sum(const Dice5& dice) {
     std::int32_t sum = 0;
-    for (auto face : dice) sum = Add(sum, face);
+    for (auto face : dice)
+        sum = Add(sum, face);
     return sum;
 }
 
@@ -35,9 +36,15 @@ bool Run(const std::array<bool, 7>& present, int from, int length) {
     return true;
 }
 
-std::int32_t ThreeOfAKind(const Dice5& dice) { return EqualPairs(dice) >= 3 ? Sum(dice) : 0; }
-std::int32_t FourOfAKind(const Dice5& dice) { return EqualPairs(dice) >= 6 ? Sum(dice) : 0; }
-std::int32_t FullHouse(const Dice5& dice) { return EqualPairs(dice) == 4 ? FullHousePoints : 0; }
+std::int32_t ThreeOfAKind(const Dice5& dice) {
+    return EqualPairs(dice) >= 3 ? Sum(dice) : 0;
+}
+std::int32_t FourOfAKind(const Dice5& dice) {
+    return EqualPairs(dice) >= 6 ? Sum(dice) : 0;
+}
+std::int32_t FullHouse(const Dice5& dice) {
+    return EqualPairs(dice) == 4 ? FullHousePoints : 0;
+}
 
 std::int32_t SmallStraight(const Dice5& dice) {
     auto present = Faces(dice);
@@ -50,7 +57,9 @@ std::int32_t LargeStraight(const Dice5& dice) {
     return Run(present, 1, 5) || Run(present, 2, 5) ? LargeStraightPoints : 0;
 }
 
-std::int32_t FiveOfAKind(const Dice5& dice) { return IsFiveOfAKind(dice) ? ZorbaloPoints : 0; }
+std::int32_t FiveOfAKind(const Dice5& dice) {
+    return IsFiveOfAKind(dice) ? ZorbaloPoints : 0;
+}
 
 } // namespace
 
@@ -62,7 +71,9 @@ std::int32_t EqualPairs(const Dice5& dice) {
     return pairs;
 }
 
-bool IsFiveOfAKind(const Dice5& dice) { return EqualPairs(dice) == 10; }
+bool IsFiveOfAKind(const Dice5& dice) {
+    return EqualPairs(dice) == 10;
+}
 
 // clang-format off
 const std::array<Category, CategoryCount> Categories{{

@@ -30,22 +30,26 @@ enum class CategoryId : std::int32_t {
 
 struct Category {
     CategoryId Id;
-    std::string_view Button;       // objectName of the category button
-    std::string_view PointsCell;   // objectName of the points cell
-    std::string_view Triangle;     // objectName of the row triangle
-    std::string_view FormCaption;  // caption at program start, and the one undo writes back
+    std::string_view Button;      // objectName of the category button
+    std::string_view PointsCell;  // objectName of the points cell
+    std::string_view Triangle;    // objectName of the row triangle
+    std::string_view FormCaption; // caption at program start, and the one undo writes back
     std::string_view NewGameCaption;
     std::string_view FilledCaption;
     std::string_view Hint;
     bool Upper;
-    bool ExtraBonus;               // a five of a kind here earns the extra bonus
+    bool ExtraBonus; // a five of a kind here earns the extra bonus
     std::int32_t (*Score)(const Dice5& dice);
 };
 
 extern const std::array<Category, CategoryCount> Categories;
 
-constexpr std::size_t IndexOf(CategoryId id) { return static_cast<std::size_t>(id) - 1; }
-inline const Category& CategoryOf(CategoryId id) { return Categories[IndexOf(id)]; }
+constexpr std::size_t IndexOf(CategoryId id) {
+    return static_cast<std::size_t>(id) - 1;
+}
+inline const Category& CategoryOf(CategoryId id) {
+    return Categories[IndexOf(id)];
+}
 
 // Equal pairs among the ten pairs of dice: 10 for five of a kind, 4 for a full house.
 std::int32_t EqualPairs(const Dice5& dice);

@@ -10,8 +10,12 @@ namespace zorbalo {
 
 Game::Game(Ports ports, std::filesystem::path dir) : Ports_(ports), Dir_(std::move(dir)) {}
 
-std::filesystem::path Game::HighscoreFile() const { return Dir_ / store::HighscoreFileName; }
-std::filesystem::path Game::SaveFile() const { return Dir_ / store::SaveFileName; }
+std::filesystem::path Game::HighscoreFile() const {
+    return Dir_ / store::HighscoreFileName;
+}
+std::filesystem::path Game::SaveFile() const {
+    return Dir_ / store::SaveFileName;
+}
 
 void Game::FormCreate() {
     State_.ExtraZorbaloCount = 0;
@@ -58,6 +62,8 @@ std::string Game::UpperBonusText(bool lowerP) const {
     return "(need " + Decimal(Sub(UpperBonusThreshold, State_.UpperSum)) + (lowerP ? "p.)" : "P.)");
 }
 
-bool Game::IsFiveOfAKind() const { return zorbalo::IsFiveOfAKind(State_.Dice); }
+bool Game::IsFiveOfAKind() const {
+    return zorbalo::IsFiveOfAKind(State_.Dice);
+}
 
 } // namespace zorbalo

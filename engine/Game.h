@@ -32,18 +32,18 @@ public:
     void schwarz();           // blank dice and the cup glyph after an entry
     void Enter(CategoryId c); // what every PanelNClick of a category does
     bool IsFiveOfAKind() const;
-    void Image26Click();      // undo the last entry
+    void Image26Click(); // undo the last entry
     void EndOfGame();
-    void Panel20Click();      // bonus report
+    void Panel20Click(); // bonus report
     void SaveGame();
     void LoadGame();
     void Topscoreslschen1Click(); // main window's highscore reset
 
     // Hover highlighting of the category captions and the maker's link.
     void HoverCategory(CategoryId c);
-    void HoverBare();               // the bare board, tray or a filled button
-    void HoverFrame();              // the bare frame: also restores the link
-    void HoverLink(bool onLink);    // over Label20, or over Panel21/Image12
+    void HoverBare();            // the bare board, tray or a filled button
+    void HoverFrame();           // the bare frame: also restores the link
+    void HoverLink(bool onLink); // over Label20, or over Panel21/Image12
 
 private:
     void ShowPicture(PictureSlot& slot, const std::string& file);

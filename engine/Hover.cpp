@@ -10,7 +10,8 @@ void Game::HoverCategory(CategoryId c) {
 }
 
 void Game::HoverBare() {
-    for (auto& button : Board_.Buttons) button.FontColor = White;
+    for (auto& button : Board_.Buttons)
+        button.FontColor = White;
 }
 
 void Game::HoverFrame() {
@@ -18,6 +19,8 @@ void Game::HoverFrame() {
     Board_.Label20Highlighted = false;
 }
 
-void Game::HoverLink(bool onLink) { Board_.Label20Highlighted = onLink; }
+void Game::HoverLink(bool onLink) {
+    Board_.Label20Highlighted = onLink;
+}
 
 } // namespace zorbalo

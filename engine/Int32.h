@@ -20,6 +20,8 @@ constexpr std::int32_t Mul(std::int32_t a, std::int32_t b) {
     return Wrap(std::int64_t{a} * std::int64_t{b});
 }
 
-inline std::string Decimal(std::int32_t value) { return std::to_string(value); }
+inline std::string Decimal(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace zorbalo

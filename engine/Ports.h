@@ -45,8 +45,8 @@ public:
 class DicePort {
 public:
     virtual ~DicePort() = default;
-    virtual void Reseed() = 0;          // once per throw, before the first die
-    virtual std::int32_t Roll() = 0;    // uniform in 1..6
+    virtual void Reseed() = 0;       // once per throw, before the first die
+    virtual std::int32_t Roll() = 0; // uniform in 1..6
 };
 
 struct Ports {

@@ -18,7 +18,8 @@ void Game::NewGame() {
     State_.Dice = {};
     Board_.Image27Visible = true;
     State_.Held = {};
-    for (auto& die : Board_.DiceImages) ShowPicture(die, "black.bmp");
+    for (auto& die : Board_.DiceImages)
+        ShowPicture(die, "black.bmp");
     ShowPicture(Board_.BitBtn1Glyph, "becher.bmp");
     for (const auto& category : Categories) {
         OpenButton(category.Id, category.NewGameCaption);
@@ -36,9 +37,10 @@ void Game::jj1Click() {
         NewGame();
         return;
     }
-    if (Ports_.Dialogs.AskYesNo("                     Attention ! \r\r  All achieved points will be "
-                                "lost.\r       Do you really want to proceed??",
-                                "RESTART"))
+    if (Ports_.Dialogs.AskYesNo(
+            "                     Attention ! \r\r  All achieved points will be "
+            "lost.\r       Do you really want to proceed??",
+            "RESTART"))
         NewGame();
 }
 
@@ -75,7 +77,8 @@ void Game::mark(int die) {
 }
 
 void Game::schwarz() {
-    for (auto& die : Board_.DiceImages) ShowPicture(die, "black.bmp");
+    for (auto& die : Board_.DiceImages)
+        ShowPicture(die, "black.bmp");
     ShowPicture(Board_.BitBtn1Glyph, "becher.bmp");
 }
 

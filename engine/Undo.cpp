@@ -32,7 +32,8 @@ void Game::Image26Click() {
     Board_.Panel37 = Decimal(State_.ExtraZorbaloCount) + "x";
     Board_.BitBtn1Enabled = false;
     ShowPicture(Board_.BitBtn1Glyph, "schloss.bmp");
-    for (int i = 0; i < DiceCount; ++i) ShowDie(i, false);
+    for (int i = 0; i < DiceCount; ++i)
+        ShowDie(i, false);
 }
 
 } // namespace zorbalo

@@ -3,7 +3,6 @@
 #include "engine/Categories.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace zorbalo {

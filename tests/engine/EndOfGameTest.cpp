@@ -44,7 +44,8 @@ TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
     PlayToTheEnd(ElevenPlaces(500), {1, 2, 3, 2, 2});
     EXPECT_EQ(S().FilledCount, 13);
     EXPECT_EQ(S().ThrowCount, 0);
-    for (const auto& button : B().Buttons) EXPECT_FALSE(button.Enabled);
+    for (const auto& button : B().Buttons)
+        EXPECT_FALSE(button.Enabled);
     EXPECT_TRUE(B().BitBtn1Enabled);
     EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
 }
@@ -63,7 +64,8 @@ TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {
     G.FormCreate();
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(900))); // changed behind the window's back
     StartGame();
-    for (const auto& category : Categories) Turn({6, 6, 6, 6, 5}, category.Id);
+    for (const auto& category : Categories)
+        Turn({6, 6, 6, 6, 5}, category.Id);
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form2"});
 }
 
@@ -77,7 +79,8 @@ class BonusReportTest : public GameFixture, public ::testing::WithParamInterface
 
 TEST_P(BonusReportTest, AnswersWhereTheUpperSectionStands) {
     StartGame();
-    for (const auto& [dice, category] : GetParam().Entries) Turn(dice, category);
+    for (const auto& [dice, category] : GetParam().Entries)
+        Turn(dice, category);
     const auto state = S();
     const auto board = B();
     Dialogs.Calls.clear();
@@ -109,7 +112,9 @@ TEST_F(BonusReportTest, ReportsTheDeficitAgainAfterUndoingTheBonusEntry) {
     G.Image26Click();
     Dialogs.Calls.clear();
     G.Panel20Click();
-    EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"message", "you still need 8 points on the left side!", "close..."}}));
+    EXPECT_EQ(Dialogs.Calls,
+              (std::vector<DialogCall>{
+                  {"message", "you still need 8 points on the left side!", "close..."}}));
 }
 
 } // namespace

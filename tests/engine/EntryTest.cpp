@@ -44,8 +44,8 @@ TEST_F(EntryTest, EndsTheTurnAndFillsTheCategory) {
     EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
     EXPECT_EQ(DieFiles(), std::vector<std::string>(5, "black.bmp"));
 
-    UndoRecord expected{static_cast<std::int32_t>(C::FullHouse), {3, 3, 3, 3, 5}, 2, 0, false, 0, 0,
-                        0, 0, false};
+    UndoRecord expected{
+        static_cast<std::int32_t>(C::FullHouse), {3, 3, 3, 3, 5}, 2, 0, false, 0, 0, 0, 0, false};
     EXPECT_EQ(G.UndoSnapshot(), expected);
 }
 
@@ -79,7 +79,8 @@ class UpperBonusTest : public GameFixture, public ::testing::WithParamInterface<
 TEST_P(UpperBonusTest, KeepsTheBookAndTheText) {
     StartGame();
     const auto& row = GetParam();
-    for (const auto& step : row.Steps) Turn(step.Dice, step.Category);
+    for (const auto& step : row.Steps)
+        Turn(step.Dice, step.Category);
     EXPECT_EQ(B().Panel4, row.Panel4);
     EXPECT_EQ(S().UpperSum, row.UpperSum);
     EXPECT_EQ(S().TotalScore, row.TotalScore);
@@ -169,7 +170,8 @@ TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     // the thirteenth entry brings 15 points, the upper bonus and an extra bonus
     Turn({3, 3, 3, 3, 3}, C::Threes);
     ASSERT_EQ(Dialogs.Calls.size(), 1u);
-    EXPECT_EQ(Dialogs.Calls[0], (DialogCall{"message", "You achieved 364 points!", "Congratulation"}));
+    EXPECT_EQ(Dialogs.Calls[0],
+              (DialogCall{"message", "You achieved 364 points!", "Congratulation"}));
     EXPECT_EQ(B().Panel20, "364");
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"});
     EXPECT_EQ(B().Panel4, "+ 35 points");

@@ -12,7 +12,8 @@ namespace zorbalo::testing {
 
 inline std::string HighscoreBytes(const std::vector<std::pair<std::string, int>>& places) {
     std::string bytes;
-    for (const auto& [name, score] : places) bytes += name + "\r\n" + std::to_string(score) + "\r\n";
+    for (const auto& [name, score] : places)
+        bytes += name + "\r\n" + std::to_string(score) + "\r\n";
     return bytes;
 }
 
@@ -41,7 +42,8 @@ protected:
     const Board& B() const { return G.View(); }
     std::vector<std::string> DieFiles() const {
         std::vector<std::string> files;
-        for (const auto& die : B().DiceImages) files.push_back(die.File);
+        for (const auto& die : B().DiceImages)
+            files.push_back(die.File);
         return files;
     }
 

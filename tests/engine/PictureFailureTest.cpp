@@ -30,7 +30,7 @@ TEST_F(PictureFailureTest, ThrowStopsAtTheDieWhosePictureIsMissing) {
     EXPECT_EQ(S().ThrowCount, 1);
     EXPECT_EQ(S().Dice, (Dice5{1, 3, 0, 0, 0})); // die 2 is drawn, the rest not
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "black.bmp", "black.bmp",
-                                                     "black.bmp", "black.bmp"}));
+                                                    "black.bmp", "black.bmp"}));
     EXPECT_EQ(B().StaticText1, "1.");
 }
 

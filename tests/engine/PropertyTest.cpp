@@ -27,7 +27,8 @@ protected:
                                     ExtraZorbaloBonus * s.ExtraZorbaloCount);
         EXPECT_EQ(s.UpperSum, CellSum(true));
         std::int32_t disabled = 0;
-        for (const auto& button : B().Buttons) disabled += button.Enabled ? 0 : 1;
+        for (const auto& button : B().Buttons)
+            disabled += button.Enabled ? 0 : 1;
         EXPECT_EQ(s.FilledCount, disabled);
         EXPECT_EQ(s.UpperBonusGiven, s.UpperSum >= UpperBonusThreshold);
     }

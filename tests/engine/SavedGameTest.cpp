@@ -39,8 +39,8 @@ TEST_F(SavedGameTest, BeforeTheFirstThrowTheDiceAreSavedAsMinusOne) {
     G.SaveGame();
     auto record = Saved();
     EXPECT_EQ(record.Dice, (std::array<std::int32_t, 5>{-1, -1, -1, -1, -1}));
-    EXPECT_EQ(record.Points, (std::array<std::int32_t, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                           -1, -1, -1}));
+    EXPECT_EQ(record.Points,
+              (std::array<std::int32_t, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(record.ThrowEnabled);
     EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"message", "game saved!", "SAVE"}}));
     G.LoadGame();
@@ -76,7 +76,7 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
     EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
     EXPECT_EQ(B().StaticText1, "3.");
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf5.bmp", "wurf6.bmp", "wurf5.bmp",
-                                                     "wurf5.bmp", "wurf5.bmp"}));
+                                                    "wurf5.bmp", "wurf5.bmp"}));
     const auto& straight = B().Button(C::SmallStraight);
     EXPECT_EQ(straight.Caption, "(small straight)");
     EXPECT_FALSE(straight.Enabled);
@@ -99,9 +99,9 @@ TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
         std::int32_t UpperSum, UpperFilled;
         std::string Panel4;
     };
-    for (const auto& row : {Row{"bonus reached", 63, 6, "+ 35 points"},
-                            Row{"all six below", 62, 6, "no bonus"},
-                            Row{"still open", 40, 3, "(need 23P.)"}}) {
+    for (const auto& row :
+         {Row{"bonus reached", 63, 6, "+ 35 points"}, Row{"all six below", 62, 6, "no bonus"},
+          Row{"still open", 40, 3, "(need 23P.)"}}) {
         SCOPED_TRACE(row.Name);
         auto record = EmptyRecord();
         record.UpperSum = row.UpperSum;
@@ -116,7 +116,8 @@ TEST_F(SavedGameTest, ReplacingAskesFirstAndNoKeepsTheOldFile) {
     Dir.Write("save.dat", "old game");
     Dialogs.Answers = {false};
     G.SaveGame();
-    EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"ask", "replace saved game?", "ATTENTION!"}}));
+    EXPECT_EQ(Dialogs.Calls,
+              (std::vector<DialogCall>{{"ask", "replace saved game?", "ATTENTION!"}}));
     EXPECT_EQ(Dir.Read("save.dat"), "old game");
 
     Dialogs.Calls.clear();
@@ -170,7 +171,8 @@ TEST_F(SavedGameTest, ABadFaceStopsAtItsPictureWithTheScorecardRebuilt) {
     EXPECT_EQ(B().Cell(C::Ones), "3");
     EXPECT_EQ(B().Panel20, "3");
     EXPECT_EQ(S().Dice, (Dice5{1, 9, 2, 3, 4}));
-    for (const auto& call : Dialogs.Calls) EXPECT_NE(call.Title, "LOAD");
+    for (const auto& call : Dialogs.Calls)
+        EXPECT_NE(call.Title, "LOAD");
 }
 
 TEST_F(SavedGameTest, ExtremeValuesLoadWithoutOverflow) {
@@ -196,10 +198,12 @@ TEST_F(SavedGameTest, ExtremeValuesLoadWithoutOverflow) {
 
 TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
     StartGame();
-    for (const auto& category : Categories) Turn({1, 2, 3, 4, 5}, category.Id);
+    for (const auto& category : Categories)
+        Turn({1, 2, 3, 4, 5}, category.Id);
     SaveAndLoad();
     EXPECT_EQ(S().FilledCount, 13);
-    for (const auto& button : B().Buttons) EXPECT_FALSE(button.Enabled);
+    for (const auto& button : B().Buttons)
+        EXPECT_FALSE(button.Enabled);
     G.BitBtn1Click();
     EXPECT_EQ(S().FilledCount, 0);
     EXPECT_TRUE(B().Image27Visible);

@@ -19,8 +19,10 @@ TEST_F(TurnTest, ProgramStartShowsTheWindowsOwnLook) {
     EXPECT_EQ(b.Button(C::Ones).Font, (FontSize{17, false}));
     EXPECT_EQ(b.Button(C::Chance).Font, (FontSize{15, false}));
     EXPECT_EQ(b.Button(C::Chance).Color, DarkRed);
-    for (const auto& cell : b.PointsCells) EXPECT_EQ(cell, "--");
-    for (const auto& die : b.DiceImages) EXPECT_EQ(die.File, "");
+    for (const auto& cell : b.PointsCells)
+        EXPECT_EQ(cell, "--");
+    for (const auto& die : b.DiceImages)
+        EXPECT_EQ(die.File, "");
     EXPECT_TRUE(b.Image27Visible);
     EXPECT_EQ(b.BitBtn1Caption, " ");
     EXPECT_EQ(b.BitBtn1Glyph.File, "");
@@ -70,7 +72,7 @@ TEST_F(TurnTest, ThreeThrowsAdvanceTheCounterAndLockTheButton) {
     EXPECT_FALSE(B().Image27Visible);
     EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurf2.bmp", "wurf3.bmp",
-                                                     "wurf4.bmp", "wurf5.bmp"}));
+                                                    "wurf4.bmp", "wurf5.bmp"}));
     EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
 
     Throw({6, 6, 6, 6, 6});
@@ -94,7 +96,7 @@ TEST_F(TurnTest, HeldDiceKeepTheirFaceAndPictureOverThrows) {
     G.mark(2);
     G.mark(4);
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurfx2.bmp", "wurf3.bmp",
-                                                     "wurfx4.bmp", "wurf5.bmp"}));
+                                                    "wurfx4.bmp", "wurf5.bmp"}));
     Throw({6, 6, 6}); // only the three free dice roll
     EXPECT_EQ(S().Dice, (Dice5{6, 2, 6, 4, 6}));
     EXPECT_EQ(B().DiceImages[1].File, "wurfx2.bmp");
@@ -106,7 +108,8 @@ TEST_F(TurnTest, HeldDiceKeepTheirFaceAndPictureOverThrows) {
 TEST_F(TurnTest, AllDiceHeldStillCountsAndLocks) {
     StartGame();
     Throw({1, 2, 3, 4, 5});
-    for (int die = 1; die <= 5; ++die) G.mark(die);
+    for (int die = 1; die <= 5; ++die)
+        G.mark(die);
     Throw({});
     Throw({});
     EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
@@ -131,7 +134,8 @@ TEST_F(TurnTest, ThrowAfterTheLastEntryStartsANewGameWithoutThrowing) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
     G.FormCreate();
     StartGame();
-    for (const auto& category : Categories) Turn({1, 2, 3, 4, 5}, category.Id);
+    for (const auto& category : Categories)
+        Turn({1, 2, 3, 4, 5}, category.Id);
     ASSERT_EQ(S().FilledCount, 13);
     G.BitBtn1Click(); // the script is empty: a throw would fail
     EXPECT_EQ(S().FilledCount, 0);
@@ -142,8 +146,9 @@ TEST_F(TurnTest, ThrowAfterTheLastEntryStartsANewGameWithoutThrowing) {
 }
 
 TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
-    const std::string question = "                     Attention ! \r\r  All achieved points will be "
-                                 "lost.\r       Do you really want to proceed??";
+    const std::string question =
+        "                     Attention ! \r\r  All achieved points will be "
+        "lost.\r       Do you really want to proceed??";
     struct Row {
         const char* Name;
         int Entries;

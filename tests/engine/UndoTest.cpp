@@ -25,7 +25,7 @@ TEST_F(UndoTest, BringsBackTheDiceLockedAndReopensTheCategory) {
         return expected;
     }());
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf2.bmp", "wurf4.bmp", "wurf4.bmp",
-                                                     "wurf6.bmp", "wurf1.bmp"}));
+                                                    "wurf6.bmp", "wurf1.bmp"}));
     EXPECT_EQ(B().StaticText1, "--"); // left as the entry wrote it
     EXPECT_FALSE(B().BitBtn1Enabled);
     EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
@@ -164,7 +164,8 @@ TEST_F(UndoTest, HoldsToggleAfterUndoButNoThrowFollows) {
 TEST_F(UndoTest, TheThirteenthEntryCannotBeUndone) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
     G.FormCreate();
-    for (const auto& category : Categories) Turn({1, 2, 3, 4, 5}, category.Id);
+    for (const auto& category : Categories)
+        Turn({1, 2, 3, 4, 5}, category.Id);
     Dialogs.Calls.clear();
     G.Image26Click();
     EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{NotPossible});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Scripted stand-ins for the engine's ports: dice from a list, recorded dialogs, pictures that can fail.
+// Scripted stand-ins for the engine's ports: dice from a list, recorded dialogs, pictures that can
+// fail.
 #pragma once
 
 #include "engine/Ports.h"
