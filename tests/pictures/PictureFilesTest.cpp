@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every committed picture file has the name, size and format the game and its build expect.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+enum class Kind { Bmp, Jpeg, Ico };
+
+struct PictureRow {
+    const char* Path;
+    Kind Type;
+    int Width;
+    int Height;
+    int Bits;
+};
+
+const std::filesystem::path Root = ZORBALO_SOURCE_DIR;
+
+Bytes ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Le(const Bytes& b, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | b.at(at + i);
+    }
+    return value;
+}
+
+std::int32_t Le32Signed(const Bytes& b, std::size_t at) {
+    return static_cast<std::int32_t>(Le(b, at, 4));
+}
+
+std::uint32_t Be16(const Bytes& b, std::size_t at) {
+    return b.at(at) << 8 | b.at(at + 1);
+}
+
+std::uint32_t Stride(std::uint32_t bytesPerRow) {
+    return (bytesPerRow + 3) & ~3u;
+}
+
+struct Found {
+    int Width = 0;
+    int Height = 0;
+    int Bits = 0;
+};
+
+// An uncompressed bottom-up BMP with BITMAPINFOHEADER whose sizes agree with the file.
+Found InspectBmp(const Bytes& b) {
+    EXPECT_EQ(b.at(0), 'B');
+    EXPECT_EQ(b.at(1), 'M');
+    EXPECT_EQ(Le(b, 2, 4), b.size()) << "file size field";
+    EXPECT_EQ(Le(b, 14, 4), 40u) << "BITMAPINFOHEADER";
+    Found found{Le32Signed(b, 18), Le32Signed(b, 22), static_cast<int>(Le(b, 28, 2))};
+    EXPECT_GT(found.Height, 0) << "rows must be stored bottom-up";
+    EXPECT_EQ(Le(b, 26, 2), 1u) << "planes";
+    EXPECT_EQ(Le(b, 30, 4), 0u) << "compression";
+    const std::uint32_t paletteBytes = found.Bits == 8 ? 4 * 256 : 0;
+    if (found.Bits == 8) {
+        const std::uint32_t used = Le(b, 46, 4);
+        EXPECT_TRUE(used == 0 || used == 256) << "palette entries " << used;
+    }
+    EXPECT_EQ(Le(b, 10, 4), 14 + 40 + paletteBytes) << "pixel offset";
+    const std::uint32_t rows = Stride(found.Width * found.Bits / 8) * found.Height;
+    EXPECT_EQ(b.size(), 14 + 40 + paletteBytes + rows) << "pixel rows";
+    return found;
+}
+
+// The frame header gives the size; bits are precision times components.
+Found InspectJpeg(const Bytes& b) {
+    EXPECT_EQ(Be16(b, 0), 0xffd8u) << "start of image";
+    std::size_t at = 2;
+    while (at + 4 <= b.size() && b.at(at) == 0xff) {
+        const unsigned marker = b.at(at + 1);
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            return {static_cast<int>(Be16(b, at + 7)), static_cast<int>(Be16(b, at + 5)),
+                    b.at(at + 4) * b.at(at + 9)};
+        }
+        at += 2 + Be16(b, at + 2);
+    }
+    ADD_FAILURE() << "no frame header";
+    return {};
+}
+
+// A one-image icon whose bitmap header, colour rows and mask rows agree with its entry.
+Found InspectIco(const Bytes& b) {
+    EXPECT_EQ(Le(b, 0, 2), 0u);
+    EXPECT_EQ(Le(b, 2, 2), 1u) << "type icon";
+    EXPECT_EQ(Le(b, 4, 2), 1u) << "image count";
+    const int width = b.at(6) == 0 ? 256 : b.at(6);
+    const int height = b.at(7) == 0 ? 256 : b.at(7);
+    const int bits = static_cast<int>(Le(b, 12, 2));
+    const std::uint32_t size = Le(b, 14, 4);
+    const std::uint32_t offset = Le(b, 18, 4);
+    EXPECT_EQ(offset + size, b.size()) << "image bytes";
+    EXPECT_EQ(Le(b, offset, 4), 40u) << "BITMAPINFOHEADER";
+    EXPECT_EQ(Le32Signed(b, offset + 4), width);
+    EXPECT_EQ(Le32Signed(b, offset + 8), 2 * height) << "colour and mask rows";
+    EXPECT_EQ(static_cast<int>(Le(b, offset + 14, 2)), bits);
+    const std::uint32_t palette = bits <= 8 ? 4u << bits : 0;
+    const std::uint32_t colour = Stride(width * bits / 8) * height;
+    const std::uint32_t mask = Stride((width + 7) / 8) * height;
+    EXPECT_EQ(size, 40 + palette + colour + mask);
+    return {width, height, bits};
+}
+
+void PrintTo(const PictureRow& row, std::ostream* out) {
+    *out << row.Path;
+}
+
+class PictureFileTest : public ::testing::TestWithParam<PictureRow> {};
+
+TEST_P(PictureFileTest, HasItsSizeAndFormat) {
+    const PictureRow& row = GetParam();
+    const Bytes bytes = ReadAll(Root / row.Path);
+    ASSERT_GT(bytes.size(), 32u) << row.Path << " missing or truncated";
+    Found found;
+    switch (row.Type) {
+    case Kind::Bmp:
+        found = InspectBmp(bytes);
+        break;
+    case Kind::Jpeg:
+        found = InspectJpeg(bytes);
+        break;
+    case Kind::Ico:
+        found = InspectIco(bytes);
+        break;
+    }
+    EXPECT_EQ(found.Width, row.Width);
+    EXPECT_EQ(found.Height, row.Height);
+    EXPECT_EQ(found.Bits, row.Bits);
+}
+
+// clang-format off
+const PictureRow Pictures[] = {
+    {"assets/black.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf1.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf2.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf3.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf4.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf5.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurf6.bmp",             Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx1.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx2.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx3.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx4.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx5.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/wurfx6.bmp",            Kind::Bmp,  50,  50,  24},
+    {"assets/becher.bmp",            Kind::Bmp,  30,  30,  24},
+    {"assets/schloss.bmp",           Kind::Bmp,  30,  30,  24},
+    {"ui/pictures/zorbalo.ico",      Kind::Ico,  32,  32,  8},
+    {"ui/pictures/table.ico",        Kind::Ico,  32,  32,  8},
+    {"ui/pictures/notepad.ico",      Kind::Ico,  16,  16,  8},
+    {"ui/pictures/title.jpg",        Kind::Jpeg, 247, 63,  24},
+    {"ui/pictures/pencil.bmp",       Kind::Bmp,  25,  300, 24},
+    {"ui/pictures/start.bmp",        Kind::Bmp,  300, 40,  24},
+    {"ui/pictures/cup.bmp",          Kind::Bmp,  30,  30,  24},
+    {"ui/pictures/highscores.bmp",   Kind::Bmp,  40,  40,  24},
+    {"ui/pictures/eraser.bmp",       Kind::Bmp,  29,  39,  24},
+    {"ui/pictures/logo.jpg",         Kind::Jpeg, 75,  41,  24},
+    {"ui/pictures/restart.bmp",      Kind::Bmp,  40,  40,  24},
+    {"ui/pictures/exit.bmp",         Kind::Bmp,  61,  35,  8},
+    {"ui/pictures/tablebg.bmp",      Kind::Bmp,  355, 459, 24},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Committed, PictureFileTest, ::testing::ValuesIn(Pictures),
+                         [](const auto& test) {
+                             std::string name = std::filesystem::path(test.param.Path).filename();
+                             for (char& c : name) {
+                                 if (c == '.') {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// The resources compiled into the program are exactly the pictures kept in ui/pictures/.
+TEST(PictureResources, ListEveryUiPictureOnce) {
+    const Bytes qrc = ReadAll(Root / "ui/pictures/pictures.qrc");
+    const std::string text(qrc.begin(), qrc.end());
+    EXPECT_NE(text.find("prefix=\"/pictures\""), std::string::npos);
+    std::multiset<std::string> listed;
+    for (auto at = text.find("<file>"); at != std::string::npos; at = text.find("<file>", at)) {
+        at += 6;
+        listed.insert(text.substr(at, text.find("</file>", at) - at));
+    }
+    std::multiset<std::string> expected;
+    for (const PictureRow& row : Pictures) {
+        const std::filesystem::path path(row.Path);
+        if (path.parent_path() == "ui/pictures") {
+            expected.insert(path.filename());
+        }
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+// The colour of pixel (x, y) of a 24-bit bottom-up BMP, as 0xRRGGBB.
+std::uint32_t Pixel24(const Bytes& b, int x, int y) {
+    const auto width = Le32Signed(b, 18);
+    const auto height = Le32Signed(b, 22);
+    const std::size_t at = Le(b, 10, 4) + (height - 1 - y) * Stride(width * 3) + x * 3;
+    return b.at(at + 2) << 16 | b.at(at + 1) << 8 | b.at(at);
+}
+
+TEST(PictureContent, EmptyDicePlaceIsPlainBlack) {
+    const Bytes b = ReadAll(Root / "assets/black.bmp");
+    ASSERT_EQ(b.size(), 54u + 50 * 152);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            ASSERT_EQ(Pixel24(b, x, y), 0u) << x << "," << y;
+        }
+    }
+}
+
+// The board draws the pencil with its bottom-left colour left out; that colour must be the
+// flat background all around, not a part of the pencil.
+TEST(PictureContent, PencilStandsOnItsKeyColour) {
+    const Bytes b = ReadAll(Root / "ui/pictures/pencil.bmp");
+    ASSERT_EQ(b.size(), 54u + 300 * Stride(25 * 3));
+    const std::uint32_t key = Pixel24(b, 0, 299);
+    for (int y = 0; y < 300; ++y) {
+        ASSERT_EQ(Pixel24(b, 0, y), key) << "left edge at " << y;
+        ASSERT_EQ(Pixel24(b, 24, y), key) << "right edge at " << y;
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writers for the exact file formats the game reads: BMP with 24 or 8 bits, 8-bit ICO and JPEG.
+#include "FileFormats.h"
+
+#include "Palette.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <stdexcept>
+
+namespace picgen {
+namespace {
+
+constexpr int InfoHeaderSize = 40;
+constexpr int FileHeaderSize = 14;
+constexpr int PaletteEntries = 256;
+// 96 pixels per inch, in pixels per metre.
+constexpr int PixelsPerMetre = 3780;
+
+void U8(QByteArray& out, int value) {
+    out.append(static_cast<char>(value & 0xff));
+}
+
+void U16(QByteArray& out, int value) {
+    U8(out, value);
+    U8(out, value >> 8);
+}
+
+void U32(QByteArray& out, qint64 value) {
+    U16(out, static_cast<int>(value & 0xffff));
+    U16(out, static_cast<int>((value >> 16) & 0xffff));
+}
+
+int Stride(int bytesPerRow) {
+    return (bytesPerRow + 3) & ~3;
+}
+
+void InfoHeader(QByteArray& out, int width, int height, int bits, int imageBytes, int colours) {
+    U32(out, InfoHeaderSize);
+    U32(out, width);
+    U32(out, height);
+    U16(out, 1);
+    U16(out, bits);
+    U32(out, 0); // BI_RGB: uncompressed
+    U32(out, imageBytes);
+    U32(out, PixelsPerMetre);
+    U32(out, PixelsPerMetre);
+    U32(out, colours);
+    U32(out, 0);
+}
+
+void FileHeader(QByteArray& out, int fileSize, int pixelOffset) {
+    out.append("BM");
+    U32(out, fileSize);
+    U32(out, 0);
+    U32(out, pixelOffset);
+}
+
+void PaletteBytes(QByteArray& out, const QList<QRgb>& colours) {
+    for (int i = 0; i < PaletteEntries; ++i) {
+        const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        U8(out, qBlue(c));
+        U8(out, qGreen(c));
+        U8(out, qRed(c));
+        U8(out, 0);
+    }
+}
+
+// Index rows bottom-up, each padded to four bytes.
+void IndexRows(QByteArray& out, const Palettised& reduced, int width, int height) {
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            U8(out, reduced.Indices[y * width + x]);
+        }
+        for (int pad = width; pad < Stride(width); ++pad) {
+            U8(out, 0);
+        }
+    }
+}
+
+} // namespace
+
+QByteArray Bmp24(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int stride = Stride(image.width() * 3);
+    const int pixelBytes = stride * image.height();
+    const int offset = FileHeaderSize + InfoHeaderSize;
+    QByteArray out;
+    FileHeader(out, offset + pixelBytes, offset);
+    InfoHeader(out, image.width(), image.height(), 24, pixelBytes, 0);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            U8(out, qBlue(c));
+            U8(out, qGreen(c));
+            U8(out, qRed(c));
+        }
+        for (int pad = image.width() * 3; pad < stride; ++pad) {
+            U8(out, 0);
+        }
+    }
+    return out;
+}
+
+QByteArray Bmp8(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const Palettised reduced = Reduce(image, false);
+    const int pixelBytes = Stride(image.width()) * image.height();
+    const int offset = FileHeaderSize + InfoHeaderSize + 4 * PaletteEntries;
+    QByteArray out;
+    FileHeader(out, offset + pixelBytes, offset);
+    InfoHeader(out, image.width(), image.height(), 8, pixelBytes, PaletteEntries);
+    PaletteBytes(out, reduced.Colours);
+    IndexRows(out, reduced, image.width(), image.height());
+    return out;
+}
+
+QByteArray Ico8(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    const int height = image.height();
+    // Transparent pixels take index 0, black, so the AND-then-XOR drawing leaves the screen as is.
+    const Palettised reduced = Reduce(image, true);
+    const int maskStride = ((width + 31) / 32) * 4;
+    const int colourBytes = Stride(width) * height;
+    const int maskBytes = maskStride * height;
+    const int imageBytes = InfoHeaderSize + 4 * PaletteEntries + colourBytes + maskBytes;
+    constexpr int directorySize = 6 + 16;
+    QByteArray out;
+    U16(out, 0);
+    U16(out, 1); // an icon, not a cursor
+    U16(out, 1);
+    U8(out, width % 256);
+    U8(out, height % 256);
+    U8(out, 0); // 0 colours here means 256
+    U8(out, 0);
+    U16(out, 1);
+    U16(out, 8);
+    U32(out, imageBytes);
+    U32(out, directorySize);
+    // The stored height counts the colour rows and the mask rows together.
+    InfoHeader(out, width, 2 * height, 8, colourBytes + maskBytes, PaletteEntries);
+    PaletteBytes(out, reduced.Colours);
+    IndexRows(out, reduced, width, height);
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(image.pixel(x, y)) < 128) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray Jpeg(const QImage& image) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(100);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        throw std::runtime_error("JPEG encoding failed: " + writer.errorString().toStdString());
+    }
+    return out;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    }
+}
+
+} // namespace picgen
