@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quit, about box, help topics and the boss alert.
+#include "UiFixture.h"
+
+#include "ui/HelpViewer.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+class ShellTest : public UiTest {
+protected:
+    void PlayAFewMoves() {
+        Click(Main->Panel36);
+        Turn({6, 6, 6, 2, 2}, C::FullHouse);
+        Throw({1, 2, 3, 4, 5});
+        Click(Main->Dice[1]);
+    }
+    ui::HelpViewer* Help() { return Main->findChild<ui::HelpViewer*>("HelpViewer"); }
+};
+
+TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
+    Start();
+    PlayAFewMoves();
+    const auto state = G().State();
+    const auto board = G().View();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"menu", [this] { Main->Ende1->trigger(); }},
+        {"exit panel", [this] { Click(Main->Panel13); }},
+        {"exit sign", [this] { Click(Main->Image13); }},
+        {"close box", [this] { Main->close(); }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        Script->Press(QMessageBox::No);
+        way();
+        EXPECT_TRUE(Main->isVisible());
+        EXPECT_EQ(Script->Seen.back().Title, "QUIT");
+        EXPECT_EQ(Script->Seen.back().Text, "               really quit?");
+        EXPECT_EQ(Script->Seen.back().Icon, QMessageBox::NoIcon);
+    }
+    EXPECT_EQ(G().State(), state);
+    EXPECT_EQ(G().View(), board);
+
+    Script->Press(QMessageBox::Yes);
+    Main->Ende1->trigger();
+    EXPECT_FALSE(Main->isVisible());
+}
+
+TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
+    Start();
+    Script->Then([this](QDialog* about) {
+        EXPECT_EQ(about, Form4.get());
+        EXPECT_EQ(about->windowTitle(), "about zorbalo");
+        EXPECT_EQ(Form4->Label1->text(), "zorbalo v2.1");
+        EXPECT_EQ(Form4->Label6->text(), "greetings to:");
+        EXPECT_TRUE(Form4->Label5->text().endsWith("!"));
+        EXPECT_FALSE(Form4->Image1->Picture().isNull());
+        Click(Form4->Button1);
+    });
+    Main->About1->trigger();
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(Form4->result(), QDialog::Accepted);
+}
+
+TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
+    Start();
+    const std::vector<std::pair<QAction*, QString>> items{{Main->Hilfe1, "General"},
+                                                          {Main->Spielregeln1, "Rules"},
+                                                          {Main->Bedienung1, "Handling"},
+                                                          {Main->Lizenzhinweis1, "Disclaimer"}};
+    for (const auto& [item, topic] : items) {
+        item->trigger();
+        ASSERT_NE(Help(), nullptr);
+        EXPECT_TRUE(Help()->isVisible());
+        EXPECT_FALSE(Help()->isModal());
+        EXPECT_EQ(Help()->Topic(), topic);
+        EXPECT_GT(Help()->Browser->toPlainText().size(), 200) << topic.toStdString();
+    }
+    EXPECT_TRUE(Help()->Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
+    PlayAFewMoves(); // the game goes on while help is open
+    EXPECT_EQ(G().State().FilledCount, 1);
+}
+
+TEST_F(ShellTest, AMissingHelpFileOrTopicIsReportedInTheWindow) {
+    Start();
+    QFile::remove("ZORBALOHELP.HLP");
+    Main->Spielregeln1->trigger();
+    EXPECT_TRUE(Help()->Browser->toPlainText().contains("cannot be found"));
+
+    QFile file("ZORBALOHELP.HLP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<section id=\"General\"><p>only this</p></section>");
+    file.close();
+    Main->Bedienung1->trigger();
+    EXPECT_TRUE(Help()->Browser->toPlainText().contains("no topic \"Handling\""));
+    Main->Hilfe1->trigger();
+    EXPECT_EQ(Help()->Browser->toPlainText().trimmed(), "only this");
+}
+
+TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {
+    const QString doc = "<section id=\"A\">a</section><section id=\"AB\">ab</section>";
+    EXPECT_EQ(ui::HelpSection(doc, "A"), "<section id=\"A\">a</section>");
+    EXPECT_EQ(ui::HelpSection(doc, "AB"), "<section id=\"AB\">ab</section>");
+    EXPECT_EQ(ui::HelpSection(doc, "B"), "");
+}
+
+TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
+    Start();
+    EXPECT_EQ(Main->ImageList.size(), 1);
+    Main->showMinimized(); // before any alert a minimise and restore run nothing of ours
+    Main->showNormal();
+    EXPECT_EQ(Main->ImageList.size(), 1);
+    const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
+
+    Main->BosskommtSTRGQ1->trigger();
+    EXPECT_EQ(Main->windowTitle(), "Unnamed - Notepad");
+    EXPECT_TRUE(Main->isMinimized());
+    EXPECT_EQ(Main->ImageList.size(), 2);
+    EXPECT_EQ(Main->ImageListTag, 1);
+    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->ImageList[0].toImage());
+
+    Main->showNormal();
+    EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
+    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), gameIcon);
+
+    Main->activateWindow();
+    QTest::keyClick(Main.get(), Qt::Key_F2);
+    EXPECT_EQ(Main->ImageList.size(), 3);
+    EXPECT_EQ(Main->ImageListTag, 2);
+    Main->showNormal();
+    EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
+
+    Main->showMinimized(); // the restore handler stays installed
+    Main->setWindowTitle("changed");
+    Main->showNormal();
+    EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
+}
+
+} // namespace
+} // namespace zorbalo::testing

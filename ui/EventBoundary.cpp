@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one place where a handler's failure is caught and shown as the toolkit's error box.
+#include "EventBoundary.h"
+
+#include "AppTitle.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace zorbalo::ui {
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, AppTitle, message, QMessageBox::Ok, parent);
+    box.setObjectName("ErrorBox");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool RunHandler(QWidget* parent, const std::function<void()>& handler,
+                const std::function<void()>& beforeBox) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        if (beforeBox) beforeBox();
+        ShowErrorBox(parent, QString::fromStdString(error.what()));
+    }
+    return false;
+}
+
+} // namespace zorbalo::ui

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Our own small help viewer: one topic of the help file in a window that does not block the game.
+#include "HelpViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+namespace zorbalo::ui {
+
+QVariant HelpBrowser::loadResource(int, const QUrl&) { return {}; }
+
+QString HelpSection(const QString& document, const QString& topic) {
+    const QString open = QStringLiteral("<section id=\"%1\">").arg(topic);
+    const auto start = document.indexOf(open);
+    if (start < 0) return {};
+    const auto end = document.indexOf(QStringLiteral("</section>"), start);
+    if (end < 0) return {};
+    return document.mid(start, end - start + 10);
+}
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpViewer");
+    resize(560, 520);
+    Browser = new HelpBrowser(this);
+    Browser->setObjectName("HelpBrowser");
+    Browser->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser);
+}
+
+void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
+    Topic_ = topic;
+    QString path = helpFile;
+    if (!QFileInfo::exists(path)) {
+        // The program names a Windows path; here the file sits in the working directory.
+        const QString name = QString(helpFile).replace('\\', '/').section('/', -1);
+        path = QDir::current().filePath(name);
+    }
+    const QString name = QFileInfo(path).fileName();
+    setWindowTitle(QStringLiteral("zorbalo help - %1").arg(topic));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Browser->setPlainText(
+            QStringLiteral("The help file %1 cannot be found.\n\nIt belongs in the folder zorbalo "
+                           "is started from.")
+                .arg(name));
+    } else {
+        const QString section = HelpSection(QString::fromUtf8(file.readAll()), topic);
+        if (section.isEmpty())
+            Browser->setPlainText(
+                QStringLiteral("The help file %1 has no topic \"%2\".").arg(name, topic));
+        else
+            Browser->setHtml(section);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace zorbalo::ui

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small widgets that draw like the game's classic controls: bevelled panels, pictures, labels.
+#include "VclWidgets.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zorbalo::ui {
+
+namespace {
+
+const QColor Highlight(255, 255, 255);
+const QColor Light(227, 227, 227);
+const QColor Shadow(160, 160, 160);
+const QColor DarkShadow(105, 105, 105);
+
+void DrawBevel(QPainter& painter, QRect& rect, Bevel bevel) {
+    if (bevel == Bevel::None) return;
+    const QColor topLeft = bevel == Bevel::Raised ? Highlight : Shadow;
+    const QColor bottomRight = bevel == Bevel::Raised ? Shadow : Highlight;
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+}
+
+// Shared click logic: a click is a press and a release of the left button over the widget.
+bool Press(QMouseEvent* event, bool& pressed) {
+    pressed = event->button() == Qt::LeftButton;
+    event->accept();
+    return pressed;
+}
+
+void Release(QWidget* widget, QMouseEvent* event, bool& pressed, const Handlers& handlers) {
+    event->accept();
+    bool click = pressed && event->button() == Qt::LeftButton &&
+                 widget->rect().contains(event->position().toPoint());
+    pressed = false;
+    if (click && handlers.OnClick) handlers.OnClick();
+}
+
+void Move(QMouseEvent* event, const Handlers& handlers) {
+    event->accept();
+    if (handlers.OnMove) handlers.OnMove();
+}
+
+} // namespace
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+    QPoint origin;
+    if (auto* panel = qobject_cast<Panel*>(widget->parentWidget())) origin = panel->ClientOrigin();
+    widget->setGeometry(QRect(origin + QPoint(left, top), QSize(width, height)));
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family == "Arial" || family == "MS Sans Serif" ? QStringLiteral("Liberation Sans")
+                                                               : family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::SetCaption(const QString& caption) {
+    if (caption == Caption_) return;
+    Caption_ = caption;
+    update();
+}
+
+void Panel::SetColor(const QColor& color) {
+    if (color == Color_) return;
+    Color_ = color;
+    update();
+}
+
+void Panel::SetFontColor(const QColor& color) {
+    if (color == FontColor_) return;
+    FontColor_ = color;
+    update();
+}
+
+void Panel::SetBevels(Bevel outer, Bevel inner) {
+    Outer_ = outer;
+    Inner_ = inner;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect rect = this->rect();
+    painter.fillRect(rect, Color_);
+    if (SunkenBorder_) {
+        // A sunken client edge, two lines deep.
+        painter.setPen(Shadow);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(DarkShadow);
+        painter.drawLine(rect.topLeft() + QPoint(1, 1), rect.topRight() + QPoint(-1, 1));
+        painter.drawLine(rect.topLeft() + QPoint(1, 1), rect.bottomLeft() + QPoint(1, -1));
+        painter.setPen(Highlight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.setPen(Light);
+        painter.drawLine(rect.bottomLeft() + QPoint(1, -1), rect.bottomRight() + QPoint(-1, -1));
+        painter.drawLine(rect.topRight() + QPoint(-1, 1), rect.bottomRight() + QPoint(-1, -1));
+        rect.adjust(2, 2, -2, -2);
+    }
+    DrawBevel(painter, rect, Outer_);
+    DrawBevel(painter, rect, Inner_);
+    if (!Caption_.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(FontColor_);
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, Caption_);
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
+void Panel::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
+void Panel::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+
+GroupBox::GroupBox(QWidget* parent, const QString& caption) : QWidget(parent), Caption_(caption) {
+    setMouseTracking(true);
+}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const int middle = metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, middle, -1, -1);
+    // An etched frame: a dark line with a light one beside it.
+    painter.setPen(Shadow);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(Highlight);
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const QRect text(8, 0, metrics.horizontalAdvance(Caption_), metrics.height());
+    painter.fillRect(text, Qt::black);
+    painter.setPen(Qt::white);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, Caption_);
+}
+
+void GroupBox::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
+void GroupBox::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
+void GroupBox::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+
+Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void Image::SetPicture(const QPixmap& picture) {
+    Picture_ = picture;
+    Shown_ = picture;
+    if (Transparent_ && !picture.isNull()) {
+        // The colour of the bottom-left pixel is the picture's background.
+        const QImage image = picture.toImage();
+        const QColor background = image.pixelColor(0, image.height() - 1);
+        Shown_.setMask(QBitmap::fromImage(
+            image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
+    }
+    update();
+}
+
+void Image::Clear() {
+    Picture_ = {};
+    Shown_ = {};
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (Shown_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (Stretch_)
+        painter.drawPixmap(rect(), Shown_);
+    else
+        painter.drawPixmap(0, 0, Shown_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
+void Image::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
+void Image::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+
+Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setMouseTracking(true);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
+void Label::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
+void Label::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+
+} // namespace zorbalo::ui
