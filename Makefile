@@ -6,14 +6,16 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth imagemagick fonts-liberation2
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2
 
-.PHONY: run test build deps play pictures bench format clean
+.PHONY: run test build deps play display pictures screenshot bench format clean
 
-run: build play
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "zorbalo needs a display; without one, start it as: xvfb-run make run"; exit 1; fi
+run: display build play
 	cd "$(PLAY_DIR)" && exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
+
+display:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "zorbalo needs a display and none is set; start it as: xvfb-run make run"; exit 1; fi
 
 test: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -49,6 +51,10 @@ pictures: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
+
+# A real game played with the mouse under Xvfb, photographed for the README.
+screenshot: build
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs/screenshot.png
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON

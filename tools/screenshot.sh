@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays a few moves of a real game under Xvfb with the mouse and photographs the window.
+# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_PNG
+set -euo pipefail
+self=$(realpath "$0")
+
+if [ "${1:-}" = --inside ]; then
+    binary=$2
+    out=$3
+    "$binary" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    menu=$((HEIGHT - 441))
+    # Points inside the client area, which starts below the menu bar.
+    click() {
+        xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1
+        sleep 0.3
+    }
+    throw() { click 83 393; }
+    upper() { click 127 $((131 + 24 * $1)); }
+    lower() { click 395 $((123 + 24 * $1)); }
+    die() { click $((168 + 72 * $1)) 395; }
+    throw; lower 6
+    throw; upper 5
+    throw; lower 0
+    throw; upper 3
+    throw; upper 0
+    throw; die 1; throw
+    xdotool mousemove $((X + 395)) $((Y + menu + 171))
+    sleep 0.5
+    import -window "$window" "$out"
+    kill "$pid"
+    exit 0
+fi
+
+binary=$(realpath "$1")
+assets=$(realpath "$2")
+out=$(realpath -m "$3")
+play=$(mktemp -d)
+trap 'rm -rf "$play"' EXIT
+cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+cd "$play"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$out"
+echo "wrote $out"
