@@ -58,7 +58,7 @@ screenshot: build
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench -j $(JOBS) --target zorbalo_bench
 	build-bench/bench/zorbalo_bench
 
 format:

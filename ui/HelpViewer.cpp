@@ -9,7 +9,9 @@
 
 namespace zorbalo::ui {
 
-QVariant HelpBrowser::loadResource(int, const QUrl&) { return {}; }
+QVariant HelpBrowser::loadResource(int, const QUrl&) {
+    return {};
+}
 
 QString HelpSection(const QString& document, const QString& topic) {
     const QString open = QStringLiteral("<section id=\"%1\">").arg(topic);

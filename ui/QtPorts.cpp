@@ -12,8 +12,8 @@ std::shared_ptr<const Picture> QtPictures::Load(const std::string& file) {
     QImageReader reader(name, "bmp");
     QImage image = reader.read();
     if (image.isNull())
-        throw PictureError("Cannot load picture \"" + file + "\": " +
-                           reader.errorString().toStdString());
+        throw PictureError("Cannot load picture \"" + file +
+                           "\": " + reader.errorString().toStdString());
     return std::make_shared<QtPicture>(QPixmap::fromImage(std::move(image)));
 }
 
@@ -54,8 +54,7 @@ void QtDialogs::Message(const std::string& text, const std::string& title) {
 
 void QtDialogs::Information(const std::string& text) {
     BeforeModal_();
-    Show(Parent_, QMessageBox::Information, text, QStringLiteral("Informationen"),
-         QMessageBox::Ok);
+    Show(Parent_, QMessageBox::Information, text, QStringLiteral("Informationen"), QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui

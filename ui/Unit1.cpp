@@ -15,14 +15,18 @@ namespace zorbalo::ui {
 
 namespace {
 
-QColor ToQColor(const Rgb& rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
+QColor ToQColor(const Rgb& rgb) {
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
 
 // Points convert at 96 pixels per inch, so the board looks the same on every screen.
 int Pixels(const FontSize& size) {
     return size.InPoints ? (size.Value * 96 + 36) / 72 : size.Value;
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 void ShowPixmap(Image* image, const PictureSlot& slot) {
     if (slot.File.empty()) {
@@ -112,7 +116,8 @@ void TFMZorbaloMain::Mirror() {
         if (button->font() != font) button->setFont(font);
         PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
     }
-    for (std::size_t i = 0; i < Dice.size(); ++i) ShowPixmap(Dice[i], board.DiceImages[i]);
+    for (std::size_t i = 0; i < Dice.size(); ++i)
+        ShowPixmap(Dice[i], board.DiceImages[i]);
     Image27->setVisible(board.Image27Visible);
     StaticText1->setText(Text(board.StaticText1));
     BitBtn1->setText(Text(board.BitBtn1Caption));

@@ -122,7 +122,9 @@ void TFMZorbaloMain::BuildBoard() {
         button->SetColor(QColor(64, 0, 0));
         button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
         button->OnClick = [this, id = category.Id] { CategoryClick(id); };
-        button->OnMove = [this, id = category.Id] { Hover([this, id] { Game_.HoverCategory(id); }); };
+        button->OnMove = [this, id = category.Id] {
+            Hover([this, id] { Game_.HoverCategory(id); });
+        };
         CategoryButtons[index] = button;
 
         auto* cell = new Panel(Panel3);
@@ -138,8 +140,7 @@ void TFMZorbaloMain::BuildBoard() {
                                     category.Upper ? RightTriangle : LeftTriangle);
     }
 
-    const QString bonusHint =
-        "if you score 63 or more left points, you will get 35 bonus points.";
+    const QString bonusHint = "if you score 63 or more left points, you will get 35 bonus points.";
     GroupBox1 = MakeGroupBox(Panel3, "GroupBox1", {66, 288, 95, 41}, "bonus? ", bonusHint);
     GroupBox1->OnClick = [this] { Panel20Click(); };
     Panel4 = ValuePanel(GroupBox1, "Panel4", {11, 11, 73, 25}, 12, Red);
@@ -148,8 +149,8 @@ void TFMZorbaloMain::BuildBoard() {
     Label14 = Triangle(Panel3, "Label14", {162, 302}, RightTriangle);
     Panel38 = ValuePanel(Panel3, "Panel38", {181, 301, 14, 17}, 13, Qt::white);
     Panel38->SetCaption("+");
-    GroupBox2 = MakeGroupBox(Panel3, "GroupBox2", {200, 288, 105, 41}, "total score",
-                             "current score.");
+    GroupBox2 =
+        MakeGroupBox(Panel3, "GroupBox2", {200, 288, 105, 41}, "total score", "current score.");
     Panel20 = ValuePanel(GroupBox2, "Panel20", {16, 15, 73, 20}, 16, Red);
     Panel20->setToolTip("current score.");
     Panel39 = ValuePanel(Panel3, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
@@ -177,8 +178,8 @@ void TFMZorbaloMain::BuildTray() {
     Panel2->SetBevels(Bevel::Raised, Bevel::Lowered);
     Panel2->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
 
-    StaticText1 = MakeLabel(Panel2, "StaticText1", {14, 16, 28, 44}, "--",
-                            PixelFont("Arial", 35), Qt::white, true);
+    StaticText1 = MakeLabel(Panel2, "StaticText1", {14, 16, 28, 44}, "--", PixelFont("Arial", 35),
+                            Qt::white, true);
 
     BitBtn1 = Named(new QPushButton(" ", Panel2), "BitBtn1");
     Place(BitBtn1, 48, 14, 57, 50);
@@ -219,8 +220,8 @@ void TFMZorbaloMain::BuildSideColumn() {
     }
     const QFont labelFont = PixelFont("Arial", 13);
     auto command = [&](Panel* panel, Image*& image, const char* imageName, QRect imagePlace,
-                       const char* resource, Label** label, const char* labelName,
-                       QRect labelPlace, const char* caption, std::function<void()> click) {
+                       const char* resource, Label** label, const char* labelName, QRect labelPlace,
+                       const char* caption, std::function<void()> click) {
         image = MakeImage(panel, imageName, imagePlace, resource);
         image->setToolTip(panel->toolTip());
         image->OnClick = click;

@@ -13,7 +13,9 @@
 
 namespace zorbalo::ui {
 
-void TFMZorbaloMain::Ende1Click() { close(); }
+void TFMZorbaloMain::Ende1Click() {
+    close();
+}
 
 bool TFMZorbaloMain::FormCloseQuery() {
     return Dialogs_.AskYesNo("               really quit?", "QUIT");
@@ -28,17 +30,27 @@ void TFMZorbaloMain::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TFMZorbaloMain::About1Click() { Form4_->exec(); }
+void TFMZorbaloMain::About1Click() {
+    Form4_->exec();
+}
 
 void TFMZorbaloMain::ShowHelpTopic(const QString& topic) {
     if (!Help_) Help_ = new HelpViewer(this);
     Help_->ShowTopic(HelpFile, topic);
 }
 
-void TFMZorbaloMain::Hilfe1Click() { ShowHelpTopic("General"); }
-void TFMZorbaloMain::Spielregeln1Click() { ShowHelpTopic("Rules"); }
-void TFMZorbaloMain::Bedienung1Click() { ShowHelpTopic("Handling"); }
-void TFMZorbaloMain::Lizenzhinweis1Click() { ShowHelpTopic("Disclaimer"); }
+void TFMZorbaloMain::Hilfe1Click() {
+    ShowHelpTopic("General");
+}
+void TFMZorbaloMain::Spielregeln1Click() {
+    ShowHelpTopic("Rules");
+}
+void TFMZorbaloMain::Bedienung1Click() {
+    ShowHelpTopic("Handling");
+}
+void TFMZorbaloMain::Lizenzhinweis1Click() {
+    ShowHelpTopic("Disclaimer");
+}
 
 void TFMZorbaloMain::Label20Click() {
     // The browser's answer is not ours to report.

@@ -12,8 +12,8 @@
 namespace zorbalo::ui {
 
 TForm2::TForm2(QWidget* parent, const Game& game, TForm3* form3)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Game_(game), Form3_(form3) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Game_(game),
+      Form3_(form3) {
     setObjectName("Form2");
     setWindowTitle("great! a highscore!");
     setFixedSize(327, 195);
@@ -58,7 +58,9 @@ void TForm2::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TForm2::FormActivate() { Edit1->setFocus(); }
+void TForm2::FormActivate() {
+    Edit1->setFocus();
+}
 
 void TForm2::Button1Click() {
     RunHandler(this, [this] {

@@ -51,9 +51,8 @@ TForm3::TForm3(QWidget* parent, std::filesystem::path file)
         LineLabels[static_cast<std::size_t>(2 * place)] =
             TransparentLabel(this, QString("Label%1").arg(nameNumber), {152, row, 76, 16},
                              "Topscores", tableFont, text);
-        LineLabels[static_cast<std::size_t>(2 * place + 1)] =
-            TransparentLabel(this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100",
-                             tableFont, text);
+        LineLabels[static_cast<std::size_t>(2 * place + 1)] = TransparentLabel(
+            this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
     }
     const QString line(43, '-');
     Label34 = TransparentLabel(this, "Label34", {78, 118, 173, 13}, line,
@@ -65,7 +64,8 @@ TForm3::TForm3(QWidget* parent, std::filesystem::path file)
     Label32 = TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
     Label33 =
         TransparentLabel(this, "Label33", {200, 88, 50, 16}, "scores", decoration, Qt::yellow);
-    for (auto* label : {Label32, Label33}) label->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (auto* label : {Label32, Label33})
+        label->setContextMenuPolicy(Qt::PreventContextMenu);
 
     Button1 = new QPushButton("back", this);
     Button1->setObjectName("Button1");
@@ -97,22 +97,26 @@ bool TForm3::event(QEvent* event) {
     return handled;
 }
 
-void TForm3::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TForm3::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->popup(event->globalPos());
+}
 
 void TForm3::FormCreate() {
     RunHandler(
         this,
         [this] {
-        FileLines.clear();
-        FileLines = store::ReadHighscoreFile(File_);
-        for (std::size_t line = 0; line < LineLabels.size(); ++line)
-            LineLabels[line]->setText(
-                QString::fromStdString(store::LineAt(FileLines, static_cast<int>(line))));
+            FileLines.clear();
+            FileLines = store::ReadHighscoreFile(File_);
+            for (std::size_t line = 0; line < LineLabels.size(); ++line)
+                LineLabels[line]->setText(
+                    QString::fromStdString(store::LineAt(FileLines, static_cast<int>(line))));
         },
         [this] { SkipActivation_ = isVisible(); });
 }
 
-void TForm3::Button1Click() { accept(); }
+void TForm3::Button1Click() {
+    accept();
+}
 
 void TForm3::Topscoreslschen1Click() {
     RunHandler(this, [this] {

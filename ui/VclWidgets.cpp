@@ -58,7 +58,7 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family == "Arial" || family == "MS Sans Serif" ? QStringLiteral("Liberation Sans")
-                                                               : family);
+                                                              : family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -123,9 +123,15 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
-void Panel::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
-void Panel::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+void Panel::mousePressEvent(QMouseEvent* event) {
+    Press(event, Pressed_);
+}
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    Release(this, event, Pressed_, *this);
+}
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    Move(event, *this);
+}
 
 GroupBox::GroupBox(QWidget* parent, const QString& caption) : QWidget(parent), Caption_(caption) {
     setMouseTracking(true);
@@ -149,11 +155,19 @@ void GroupBox::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, Caption_);
 }
 
-void GroupBox::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
-void GroupBox::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
-void GroupBox::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+void GroupBox::mousePressEvent(QMouseEvent* event) {
+    Press(event, Pressed_);
+}
+void GroupBox::mouseReleaseEvent(QMouseEvent* event) {
+    Release(this, event, Pressed_, *this);
+}
+void GroupBox::mouseMoveEvent(QMouseEvent* event) {
+    Move(event, *this);
+}
 
-Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+Image::Image(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void Image::SetPicture(const QPixmap& picture) {
     Picture_ = picture;
@@ -162,8 +176,8 @@ void Image::SetPicture(const QPixmap& picture) {
         // The colour of the bottom-left pixel is the picture's background.
         const QImage image = picture.toImage();
         const QColor background = image.pixelColor(0, image.height() - 1);
-        Shown_.setMask(QBitmap::fromImage(
-            image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
+        Shown_.setMask(
+            QBitmap::fromImage(image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
     }
     update();
 }
@@ -184,9 +198,15 @@ void Image::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, Shown_);
 }
 
-void Image::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
-void Image::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
-void Image::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+void Image::mousePressEvent(QMouseEvent* event) {
+    Press(event, Pressed_);
+}
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    Release(this, event, Pressed_, *this);
+}
+void Image::mouseMoveEvent(QMouseEvent* event) {
+    Move(event, *this);
+}
 
 Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -194,8 +214,14 @@ Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
     setMouseTracking(true);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { Press(event, Pressed_); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { Release(this, event, Pressed_, *this); }
-void Label::mouseMoveEvent(QMouseEvent* event) { Move(event, *this); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    Press(event, Pressed_);
+}
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    Release(this, event, Pressed_, *this);
+}
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    Move(event, *this);
+}
 
 } // namespace zorbalo::ui

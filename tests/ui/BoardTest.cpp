@@ -20,8 +20,10 @@ TEST_F(BoardTest, StartsInTheLookStoredInTheWindow) {
     EXPECT_EQ(Button(C::Ones)->font().pixelSize(), 17);
     EXPECT_EQ(Button(C::Chance)->font().pixelSize(), 15);
     EXPECT_EQ(Button(C::Ones)->toolTip(), "total just 1's");
-    for (auto* cell : Main->PointsCells) EXPECT_EQ(cell->Caption(), "--");
-    for (auto* die : Main->Dice) EXPECT_TRUE(die->Picture().isNull());
+    for (auto* cell : Main->PointsCells)
+        EXPECT_EQ(cell->Caption(), "--");
+    for (auto* die : Main->Dice)
+        EXPECT_TRUE(die->Picture().isNull());
     EXPECT_TRUE(Main->Image27->isVisible());
     EXPECT_EQ(Main->BitBtn1->text(), " ");
     EXPECT_FALSE(Main->BitBtn1->icon().isNull());
@@ -157,7 +159,7 @@ TEST_F(BoardTest, HoverTurnsTheCategoryRedAndTheLinkBlue) {
     Throw({1, 2, 3, 4, 5});
     Move(Button(C::Chance));
     Enter(C::Chance);
-    EXPECT_EQ(Button(C::Chance)->FontColor(), Red); // struck out in the red of the click
+    EXPECT_EQ(Button(C::Chance)->FontColor(), Red);    // struck out in the red of the click
     QTest::mouseMove(Button(C::Chance), QPoint(8, 8)); // a filled button counts as the bare board
     EXPECT_EQ(Button(C::Chance)->FontColor(), White);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played by clicks on the real windows.
 #include "UiFixture.h"
-
 #include "store/HighscoreFile.h"
 
 namespace zorbalo::testing {
@@ -70,7 +69,8 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     EXPECT_EQ(Script->Seen[0].Icon, QMessageBox::NoIcon);
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(Main->Panel20->Caption(), "309");
-    for (auto* button : Main->CategoryButtons) EXPECT_FALSE(button->isEnabled());
+    for (auto* button : Main->CategoryButtons)
+        EXPECT_FALSE(button->isEnabled());
 
     const auto file = store::ReadHighscoreFile("khighs.dat");
     EXPECT_EQ(file[0], "Mr.Nobody");

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore window and the name entry: what they show, their resets, their failures.
 #include "UiFixture.h"
-
 #include "store/HighscoreFile.h"
 
 #include <QContextMenuEvent>

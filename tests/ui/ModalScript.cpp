@@ -10,7 +10,9 @@
 
 namespace zorbalo::testing {
 
-ModalScript::ModalScript() { qApp->installEventFilter(this); }
+ModalScript::ModalScript() {
+    qApp->installEventFilter(this);
+}
 
 ModalScript::~ModalScript() {
     qApp->removeEventFilter(this);
@@ -52,8 +54,8 @@ void ModalScript::Handle(QDialog* dialog) {
     Seen.push_back(seen);
     if (Actions_.empty()) {
         ++Unexpected;
-        ADD_FAILURE() << "unexpected modal window \"" << seen.Title.toStdString() << "\": "
-                      << seen.Text.toStdString();
+        ADD_FAILURE() << "unexpected modal window \"" << seen.Title.toStdString()
+                      << "\": " << seen.Text.toStdString();
         dialog->done(QDialog::Rejected); // never hang a test
         return;
     }

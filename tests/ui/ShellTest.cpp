@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quit, about box, help topics and the boss alert.
 #include "UiFixture.h"
-
 #include "ui/HelpViewer.h"
 
 #include <QApplication>

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: creating the four windows as the program does, on Qt's offscreen platform, and the
+// memory the process holds afterwards.
+#include "tests/support/TempDir.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+
+namespace zorbalo {
+namespace {
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+void CreateWindows(benchmark::State& state) {
+    testing::TempDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(ZORBALO_ASSETS_DIR))
+        std::filesystem::copy_file(entry.path(), dir.Path / entry.path().filename());
+    QDir::setCurrent(QString::fromStdString(dir.Path.string()));
+    for (auto _ : state) {
+        ui::TFMZorbaloMain main;
+        ui::TForm3 form3(&main, main.GameState().HighscoreFile());
+        ui::TForm2 form2(&main, main.GameState(), &form3);
+        ui::TForm4 form4(&main);
+        main.SetWindows(&form2, &form3, &form4);
+        benchmark::DoNotOptimize(main.grab()); // the first paint of the whole window
+    }
+    state.counters["resident_KiB"] = static_cast<double>(ResidentKiB());
+}
+BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorbalo
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
