@@ -52,9 +52,9 @@ pictures: deps
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
 
-# A real game played with the mouse under Xvfb, photographed for the README.
+# A real game played with the mouse under Xvfb, its about box and a help topic, photographed.
 screenshot: build
-	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs/screenshot.png
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON

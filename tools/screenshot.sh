@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays a few moves of a real game under Xvfb with the mouse and photographs the window.
-# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_PNG
+# Plays a few moves of a real game under Xvfb with the mouse and photographs the window, then
+# opens the about box and a help topic from the menu and photographs them too.
+# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 self=$(realpath "$0")
 
@@ -30,7 +31,24 @@ if [ "${1:-}" = --inside ]; then
     throw; die 1; throw
     xdotool mousemove $((X + 395)) $((Y + menu + 171))
     sleep 0.5
-    import -window "$window" "$out"
+    import -window "$window" "$out/screenshot.png"
+
+    # The rules from the "?" menu, by its accelerators.
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+question
+    sleep 0.3
+    xdotool key r
+    help=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo help' | head -n 1)
+    sleep 0.5
+    import -window "$help" "$out/help.png"
+
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+question
+    sleep 0.3
+    xdotool key a
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about zorbalo$' | head -n 1)
+    sleep 0.5
+    import -window "$about" "$out/about.png"
     kill "$pid"
     exit 0
 fi
@@ -38,9 +56,10 @@ fi
 binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
+mkdir -p "$out"
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
 cd "$play"
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$out"
-echo "wrote $out"
+echo "wrote screenshot.png, help.png and about.png into $out"

@@ -2,6 +2,8 @@
 // Our own small help viewer: one topic of the help file in a window that does not block the game.
 #include "HelpViewer.h"
 
+#include "VclWidgets.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     Browser = new HelpBrowser(this);
     Browser->setObjectName("HelpBrowser");
     Browser->setOpenLinks(false);
+    Browser->setFont(PixelFont("Arial", 14));
+    Browser->document()->setDocumentMargin(16);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
