@@ -44,6 +44,10 @@ TFMZorbaloMain::TFMZorbaloMain(DicePort* dice)
       Dialogs_(this, [this] { Mirror(); }),
       Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}) {
     setObjectName("FMZorbaloMain");
+    // A single fixed border: minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(AppTitle);
     setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
     BuildBoard();

@@ -100,6 +100,7 @@ void TFMZorbaloMain::BuildBoard() {
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     client->setFixedSize(615, 441);
+    client->setFont(PixelFont("Arial", 13));
     setCentralWidget(client);
 
     Panel1 = MakePanel(client, "Panel1", {0, 0, 641, 441}, DarkGreen);
