@@ -108,8 +108,15 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
     return true;
 }
 
-void ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
+void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
                       const BlockWriter& write) {
+    // A linked file is replaced where it really lives, so the link keeps working.
+    std::error_code error;
+    std::filesystem::path file = name;
+    if (std::filesystem::is_symlink(name, error)) {
+        auto target = std::filesystem::weakly_canonical(name, error);
+        if (!error) file = std::move(target);
+    }
     // rename() would replace a read-only file, so the protection is checked here. The owner
     // bit is tested as well because root passes access() whatever the mode says.
     struct stat old {};

@@ -3,17 +3,14 @@
 #include "EventBoundary.h"
 
 #include "AppTitle.h"
+#include "MessageBox.h"
 
-#include <QMessageBox>
 #include <exception>
 
 namespace zorbalo::ui {
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, AppTitle, message, QMessageBox::Ok, parent);
-    box.setObjectName("ErrorBox");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessageBox(parent, QMessageBox::Critical, AppTitle, message, QMessageBox::Ok);
 }
 
 bool RunHandler(QWidget* parent, const std::function<void()>& handler,

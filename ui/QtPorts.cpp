@@ -2,8 +2,9 @@
 // The Qt side of the engine's ports: bitmap files, message boxes.
 #include "QtPorts.h"
 
+#include "MessageBox.h"
+
 #include <QImageReader>
-#include <QMessageBox>
 
 namespace zorbalo::ui {
 
@@ -34,9 +35,7 @@ namespace {
 
 int Show(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const QString& title,
          QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, DialogText(text), buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    return ShowMessageBox(parent, icon, title, DialogText(text), buttons);
 }
 
 } // namespace

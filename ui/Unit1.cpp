@@ -4,6 +4,7 @@
 
 #include "AppTitle.h"
 #include "EventBoundary.h"
+#include "MessageBox.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -58,8 +59,7 @@ TFMZorbaloMain::TFMZorbaloMain(DicePort* dice)
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());
-    if (const auto* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         // Logging off asks the quit question where the session lets us; No cancels it.
         if (!manager.allowsInteraction()) return;

@@ -59,6 +59,7 @@ Label* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& 
     palette.setColor(QPalette::Window, Qt::black);
     label->setPalette(palette);
     label->setAutoFillBackground(opaque);
+    FitText(label);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "EventBoundary.h"
+#include "MessageBox.h"
 #include "Unit3.h"
 #include "VclWidgets.h"
 #include "store/HighscoreFile.h"
@@ -46,6 +47,7 @@ TForm2::TForm2(QWidget* parent, const Game& game, TForm3* form3)
 }
 
 bool TForm2::event(QEvent* event) {
+    if (event->type() == QEvent::Show) CentreOnScreen(this);
     bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) FormActivate();
     return handled;

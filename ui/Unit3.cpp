@@ -3,6 +3,7 @@
 #include "Unit3.h"
 
 #include "EventBoundary.h"
+#include "MessageBox.h"
 #include "store/HighscoreFile.h"
 
 #include <QContextMenuEvent>
@@ -85,6 +86,7 @@ TForm3::TForm3(QWidget* parent, std::filesystem::path file)
 }
 
 bool TForm3::event(QEvent* event) {
+    if (event->type() == QEvent::Show) CentreOnScreen(this);
     bool handled = QDialog::event(event);
     // Showing is the first activation; where the platform activates no window, it is the only one.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
@@ -107,9 +109,11 @@ void TForm3::FormCreate() {
         [this] {
             FileLines.clear();
             FileLines = store::ReadHighscoreFile(File_);
-            for (std::size_t line = 0; line < LineLabels.size(); ++line)
+            for (std::size_t line = 0; line < LineLabels.size(); ++line) {
                 LineLabels[line]->setText(
                     QString::fromStdString(store::LineAt(FileLines, static_cast<int>(line))));
+                FitText(LineLabels[line]);
+            }
         },
         [this] { SkipActivation_ = isVisible(); });
 }
@@ -120,10 +124,10 @@ void TForm3::Button1Click() {
 
 void TForm3::Topscoreslschen1Click() {
     RunHandler(this, [this] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                        QStringLiteral("Wirklich löschen?"), QMessageBox::Yes | QMessageBox::No,
-                        this);
-        if (box.exec() != QMessageBox::Yes) return;
+        if (ShowMessageBox(this, QMessageBox::Question, QStringLiteral("Bestätigen"),
+                           QStringLiteral("Wirklich löschen?"),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
         store::ResetHighscores(FileLines, store::DefaultHighscoresTable, File_);
         FormCreate();
     });

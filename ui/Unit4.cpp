@@ -3,6 +3,7 @@
 #include "Unit4.h"
 
 #include "AboutTexts.h"
+#include "MessageBox.h"
 
 namespace zorbalo::ui {
 
@@ -13,6 +14,7 @@ QLabel* AboutLabel(QWidget* parent, const char* name, QRect place, std::string_v
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
+    FitText(label);
     return label;
 }
 
@@ -32,6 +34,7 @@ TForm4::TForm4(QWidget* parent)
 
     Label1 = AboutLabel(GroupBox1, "Label1", {56, 16, 94, 16}, "zorbalo v2.1");
     Label1->setFont(PixelFont("MS Sans Serif", 13, true));
+    FitText(Label1);
     Label3 = AboutLabel(GroupBox1, "Label3", {43, 37, 126, 13}, AboutAuthorLine);
     Label7 = AboutLabel(GroupBox1, "Label7", {57, 53, 91, 13}, AboutContactLine);
     Image1 = new Image(GroupBox1);
@@ -47,6 +50,11 @@ TForm4::TForm4(QWidget* parent)
     Button1->setGeometry(105, 216, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 } // namespace zorbalo::ui

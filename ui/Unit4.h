@@ -26,6 +26,9 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace zorbalo::ui

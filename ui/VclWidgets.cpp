@@ -3,8 +3,10 @@
 #include "VclWidgets.h"
 
 #include <QBitmap>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace zorbalo::ui {
 
@@ -43,6 +45,12 @@ void Release(QWidget* widget, QMouseEvent* event, bool& pressed, const Handlers&
     if (click && handlers.OnClick) handlers.OnClick();
 }
 
+// The second press of a double click is no click of its own.
+void DoubleClick(QMouseEvent* event, bool& pressed) {
+    pressed = false;
+    event->accept();
+}
+
 void Move(QMouseEvent* event, const Handlers& handlers) {
     event->accept();
     if (handlers.OnMove) handlers.OnMove();
@@ -54,6 +62,12 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
     QPoint origin;
     if (auto* panel = qobject_cast<Panel*>(widget->parentWidget())) origin = panel->ClientOrigin();
     widget->setGeometry(QRect(origin + QPoint(left, top), QSize(width, height)));
+}
+
+void FitText(QLabel* label) {
+    if (!label->property("givenWidth").isValid()) label->setProperty("givenWidth", label->width());
+    const int given = label->property("givenWidth").toInt();
+    label->resize(std::max(given, label->sizeHint().width()), label->height());
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
@@ -150,7 +164,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
     painter.setPen(Highlight);
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
     const QRect text(8, 0, metrics.horizontalAdvance(Caption_), metrics.height());
-    painter.fillRect(text, Qt::black);
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), Qt::black); // a gap in the frame line
     painter.setPen(Qt::white);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, Caption_);
 }
@@ -222,6 +236,19 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 void Label::mouseMoveEvent(QMouseEvent* event) {
     Move(event, *this);
+}
+
+void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
+    DoubleClick(event, Pressed_);
+}
+void GroupBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    DoubleClick(event, Pressed_);
+}
+void Image::mouseDoubleClickEvent(QMouseEvent* event) {
+    DoubleClick(event, Pressed_);
+}
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    DoubleClick(event, Pressed_);
 }
 
 } // namespace zorbalo::ui

@@ -152,6 +152,18 @@ TEST(WriteHighscoreFile, ReplacesALongerFileAndKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(WriteHighscoreFile, ALinkedFileIsReplacedWhereItLives) {
+    TempDir dir;
+    fs::create_directory(dir / "shared");
+    const auto target = dir / "shared" / HighscoreFileName;
+    WriteBytes(target, "old\r\n");
+    const auto link = dir / HighscoreFileName;
+    fs::create_symlink(target, link);
+    WriteHighscoreFile(link, {"A", "1"});
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), "A\r\n1\r\n");
+}
+
 TEST(WriteHighscoreFile, RefusesAWriteProtectedFile) {
     TempDir dir;
     const auto file = dir / HighscoreFileName;

@@ -164,6 +164,23 @@ TEST_F(BoardTest, HoverTurnsTheCategoryRedAndTheLinkBlue) {
     EXPECT_EQ(Button(C::Chance)->FontColor(), White);
 }
 
+TEST_F(BoardTest, ADoubleClickActsOnce) {
+    Start();
+    Click(Main->Panel36);
+    Throw({1, 2, 3, 4, 5});
+    // Through the window, as the platform delivers it: press, release, then the double click.
+    auto doubleClick = [this](QWidget* widget) {
+        QTest::mouseDClick(Main->windowHandle(), Qt::LeftButton, {},
+                           widget->mapTo(Main.get(), widget->rect().center()));
+    };
+    doubleClick(Main->Dice[2]);
+    EXPECT_TRUE(G().State().Held[2]);
+    Enter(C::Chance);
+    doubleClick(Main->Panel12); // one undo, no "undo not possible!"
+    EXPECT_EQ(Cell(C::Chance)->Caption(), "--");
+    EXPECT_TRUE(Script->Seen.empty());
+}
+
 TEST_F(BoardTest, AMissingPictureShowsTheErrorBoxAndTheGameGoesOn) {
     Start();
     Click(Main->Panel36);

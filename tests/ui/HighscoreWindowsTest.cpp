@@ -34,9 +34,13 @@ TEST_F(HighscoreWindowsTest, ShowsTheFileAsItStandsWithPlaceElevenAtTheBottom) {
     std::vector<std::pair<std::string, std::string>> places;
     for (int place = 1; place <= 11; ++place)
         places.push_back({"name" + std::to_string(place), std::to_string(500 - place)});
-    places[0].first = "<b>Bold</b>"; // text from the file stays text
+    places[0].first = "<b>Bold</b>";     // text from the file stays text
+    places[1] = {"WWWWWWWWWW", "10375"}; // the widest name and a five-digit score still fit
     WriteTable(places);
     OpenTable([this] {
+        for (auto* label :
+             {Form3->findChild<QLabel*>("Label3"), Form3->findChild<QLabel*>("Label4")})
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_EQ(Form3->findChild<QLabel*>("Label1")->text(), "<b>Bold</b>");
         EXPECT_EQ(Form3->findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText);
         EXPECT_EQ(Form3->findChild<QLabel*>("Label23")->text(), "name11");
