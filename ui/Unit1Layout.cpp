@@ -65,7 +65,7 @@ Label* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& 
 
 Label* Triangle(QWidget* parent, const char* name, QPoint at, const QString& symbol) {
     auto* label = MakeLabel(parent, name, QRect(at, QSize(20, 19)), symbol,
-                            PixelFont("Arial", 11, true), Qt::white, false);
+                            PixelFont("Arial", 13, true), Qt::white, false);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
