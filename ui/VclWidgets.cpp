@@ -4,7 +4,6 @@
 
 #include <QBitmap>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -30,37 +29,11 @@ void DrawBevel(QPainter& painter, QRect& rect, Bevel bevel) {
     rect.adjust(1, 1, -1, -1);
 }
 
-// Shared click logic: a click is a press and a release of the left button over the widget.
-bool Press(QMouseEvent* event, bool& pressed) {
-    pressed = event->button() == Qt::LeftButton;
-    event->accept();
-    return pressed;
-}
-
-void Release(QWidget* widget, QMouseEvent* event, bool& pressed, const Handlers& handlers) {
-    event->accept();
-    bool click = pressed && event->button() == Qt::LeftButton &&
-                 widget->rect().contains(event->position().toPoint());
-    pressed = false;
-    if (click && handlers.OnClick) handlers.OnClick();
-}
-
-// The second press of a double click is no click of its own.
-void DoubleClick(QMouseEvent* event, bool& pressed) {
-    pressed = false;
-    event->accept();
-}
-
-void Move(QMouseEvent* event, const Handlers& handlers) {
-    event->accept();
-    if (handlers.OnMove) handlers.OnMove();
-}
-
 } // namespace
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
     QPoint origin;
-    if (auto* panel = qobject_cast<Panel*>(widget->parentWidget())) origin = panel->ClientOrigin();
+    if (auto* panel = dynamic_cast<Panel*>(widget->parentWidget())) origin = panel->ClientOrigin();
     widget->setGeometry(QRect(origin + QPoint(left, top), QSize(width, height)));
 }
 
@@ -79,7 +52,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
     return font;
 }
 
-Panel::Panel(QWidget* parent) : QWidget(parent) {
+Panel::Panel(QWidget* parent) : Clickable(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -137,17 +110,7 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) {
-    Press(event, Pressed_);
-}
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    Release(this, event, Pressed_, *this);
-}
-void Panel::mouseMoveEvent(QMouseEvent* event) {
-    Move(event, *this);
-}
-
-GroupBox::GroupBox(QWidget* parent, const QString& caption) : QWidget(parent), Caption_(caption) {
+GroupBox::GroupBox(QWidget* parent, const QString& caption) : Clickable(parent), Caption_(caption) {
     setMouseTracking(true);
 }
 
@@ -169,17 +132,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, Caption_);
 }
 
-void GroupBox::mousePressEvent(QMouseEvent* event) {
-    Press(event, Pressed_);
-}
-void GroupBox::mouseReleaseEvent(QMouseEvent* event) {
-    Release(this, event, Pressed_, *this);
-}
-void GroupBox::mouseMoveEvent(QMouseEvent* event) {
-    Move(event, *this);
-}
-
-Image::Image(QWidget* parent) : QWidget(parent) {
+Image::Image(QWidget* parent) : Clickable(parent) {
     setMouseTracking(true);
 }
 
@@ -212,43 +165,10 @@ void Image::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, Shown_);
 }
 
-void Image::mousePressEvent(QMouseEvent* event) {
-    Press(event, Pressed_);
-}
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    Release(this, event, Pressed_, *this);
-}
-void Image::mouseMoveEvent(QMouseEvent* event) {
-    Move(event, *this);
-}
-
-Label::Label(QWidget* parent, const QString& text) : QLabel(parent) {
+Label::Label(QWidget* parent, const QString& text) : Clickable(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);
     setMouseTracking(true);
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-    Press(event, Pressed_);
-}
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    Release(this, event, Pressed_, *this);
-}
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    Move(event, *this);
-}
-
-void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
-    DoubleClick(event, Pressed_);
-}
-void GroupBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    DoubleClick(event, Pressed_);
-}
-void Image::mouseDoubleClickEvent(QMouseEvent* event) {
-    DoubleClick(event, Pressed_);
-}
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    DoubleClick(event, Pressed_);
 }
 
 } // namespace zorbalo::ui

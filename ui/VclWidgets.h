@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -12,16 +13,42 @@ namespace zorbalo::ui {
 
 enum class Bevel { None, Raised, Lowered };
 
-// Everything a player can click or hover calls a handler; a move is accepted so it never reaches
-// the parent, as the game counts only moves over a widget's bare area.
-class Handlers {
+// Everything a player can click or hover calls a handler. A click is a press and a release of
+// the left button over the widget; the second press of a double click is no click of its own.
+// A move is accepted so it never reaches the parent: the game counts only moves over a widget's
+// bare area.
+template <typename Base> class Clickable : public Base {
 public:
+    using Base::Base;
     std::function<void()> OnClick;
     std::function<void()> OnMove;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        Pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        const bool click = Pressed_ && event->button() == Qt::LeftButton &&
+                           this->rect().contains(event->position().toPoint());
+        Pressed_ = false;
+        if (click && OnClick) OnClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        Pressed_ = false;
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        if (OnMove) OnMove();
+    }
+
+private:
+    bool Pressed_ = false;
 };
 
-class Panel : public QWidget, public Handlers {
-    Q_OBJECT
+class Panel : public Clickable<QWidget> {
 public:
     explicit Panel(QWidget* parent);
     void SetCaption(const QString& caption);
@@ -37,10 +64,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QString Caption_;
@@ -49,31 +72,23 @@ private:
     Bevel Outer_ = Bevel::Raised;
     Bevel Inner_ = Bevel::None;
     bool SunkenBorder_ = false;
-    bool Pressed_ = false;
 };
 
 // A frame with a caption on its top edge, drawn on the parent's black.
-class GroupBox : public QWidget, public Handlers {
-    Q_OBJECT
+class GroupBox : public Clickable<QWidget> {
 public:
     GroupBox(QWidget* parent, const QString& caption);
     QString Caption() const { return Caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QString Caption_;
-    bool Pressed_ = false;
 };
 
 // A picture box: unscaled from the top left and clipped, or stretched; optionally transparent.
-class Image : public QWidget, public Handlers {
-    Q_OBJECT
+class Image : public Clickable<QWidget> {
 public:
     explicit Image(QWidget* parent);
     void SetPicture(const QPixmap& picture);
@@ -84,33 +99,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap Picture_;
     QPixmap Shown_;
     bool Stretch_ = false;
     bool Transparent_ = false;
-    bool Pressed_ = false;
 };
 
 // A plain-text label that can be clicked; text from files never turns into markup.
-class Label : public QLabel, public Handlers {
-    Q_OBJECT
+class Label : public Clickable<QLabel> {
 public:
     explicit Label(QWidget* parent, const QString& text = {});
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
-    bool Pressed_ = false;
 };
 
 // Puts a widget at a place of its parent's client area, as the game's tables give them.
