@@ -208,7 +208,7 @@ TEST(WriteHighscoreFile, RefusedInADirectoryThatCannotBeWritten) {
     const auto file = dir / HighscoreFileName;
     const std::string old = "Anselm\r\n150\r\n";
     WriteBytes(file, old);
-    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(StoreErrorOf([&] {
                   WriteHighscoreFile(file, {"New", "999"});
               }),

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh directory per test, removed afterwards.
+// A fresh directory per test under the system's temporary directory, removed with its contents.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace zorbalo::testing {
 
@@ -21,18 +25,30 @@ public:
     }
     ~TempDir() {
         std::error_code ignored;
+        // A test may have taken away the write bit to see a refusal.
+        std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(Path, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     std::filesystem::path File(const std::string& name) const { return Path / name; }
+    std::filesystem::path operator/(std::string_view name) const { return Path / name; }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) const {
         std::ifstream in(File(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Names of the entries, sorted: shows that no temporary was left behind.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::filesystem::path Path;
