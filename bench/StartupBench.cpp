@@ -36,8 +36,8 @@ void CreateWindows(benchmark::State& state) {
     QDir::setCurrent(QString::fromStdString(dir.Path.string()));
     for (auto _ : state) {
         ui::TFMZorbaloMain main;
-        ui::TForm3 form3(&main, main.GameState().HighscoreFile());
-        ui::TForm2 form2(&main, main.GameState(), &form3);
+        ui::TForm3 form3(&main, main.game().HighscoreFile());
+        ui::TForm2 form2(&main, main.game(), &form3);
         ui::TForm4 form4(&main);
         main.SetWindows(&form2, &form3, &form4);
         benchmark::DoNotOptimize(main.grab()); // the first paint of the whole window

@@ -29,7 +29,7 @@ public:
 
     // The other windows exist after this one, as at start-up.
     void SetWindows(TForm2* form2, TForm3* form3, TForm4* form4);
-    Game& GameState() { return Game_; }
+    Game& game() { return Game_; }
     // Shows the board model in the widgets.
     void Mirror();
 

@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
 
     TFMZorbaloMain FMZorbaloMain; // reads the highscore file, then the start state
-    TForm3 Form3(&FMZorbaloMain, FMZorbaloMain.GameState().HighscoreFile());
-    TForm2 Form2(&FMZorbaloMain, FMZorbaloMain.GameState(), &Form3);
+    TForm3 Form3(&FMZorbaloMain, FMZorbaloMain.game().HighscoreFile());
+    TForm2 Form2(&FMZorbaloMain, FMZorbaloMain.game(), &Form3);
     TForm4 Form4(&FMZorbaloMain);
     FMZorbaloMain.SetWindows(&Form2, &Form3, &Form4);
     FMZorbaloMain.show();

@@ -37,15 +37,15 @@ protected:
     // The windows in the order of start-up; error boxes on the way go through the script.
     void Start() {
         Main = std::make_unique<ui::TFMZorbaloMain>(&Dice);
-        Form3 = std::make_unique<ui::TForm3>(Main.get(), Main->GameState().HighscoreFile());
-        Form2 = std::make_unique<ui::TForm2>(Main.get(), Main->GameState(), Form3.get());
+        Form3 = std::make_unique<ui::TForm3>(Main.get(), Main->game().HighscoreFile());
+        Form2 = std::make_unique<ui::TForm2>(Main.get(), Main->game(), Form3.get());
         Form4 = std::make_unique<ui::TForm4>(Main.get());
         Main->SetWindows(Form2.get(), Form3.get(), Form4.get());
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     }
 
-    const Game& G() const { return Main->GameState(); }
+    const Game& G() const { return Main->game(); }
     void Click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
