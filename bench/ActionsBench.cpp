@@ -12,13 +12,9 @@ namespace {
 
 using namespace zorbalo::testing;
 
-struct Rig {
+struct Rig : FakePorts {
     TempDir Dir;
-    ScriptedDice Dice;
-    FakePictures Pictures;
-    RecordingDialogs Dialogs;
-    RecordingWindows Windows;
-    Game G{Ports{Pictures, Dialogs, Windows, Dice}, Dir.Path};
+    Game G{Ports(), Dir.Path};
     Rig() {
         Dir.Write("khighs.dat", std::string("Anselm\r\n150\r\n").append(20 * 10, ' '));
         G.NewGame();

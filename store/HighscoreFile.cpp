@@ -37,11 +37,12 @@ void WriteHighscoreFile(const std::filesystem::path& file, const HighscoreLines&
     ReplaceFileBytes(file, FormatHighscoreBytes(lines));
 }
 
-void EnterHighscore(const std::filesystem::path& file, const std::string& name,
-                    std::int32_t score) {
+HighscoreLines EnterHighscore(const std::filesystem::path& file, const std::string& name,
+                              std::int32_t score) {
     HighscoreLines lines = ReadHighscoreFile(file);
     InsertHighscore(lines, NameForEntry(name), score);
     WriteHighscoreFile(file, lines);
+    return lines;
 }
 
 } // namespace zorbalo::store

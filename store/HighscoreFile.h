@@ -24,6 +24,7 @@ void WriteHighscoreFile(const std::filesystem::path& file, const HighscoreLines&
 
 // The name-entry window's "done": read the file, insert NameForEntry(name), write it back (also
 // without a place). A failure to read or insert throws before anything is written.
-void EnterHighscore(const std::filesystem::path& file, const std::string& name, std::int32_t score);
+HighscoreLines EnterHighscore(const std::filesystem::path& file, const std::string& name,
+                              std::int32_t score);
 
 } // namespace zorbalo::store

@@ -66,12 +66,9 @@ void TForm2::FormActivate() {
 
 void TForm2::Button1Click() {
     RunHandler(this, [this] {
-        const auto file = Game_.HighscoreFile();
         FileLines.clear();
-        FileLines = store::ReadHighscoreFile(file);
-        store::InsertHighscore(FileLines, store::NameForEntry(Edit1->text().toStdString()),
-                               Game_.State().TotalScore);
-        store::WriteHighscoreFile(file, FileLines);
+        FileLines = store::EnterHighscore(Game_.HighscoreFile(), Edit1->text().toStdString(),
+                                          Game_.State().TotalScore);
         Done_ = true; // this window closes once the table has been seen
         Form3_->exec();
         Done_ = false;

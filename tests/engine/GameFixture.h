@@ -21,7 +21,7 @@ inline std::vector<std::pair<std::string, int>> ElevenPlaces(int score) {
     return std::vector<std::pair<std::string, int>>(11, {"Anselm", score});
 }
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, protected FakePorts {
 protected:
     // Throws with the given faces for the dice that are not held, in order.
     void Throw(std::initializer_list<std::int32_t> faces) {
@@ -48,11 +48,7 @@ protected:
     }
 
     TempDir Dir;
-    ScriptedDice Dice;
-    FakePictures Pictures;
-    RecordingDialogs Dialogs;
-    RecordingWindows Windows;
-    Game G{Ports{Pictures, Dialogs, Windows, Dice}, Dir.Path};
+    Game G{Ports(), Dir.Path};
 };
 
 } // namespace zorbalo::testing

@@ -87,4 +87,13 @@ public:
     std::vector<std::string> Shown;
 };
 
+// The four scripted ports together, as a game is wired to them.
+struct FakePorts {
+    ScriptedDice Dice;
+    FakePictures Pictures;
+    RecordingDialogs Dialogs;
+    RecordingWindows Windows;
+    zorbalo::Ports Ports() { return {Pictures, Dialogs, Windows, Dice}; }
+};
+
 } // namespace zorbalo::testing
