@@ -2,6 +2,7 @@
 // Saving the game to its 104-byte record and rebuilding the board from it.
 #include "Game.h"
 #include "Int32.h"
+#include "SavedGameCheck.h"
 #include "store/SaveRecord.h"
 
 #include <charconv>
@@ -50,6 +51,10 @@ void Game::LoadGame() {
         return;
     }
     const auto& record = *loaded;
+    if (!IsReachableRecord(record)) {
+        Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
+        return;
+    }
     NewGame();
     Board_.StartPromptVisible = false;
     for (const auto& category : Categories) {
@@ -62,7 +67,8 @@ void Game::LoadGame() {
         }
     }
     CopyScorecardCounters(record, State_);
-    State_.UndoAllowed = record.UndoAllowed;
+    // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
+    State_.UndoAllowed = false;
     Board_.ThrowButtonEnabled = record.ThrowEnabled;
     Board_.ThrowCounter = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
     Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
