@@ -6,7 +6,7 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime
 
 .PHONY: run test build deps play display pictures screenshot bench format clean
 
