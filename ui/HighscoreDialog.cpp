@@ -14,6 +14,8 @@ namespace zorbalo::ui {
 namespace {
 
 constexpr int NameColumn = 152;
+// The right border of the background's plaque: ten of the widest letters still reach it.
+constexpr int PlaqueRight = 276;
 
 QLabel* TransparentLabel(QWidget* parent, const QString& name, QRect place, const QString& text,
                          const QFont& font, const QColor& color) {
@@ -112,10 +114,10 @@ void HighscoreDialog::Refresh() {
             Lines_.clear();
             Lines_ = store::ReadHighscoreFile(File_);
             for (std::size_t line = 0; line < LineLabels.size(); ++line) {
-                // A name may run to the window's edge, a score up to the names' column.
+                // A name may run to the plaque's border, a score up to the names' column.
                 auto* label = LineLabels[line];
                 const int limit =
-                    line % 2 == 0 ? width() - label->x() - 8 : NameColumn - label->x() - 2;
+                    line % 2 == 0 ? PlaqueRight - label->x() : NameColumn - label->x() - 2;
                 FitTextWithin(label,
                               QString::fromStdString(store::LineAt(Lines_, static_cast<int>(line))),
                               limit);
