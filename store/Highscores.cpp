@@ -3,6 +3,7 @@
 #include "Highscores.h"
 
 #include "HighscoreFile.h"
+#include "Quote.h"
 #include "StoreError.h"
 
 #include <charconv>
@@ -21,7 +22,7 @@ std::int32_t ScoreOf(const std::string& line) {
     const char* end = line.data() + line.size();
     const auto [stop, error] = std::from_chars(line.data(), end, value);
     if (error != std::errc{} || stop != end || line.empty()) {
-        throw StoreError("'" + line + "' is not a valid integer value");
+        throw StoreError(QuoteForMessage(line) + " is not a valid integer value");
     }
     return value;
 }

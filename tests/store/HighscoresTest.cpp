@@ -64,7 +64,9 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
         const char* name;
         std::string text;
         std::optional<std::int32_t> value;
+        std::string shown = {}; // how the message quotes a bad text; empty: as it is
     };
+    const std::string digits(100000, '7');
     const std::vector<Row> rows = {
         {"plain number", "150", 150},
         {"zero", "0", 0},
@@ -76,13 +78,17 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
         {"lone minus", "-", std::nullopt},
         {"leading blank", " 150", std::nullopt},
         {"trailing blank", "150 ", std::nullopt},
-        {"trailing CR left in a line", "150\r", std::nullopt},
+        {"trailing CR left in a line", "150\r", std::nullopt, "150\\r"},
         {"plus sign", "+150", std::nullopt},
         {"decimal point", "1.5", std::nullopt},
         {"hexadecimal", "0x10", std::nullopt},
         {"one above the 32-bit range", "2147483648", std::nullopt},
         {"one below the 32-bit range", "-2147483649", std::nullopt},
         {"a name where a score belongs", "Anselm", std::nullopt},
+        {"a hundred thousand digits are cut in the message", digits, std::nullopt,
+         digits.substr(0, 40) + "\xE2\x80\xA6"},
+        {"a tab and a NUL byte are shown as escapes", std::string("1\t2\0", 4), std::nullopt,
+         "1\\t2\\x00"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,7 +102,8 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
                 EXPECT_FALSE(QualifiesForHighscores(lines, v - 1));
             }
         } else {
-            const std::string message = "'" + row.text + "' is not a valid integer value";
+            const std::string shown = row.shown.empty() ? row.text : row.shown;
+            const std::string message = "'" + shown + "' is not a valid integer value";
             EXPECT_EQ(StoreErrorOf([&] { QualifiesForHighscores(lines, Max); }), message);
             const HighscoreLines before = lines;
             EXPECT_EQ(StoreErrorOf([&] { InsertHighscore(lines, "New", Max); }), message);
