@@ -64,4 +64,25 @@ bool IsControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+bool IsLineBreak(char32_t c) {
+    return c == '\r' || c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+std::string BlankOut(std::string_view text, bool (*pick)(char32_t)) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = DecodeUtf8(text, at);
+        if (c.Valid && pick(c.CodePoint)) {
+            out += ' ';
+            const bool crLf = c.CodePoint == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+            at += crLf ? 2 : c.Length;
+        } else {
+            out.append(text.substr(at, c.Length));
+            at += c.Length;
+        }
+    }
+    return out;
+}
+
 } // namespace zorbalo::store

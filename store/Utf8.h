@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// UTF-8 one character at a time, and which characters count as controls.
+// UTF-8 one character at a time, which characters count as controls, and blanking them out.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +23,11 @@ void AppendUtf8(std::string& out, char32_t c);
 // C0 controls, DEL, C1 controls and the line and paragraph separators: none of them belongs in
 // a name or in an error message, and several of them end a line.
 bool IsControlCharacter(char32_t c);
+// CR, LF, next line (U+0085) and the line and paragraph separators.
+bool IsLineBreak(char32_t c);
+
+// The text with one blank for each character that pick selects, and one for each CR LF pair,
+// which is a single line break. Invalid sequences are left as they are.
+std::string BlankOut(std::string_view text, bool (*pick)(char32_t));
 
 } // namespace zorbalo::store

@@ -87,6 +87,17 @@ TEST(FormatHighscoreBytes, OneBytePerCharacterAndCrLfAfterEveryLine) {
          "A?B\r\n"},
         {"C1 characters go back to the undefined bytes", {"\xC2\x81\xC2\x9D"}, "\x81\x9D\r\n"},
         {"blanks around a name are kept", {" Bob "}, " Bob \r\n"},
+        {"a CR LF inside a line is one blank", {"Bob\r\nSmith", "150"}, "Bob Smith\r\n150\r\n"},
+        {"a lone CR or LF inside a line is a blank", {"A\rB\nC"}, "A B C\r\n"},
+        {"line and paragraph separators are blanks",
+         {"A\xE2\x80\xA8"
+          "B\xE2\x80\xA9"
+          "C"},
+         "A B C\r\n"},
+        {"C1 next line is a blank",
+         {"A\xC2\x85"
+          "B"},
+         "A B\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -298,6 +309,10 @@ TEST(EnterHighscore, ReadsInsertsAndWritesTheFile) {
          "New", 5,
          FormatHighscoreBytes({"P1", "9",  "P2", "9",  "P3", "9",  "P4", "9",   "P5", "9",   "P6",
                                "9",  "P7", "9",  "P8", "9",  "P9", "9",  "P10", "9",  "P11", "9"})},
+        {"a pasted line break: one line with one blank", ExampleFile(), "Bob\r\nSmith", 200,
+         FormatHighscoreBytes({"P1", "300", "P2", "250", "Bob Smith", "200", "P3",   "200",
+                               "P4", "150", "P5", "150", "P6",        "150", "P7",   "150",
+                               "P8", "150", "P9", "150", "P10",       "150", "extra"})},
         {"umlaut name stored as one 1252 byte", ExampleFile(), "J\xC3\xBCrgen", 9999,
          FormatHighscoreBytes({"J\xC3\xBCrgen",
                                "9999",
