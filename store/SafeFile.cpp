@@ -15,12 +15,19 @@
 namespace zorbalo::store {
 namespace {
 
-std::string FileMessage(std::string_view what, const std::filesystem::path& file, int error) {
-    return std::string(what) + " \"" + file.string() + "\". " + std::strerror(error);
+[[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file,
+                       std::string_view reason) {
+    throw StoreError(std::string(what) + " \"" + file.string() + "\". " + std::string(reason));
 }
 
 [[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file, int error) {
-    throw StoreError(FileMessage(what, file, error));
+    Fail(what, file, std::strerror(error));
+}
+
+// A FIFO or a device would make the game wait or read something that is no file of its own.
+void RefuseUnlessRegular(std::string_view what, const std::filesystem::path& file, mode_t mode) {
+    if (S_ISDIR(mode)) Fail(what, file, EISDIR);
+    if (!S_ISREG(mode)) Fail(what, file, "Not a regular file");
 }
 
 class Descriptor {
@@ -75,11 +82,12 @@ std::atomic<unsigned> TemporaryCounter{0};
 } // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) Fail("Cannot open file", file, errno);
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail("Cannot open file", file, errno);
-    if (S_ISDIR(info.st_mode)) Fail("Cannot open file", file, EISDIR);
+    RefuseUnlessRegular("Cannot open file", file, info.st_mode);
 
     std::string bytes;
     char block[4096];
@@ -121,8 +129,8 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     // bit is tested as well because root passes access() whatever the mode says.
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && S_ISREG(old.st_mode) &&
-        ((old.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0)) {
+    if (exists) RefuseUnlessRegular("Cannot create file", file, old.st_mode);
+    if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0)) {
         Fail("Cannot create file", file, EACCES);
     }
 
@@ -139,7 +147,7 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     TemporaryFile temporary(temporaryPath);
 
     // The new file keeps the permissions the old one had.
-    if (exists && S_ISREG(old.st_mode) && ::fchmod(out.Get(), old.st_mode & 07777) != 0) {
+    if (exists && ::fchmod(out.Get(), old.st_mode & 07777) != 0) {
         Fail("Cannot create file", file, errno);
     }
     if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);

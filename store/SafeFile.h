@@ -11,7 +11,8 @@
 
 namespace zorbalo::store {
 
-// Up to limit bytes from the start of file; throws StoreError "Cannot open file ..." naming it.
+// Up to limit bytes from the start of file; throws StoreError "Cannot open file ..." naming it,
+// also when it is not a regular file (a FIFO, a device, a directory).
 std::string ReadFileBytes(const std::filesystem::path& file,
                           std::size_t limit = std::numeric_limits<std::size_t>::max());
 
@@ -21,7 +22,8 @@ using BlockWriter = std::function<bool(int fd, std::string_view bytes)>;
 bool WriteAllBytes(int fd, std::string_view bytes);
 
 // Writes bytes to a temporary beside file, flushes it and renames it over file, so file holds
-// either its old or its new content. A write-protected file is refused and left as it is.
+// either its old or its new content. A write-protected file is refused and left as it is, and
+// so is anything that is not a regular file.
 // Throws StoreError "Cannot create file ..." or "Cannot write file ..." naming file.
 void ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
                       const BlockWriter& write = WriteAllBytes);

@@ -21,9 +21,11 @@ namespace zorbalo::store {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MakeFifo;
 using testing::ReadBytes;
 using testing::StoreErrorOf;
 using testing::TempDir;
+using testing::WithoutHangingOn;
 using testing::WriteBytes;
 
 std::string Quoted(const fs::path& file) {
@@ -142,6 +144,30 @@ TEST(ReadHighscoreFile, FailureNamesTheFile) {
     }
 }
 
+// A FIFO would keep the game waiting for a writer that never comes.
+TEST(ReadHighscoreFile, RefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    const auto fifo = MakeFifo(dir / HighscoreFileName);
+    fs::create_symlink(fifo, dir / "link-to-fifo");
+    fs::create_symlink("/dev/null", dir / "link-to-null");
+    struct Row {
+        const char* name;
+        fs::path file;
+    };
+    const std::vector<Row> rows = {
+        {"a FIFO", fifo},
+        {"a link to a FIFO", dir / "link-to-fifo"},
+        {"a link to a character device", dir / "link-to-null"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WithoutHangingOn(fifo, [&] {
+            EXPECT_EQ(StoreErrorOf([&] { ReadHighscoreFile(row.file); }),
+                      "Cannot open file " + Quoted(row.file) + ". Not a regular file");
+        });
+    }
+}
+
 TEST(WriteHighscoreFile, WritesTheBytesAndReadsBackTheLines) {
     TempDir dir;
     const auto file = dir / HighscoreFileName;
@@ -211,6 +237,29 @@ TEST(WriteHighscoreFile, UncreatableFileNamesTheFile) {
     }
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{HighscoreFileName})
         << "no temporary is left behind";
+}
+
+TEST(WriteHighscoreFile, RefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    const auto fifo = MakeFifo(dir / HighscoreFileName);
+    fs::create_symlink(fifo, dir / "link");
+    struct Row {
+        const char* name;
+        fs::path file;
+    };
+    const std::vector<Row> rows = {
+        {"a FIFO", fifo},
+        {"a link to a FIFO", dir / "link"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(StoreErrorOf([&] {
+                      WriteHighscoreFile(row.file, {"A", "1"});
+                  }),
+                  "Cannot create file " + Quoted(fifo) + ". Not a regular file");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{HighscoreFileName, "link"}));
 }
 
 TEST(WriteHighscoreFile, RefusedInADirectoryThatCannotBeWritten) {
