@@ -79,6 +79,30 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 std::atomic<unsigned> TemporaryCounter{0};
 
+// The folder refuses new entries (a read-only file system would have refused the file before).
+bool FolderRefused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// The fallback for a writable file in a folder that cannot be written: without a new entry the
+// file cannot be replaced whole, so it is overwritten where it is. This write alone is not
+// crash-safe: dying half way leaves the file damaged. Overwriting before truncating needs no
+// new blocks up to the old size, so a full disk does less harm than truncating first.
+void WriteInPlace(const std::filesystem::path& file, std::string_view bytes,
+                  const BlockWriter& write) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (out.Get() < 0) Fail("Cannot create file", file, errno);
+    struct stat info {};
+    if (::fstat(out.Get(), &info) != 0) Fail("Cannot create file", file, errno);
+    RefuseUnlessRegular("Cannot create file", file, info.st_mode);
+    if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);
+    if (::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
+        Fail("Cannot write file", file, errno);
+    }
+    if (::fsync(out.Get()) != 0) Fail("Cannot write file", file, errno);
+    if (!out.Close()) Fail("Cannot write file", file, errno);
+}
+
 } // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
@@ -129,9 +153,10 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     // bit is tested as well because root passes access() whatever the mode says.
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists) RefuseUnlessRegular("Cannot create file", file, old.st_mode);
-    if (exists && ((old.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0)) {
-        Fail("Cannot create file", file, EACCES);
+    if (exists) {
+        RefuseUnlessRegular("Cannot create file", file, old.st_mode);
+        if ((old.st_mode & S_IWUSR) == 0) Fail("Cannot create file", file, EACCES);
+        if (::access(file.c_str(), W_OK) != 0) Fail("Cannot create file", file, errno);
     }
 
     const std::filesystem::path dir = file.parent_path();
@@ -141,7 +166,9 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     for (int attempt = 0; fd < 0; ++attempt) {
         temporaryPath = (dir / (stem + std::to_string(TemporaryCounter++) + ".tmp")).string();
         fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100)) Fail("Cannot create file", file, errno);
+        if (fd >= 0 || (errno == EEXIST && attempt < 100)) continue;
+        if (exists && FolderRefused(errno)) return WriteInPlace(file, bytes, write);
+        Fail("Cannot create file", file, errno);
     }
     Descriptor out(fd);
     TemporaryFile temporary(temporaryPath);

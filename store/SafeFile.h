@@ -23,7 +23,8 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 
 // Writes bytes to a temporary beside file, flushes it and renames it over file, so file holds
 // either its old or its new content. A write-protected file is refused and left as it is, and
-// so is anything that is not a regular file.
+// so is anything that is not a regular file. A writable file in a folder that cannot be written
+// is overwritten in place, which is not crash-safe.
 // Throws StoreError "Cannot create file ..." or "Cannot write file ..." naming file.
 void ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
                       const BlockWriter& write = WriteAllBytes);

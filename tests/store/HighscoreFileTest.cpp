@@ -2,6 +2,7 @@
 // The highscore file's bytes, its reading and crash-safe writing, and a name entry on disk.
 #include "store/HighscoreFile.h"
 
+#include "ChildProcess.h"
 #include "StoreTesting.h"
 #include "store/Highscores.h"
 #include "store/SafeFile.h"
@@ -21,7 +22,10 @@ namespace zorbalo::store {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::GiveUpWritingInto;
+using testing::InChildProcess;
 using testing::MakeFifo;
+using testing::MountReadOnly;
 using testing::ReadBytes;
 using testing::StoreErrorOf;
 using testing::TempDir;
@@ -30,6 +34,16 @@ using testing::WriteBytes;
 
 std::string Quoted(const fs::path& file) {
     return "\"" + file.string() + "\"";
+}
+
+// The message of the StoreError that action throws, or "" when it throws none.
+template <typename Action> std::string ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
 }
 
 TEST(ParseHighscoreBytes, EveryLineEndIsALineEnd) {
@@ -262,18 +276,90 @@ TEST(WriteHighscoreFile, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{HighscoreFileName, "link"}));
 }
 
-TEST(WriteHighscoreFile, RefusedInADirectoryThatCannotBeWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any directory";
-    TempDir dir;
-    const auto file = dir / HighscoreFileName;
-    const std::string old = "Anselm\r\n150\r\n";
-    WriteBytes(file, old);
-    fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(StoreErrorOf([&] {
-                  WriteHighscoreFile(file, {"New", "999"});
-              }),
-              "Cannot create file " + Quoted(file) + ". Permission denied");
-    EXPECT_EQ(ReadBytes(file), old);
+// The rename needs a writable folder; a writable file in a read-only folder is written in place.
+TEST(WriteHighscoreFile, InAFolderThatCannotBeWritten) {
+    const std::string old = "Anselm\r\n150\r\nMarta\r\n150\r\n";
+    const std::string fresh = FormatHighscoreBytes({"New", "999"});
+    const BlockWriter diskFull = [](int, std::string_view) {
+        errno = ENOSPC;
+        return false;
+    };
+    constexpr auto ReadWrite = fs::perms::owner_read | fs::perms::owner_write;
+    struct Row {
+        const char* name;
+        std::optional<fs::perms> file; // nothing: no file
+        const BlockWriter* writer;     // nullptr: the ordinary one
+        std::string error;             // empty: written
+    };
+    const std::vector<Row> rows = {
+        {"a writable file is written in place", ReadWrite, nullptr, ""},
+        {"a write-protected file stays refused", fs::perms::owner_read, nullptr,
+         "Cannot create file %. Permission denied"},
+        {"a missing file cannot be created", std::nullopt, nullptr,
+         "Cannot create file %. Permission denied"},
+        {"a failed write in place is reported", ReadWrite, &diskFull,
+         "Cannot write file %. No space left on device"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto file = dir / HighscoreFileName;
+        std::vector<fs::path> files;
+        if (row.file) {
+            WriteBytes(file, old);
+            fs::permissions(file, *row.file);
+            files.push_back(file);
+        }
+        struct stat before {};
+        ::stat(file.c_str(), &before);
+
+        const std::string result = InChildProcess([&]() -> std::string {
+            if (!GiveUpWritingInto(dir.Path, files)) return "cannot give up the right to write";
+            return ErrorOf(
+                [&] { ReplaceFileBytes(file, fresh, row.writer ? *row.writer : WriteAllBytes); });
+        });
+
+        std::string error = row.error;
+        if (const auto at = error.find('%'); at != std::string::npos) {
+            error.replace(at, 1, Quoted(file));
+        }
+        EXPECT_EQ(result, error);
+        if (row.error.empty()) {
+            EXPECT_EQ(ReadBytes(file), fresh);
+            struct stat after {};
+            ::stat(file.c_str(), &after);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        } else if (row.file && !row.writer) {
+            EXPECT_EQ(ReadBytes(file), old);
+        }
+        EXPECT_EQ(dir.Entries().size(), files.size()) << "no temporary is left behind";
+    }
+}
+
+// The access check says why a file cannot be written instead of always "Permission denied".
+TEST(WriteHighscoreFile, AReadOnlyFileSystemIsNamed) {
+    struct Row {
+        const char* name;
+        bool hasFile;
+    };
+    const std::vector<Row> rows = {
+        {"an existing file", true},
+        {"a new file", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto file = dir / HighscoreFileName;
+        const std::string result = InChildProcess([&]() -> std::string {
+            std::vector<std::pair<std::string, std::string>> files;
+            if (row.hasFile) files.emplace_back(HighscoreFileName, "Anselm\r\n150\r\n");
+            if (!MountReadOnly(dir.Path, files)) return "no mount namespace";
+            return ErrorOf([&] { WriteHighscoreFile(file, {"New", "999"}); });
+        });
+        if (result == "no mount namespace") GTEST_SKIP() << "cannot mount a read-only folder here";
+        EXPECT_EQ(result, "Cannot create file " + Quoted(file) + ". Read-only file system");
+    }
 }
 
 // A write that dies half way must leave the old file whole and no temporary behind.
