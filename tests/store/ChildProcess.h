@@ -83,10 +83,9 @@ inline bool GiveUpWritingInto(const std::filesystem::path& dir,
     return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
 }
 
-// In a child process only: a user and mount namespace of its own, in which dir becomes a
-// read-only file system holding the given files. False where namespaces are not allowed.
-inline bool MountReadOnly(const std::filesystem::path& dir,
-                          const std::vector<std::pair<std::string, std::string>>& files) {
+// In a child process only: a user and mount namespace of its own, where it may mount file
+// systems without touching anyone else. False where namespaces are not allowed.
+inline bool EnterOwnMountNamespace() {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
@@ -95,12 +94,17 @@ inline bool MountReadOnly(const std::filesystem::path& dir,
         out << text;
         return static_cast<bool>(out.flush());
     };
-    if (!put("/proc/self/setgroups", "deny") ||
-        !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
-        return false;
-    }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return put("/proc/self/setgroups", "deny") &&
+           put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+           put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") &&
+           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// In a child process only: dir becomes a read-only file system holding the given files. False
+// where namespaces are not allowed.
+inline bool MountReadOnly(const std::filesystem::path& dir,
+                          const std::vector<std::pair<std::string, std::string>>& files) {
+    if (!EnterOwnMountNamespace()) return false;
     if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "mode=0755") != 0) return false;
     for (const auto& [name, bytes] : files) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
