@@ -36,6 +36,21 @@ inline std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A path in double quotes, as the file errors show it.
+inline std::string Quoted(const fs::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+// The message of the StoreError that action throws, or "" when it throws none.
+template <typename Action> std::string ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 // Runs action and returns the message of the StoreError it throws; fails the test otherwise.
 template <typename Action> std::string StoreErrorOf(Action&& action) {
     try {
