@@ -50,7 +50,7 @@ deps:
 pictures: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
-	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
+	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed.
 screenshot: build

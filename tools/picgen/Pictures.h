@@ -24,8 +24,8 @@ QImage MakerLogo();
 QImage RestartArrows();
 QImage ExitSign();
 
-// Icons.cpp: window icons, drawn on transparency.
-QImage GameIcon();
+// Icons.cpp: window icons, drawn on transparency; the game's icon at any size for the desktop.
+QImage GameIcon(int size = 32);
 QImage TrophyIcon();
 QImage NotepadIcon();
 
