@@ -1,17 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and the Debian package.
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
-PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
+              desktop-file-utils appstream mandoc lintian dpkg-dev file
 
-.PHONY: run test build deps play display pictures screenshot bench format clean
+.PHONY: run test build deps display package pictures screenshot bench format clean
 
-run: display build play
-	cd "$(PLAY_DIR)" && exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
+# The program prepares its play directory from the data staged next to it in the build.
+run: display build
+	exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
 
 display:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -29,11 +30,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target zorbalo
 
-# The player's files (highscores, saved game) are never overwritten; pictures and help are refreshed.
-play:
-	mkdir -p "$(PLAY_DIR)"
-	cp assets/*.bmp assets/ZORBALOHELP.HLP "$(PLAY_DIR)/"
-	[ -e "$(PLAY_DIR)/khighs.dat" ] || cp assets/khighs.dat "$(PLAY_DIR)/"
+# The Debian package, built into $(BUILD)/.
+package: build
+	cmake --build $(BUILD) -j $(JOBS) --target zorbalo_manual zorbalo_changelog
+	cd $(BUILD) && cpack -G DEB
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -55,6 +55,7 @@ pictures: deps
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed.
 screenshot: build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
