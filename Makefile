@@ -6,7 +6,7 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
               qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
-              desktop-file-utils appstream mandoc lintian dpkg-dev file
+              desktop-file-utils appstream mandoc lintian dpkg-dev file qt6-svg-dev
 
 .PHONY: run test build deps display package pictures screenshot bench format clean
 

@@ -6,7 +6,9 @@
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QSvgGenerator>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,26 @@ namespace {
 
 QString FileName(int size) {
     return QStringLiteral("%1x%1.png").arg(size);
+}
+
+// The same drawing as the pixel icons, recorded as vector paths.
+QByteArray ScalableIcon() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("zorbalo"));
+    svg.setDescription(QStringLiteral("A red and a green die"));
+    {
+        QPainter p(&svg);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        DrawGameIcon(p);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -30,6 +52,9 @@ QStringList WriteDesktopIcons(const QString& dir) {
         WriteFile(path, Png(GameIcon(size)));
         written << path;
     }
+    const QString scalable = QDir(dir).filePath(QStringLiteral("scalable.svg"));
+    WriteFile(scalable, ScalableIcon());
+    written << scalable;
     return written;
 }
 

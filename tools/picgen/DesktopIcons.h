@@ -10,7 +10,7 @@ namespace picgen {
 
 QList<int> DesktopIconSizes();
 
-// Writes DIR/16x16.png and the other sizes; returns the written paths.
+// Writes DIR/16x16.png, the other sizes and DIR/scalable.svg; returns the written paths.
 QStringList WriteDesktopIcons(const QString& dir);
 
 // The icons read back from dir, side by side on a light and on a dark backdrop.
