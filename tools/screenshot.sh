@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few moves of a real game under Xvfb with the mouse and photographs the window, then
 # opens the about box and a help topic from the menu and photographs them too.
-# At SCALE 2 (200 %) the pictures are named with "@2x".
+# At SCALE 2 (200 %) only the game is photographed, into screenshot@2x.png.
 # Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE]
 set -euo pipefail
 self=$(realpath "$0")
@@ -39,6 +39,10 @@ if [ "${1:-}" = --inside ]; then
     xdotool mousemove $((X + 395 * scale)) $((Y + menu + 171 * scale))
     sleep 0.5
     import -window "$window" "$out/screenshot$suffix.png"
+    if [ "$scale" != 1 ]; then
+        kill "$pid"
+        exit 0
+    fi
 
     # The rules from the "?" menu, by its accelerators.
     xdotool windowfocus --sync "$window"
@@ -47,7 +51,7 @@ if [ "${1:-}" = --inside ]; then
     xdotool key r
     help=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo help' | head -n 1)
     sleep 0.5
-    import -window "$help" "$out/help$suffix.png"
+    import -window "$help" "$out/help.png"
 
     xdotool windowfocus --sync "$window"
     xdotool key alt+question
@@ -55,7 +59,7 @@ if [ "${1:-}" = --inside ]; then
     xdotool key a
     about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about zorbalo$' | head -n 1)
     sleep 0.5
-    import -window "$about" "$out/about$suffix.png"
+    import -window "$about" "$out/about.png"
     kill "$pid"
     exit 0
 fi
