@@ -6,7 +6,8 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
+              dbus at-spi2-core python3-pyatspi
 
 .PHONY: run test build deps play display pictures screenshot bench format clean
 
