@@ -53,9 +53,11 @@ pictures: deps
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
 
-# A real game played with the mouse under Xvfb, its about box and a help topic, photographed.
+# A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
+# then a whole game by keys, photographed with the selection frame.
 screenshot: build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys: each against its click, the selection they move, and keys a box takes.
 #include "UiFixture.h"
+#include "ui/HelpViewer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -177,6 +178,17 @@ TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
     EXPECT_EQ(Script->Seen[1].Text, Script->Seen[0].Text);
     EXPECT_EQ(Main->UndoAction->text(), "&undo last entry"); // the menu shows the key beside it
     EXPECT_EQ(Main->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
+
+TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
+    Start();
+    Main->HandlingAction->trigger();
+    auto* help = Main->findChild<ui::HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    const QString text = help->Browser->toPlainText();
+    for (const char* key :
+         {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "Tab", "F2"})
+        EXPECT_TRUE(text.contains(key)) << key;
 }
 
 TEST_F(KeysTest, ArrowsShowTheFrameAndTheMouseLeavesIt) {
