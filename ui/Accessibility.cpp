@@ -66,6 +66,10 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     }();
     (void)installed;
     widget->setProperty(RoleProperty, static_cast<int>(role));
+    // A label's text may have made its plain interface already; the next query makes ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void MarkDecoration(QWidget* widget) {

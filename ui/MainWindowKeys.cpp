@@ -10,7 +10,7 @@ namespace zorbalo::ui {
 
 void MainWindow::BuildKeys() {
     // Window shortcuts: a message box or an open menu is another window and takes the keys.
-    auto key = [this](QKeySequence sequence, std::function<void()> action, bool repeat) {
+    auto key = [this](QKeySequence sequence, bool repeat, std::function<void()> action) {
         auto* shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(repeat);
@@ -18,20 +18,15 @@ void MainWindow::BuildKeys() {
     };
     // A key of the number pad finds these too: the shortcut map retries without its modifier.
     for (int die = 1; die <= DiceCount; ++die)
-        key(
-            QKeySequence(Qt::Key_0 + die), [this, die] { ToggleHold(die); }, false);
-    key(
-        QKeySequence(Qt::Key_Space), [this] { ThrowButton->click(); }, false);
+        key(QKeySequence(Qt::Key_0 + die), false, [this, die] { ToggleHold(die); });
+    key(QKeySequence(Qt::Key_Space), false, [this] { ThrowButton->click(); });
     for (auto [arrow, direction] : {std::pair{Qt::Key_Left, Direction::Left},
                                     {Qt::Key_Right, Direction::Right},
                                     {Qt::Key_Up, Direction::Up},
                                     {Qt::Key_Down, Direction::Down}})
-        key(
-            QKeySequence(arrow), [this, d = direction] { MoveSelection(d); }, true);
-    key(
-        QKeySequence(Qt::Key_Return), [this] { EnterSelected(); }, false);
-    key(
-        QKeySequence(Qt::Key_Enter), [this] { EnterSelected(); }, false);
+        key(QKeySequence(arrow), true, [this, d = direction] { MoveSelection(d); });
+    key(QKeySequence(Qt::Key_Return), false, [this] { EnterSelected(); });
+    key(QKeySequence(Qt::Key_Enter), false, [this] { EnterSelected(); });
     UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     for (auto* button : CategoryButtons)

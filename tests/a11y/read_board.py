@@ -35,7 +35,8 @@ def find_window():
 
 def board(window):
     """Name by role: every die, the throw button and the category buttons, read afresh."""
-    found = {"dice": {}, "throw": None, "categories": {}, "total": None, "focused": None}
+    found = {"dice": {}, "throw": None, "categories": {}, "total": None, "focused": None,
+             "decorations": 0, "symbols": []}
 
     def visit(node):
         node.clear_cache()
@@ -51,6 +52,10 @@ def board(window):
             found["categories"][name.split(":")[0]] = name
         elif name.startswith("total score: "):
             found["total"] = name
+        elif role == pyatspi.ROLE_IMAGE and name == "decoration":
+            found["decorations"] += 1
+        if "\u25b6" in name or "\u25c0" in name:
+            found["symbols"].append(name)
         for child in node:
             if child is not None:
                 visit(child)
@@ -125,6 +130,9 @@ def main():
         fail("throw button reads " + repr(start["throw"]))
     if any(name != c + ": open" for c, name in start["categories"].items()):
         fail("not every category reads open: " + repr(start["categories"]))
+    # Pencils, title, logo and the row triangles are named as decoration, never read as symbols.
+    if start["decorations"] < 12 or start["symbols"]:
+        fail("decorations: %d named, symbols read: %r" % (start["decorations"], start["symbols"]))
 
     key("space")
     first = wait_for(window, lambda b: b["throw"] == "throw: 1 of 3 thrown" and

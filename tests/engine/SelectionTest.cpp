@@ -23,6 +23,9 @@ struct ArrowCase {
     std::vector<Direction> Keys;
     std::int32_t Expected;
 };
+void PrintTo(const ArrowCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 constexpr auto Left = Direction::Left;
 constexpr auto Right = Direction::Right;
@@ -94,6 +97,9 @@ struct AfterEntryCase {
     C Entered;
     std::int32_t Expected;
 };
+void PrintTo(const AfterEntryCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class AfterEntryTest : public SelectionTest,
                        public ::testing::WithParamInterface<AfterEntryCase> {};

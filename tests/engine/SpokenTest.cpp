@@ -28,6 +28,9 @@ struct SpokenCase {
     std::function<std::string(const SpokenBoard&)> Read;
     std::string Expected;
 };
+void PrintTo(const SpokenCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class SpokenNames : public ::testing::TestWithParam<SpokenCase> {};
 

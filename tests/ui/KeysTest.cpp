@@ -34,6 +34,9 @@ struct KeyCase {
     Qt::KeyboardModifiers Modifiers;
     std::function<void(Player&)> Click;
 };
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class KeysTest : public UiTest {
 protected:
@@ -299,6 +302,9 @@ struct InertCase {
     Qt::Key Key;
     Qt::KeyboardModifiers Modifiers;
 };
+void PrintTo(const InertCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class InertKeysTest : public KeysTest, public ::testing::WithParamInterface<InertCase> {
 protected:
