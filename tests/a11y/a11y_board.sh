@@ -44,6 +44,10 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "SKIPPED: python3-pyatspi is not installed"
     exit 77
 fi
+if ! dbus-run-session -- true 2>/dev/null; then
+    echo "SKIPPED: no session bus starts here, so neither does the at-spi bus"
+    exit 77
+fi
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
