@@ -66,7 +66,8 @@ struct Board {
     std::string TotalCell = "--";
     std::string ExtraBonusCell = "--";
     bool LinkHighlighted = false; // blue and underlined under the pointer
-    // The keyboard's framed category, never a filled one; 0 until the first arrow key.
+    // The keyboard's framed category, never a filled one; 0 for none, as before the first arrow
+    // key or while focus is on a die or the throw button.
     std::int32_t SelectedCategory = 0;
 
     CategoryButtonLook& Button(CategoryId id) { return Buttons[IndexOf(id)]; }
