@@ -50,6 +50,9 @@ struct CategoryButtonLook {
     bool operator==(const CategoryButtonLook&) const = default;
 };
 
+// The arrow keys over the two columns of category buttons.
+enum class Direction { Left, Right, Up, Down };
+
 struct Board {
     std::array<CategoryButtonLook, CategoryCount> Buttons; // by CategoryId - 1
     std::array<std::string, CategoryCount> PointsCells;
@@ -63,6 +66,9 @@ struct Board {
     std::string TotalCell = "--";
     std::string ExtraBonusCell = "--";
     bool LinkHighlighted = false; // blue and underlined under the pointer
+    // The keyboard's framed category, never a filled one; 0 for none, as before the first arrow
+    // key or while focus is on a die or the throw button.
+    std::int32_t SelectedCategory = 0;
 
     CategoryButtonLook& Button(CategoryId id) { return Buttons[IndexOf(id)]; }
     const CategoryButtonLook& Button(CategoryId id) const { return Buttons[IndexOf(id)]; }

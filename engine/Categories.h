@@ -36,6 +36,7 @@ struct Category {
     std::string_view StartCaption;   // caption at program start, and the one undo writes back
     std::string_view NewGameCaption;
     std::string_view FilledCaption;
+    std::string_view SpokenName; // what a screen reader says for the category
     std::string_view Hint;
     bool Upper;
     bool ExtraBonus; // a five of a kind here earns the extra bonus

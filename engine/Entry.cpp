@@ -44,6 +44,7 @@ void Game::Enter(CategoryId c) {
     if (category.Upper || points != 0 || extra) Board_.TotalCell = Decimal(State_.TotalScore);
 
     State_.FilledCount = Add(State_.FilledCount, 1);
+    KeepSelectionOpen();
     // Pictures after the scorecard, so a missing file never leaves it half-scored; the end of the
     // game runs all the same, and the picture's failure is reported after it.
     try {

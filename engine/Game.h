@@ -62,12 +62,23 @@ public:
     void HoverFrame();           // the bare frame: also restores the link
     void HoverLink(bool onLink); // over LinkLabel, or over LinkPanel/LogoPicture
 
+    // The keyboard's selection of a category. The first arrow shows it on the first open
+    // category; up and down wrap within a column, left and right jump to the other column's
+    // nearest open row. Filled categories are skipped.
+    void MoveSelection(Direction d);
+    // Focus reaching a category button selects it; focus elsewhere on the board clears it.
+    void SelectCategory(CategoryId c);
+    void ClearSelection();
+
 private:
     void ShowPicture(PictureSlot& slot, const std::string& file);
     void ShowDie(int index, bool held);
     void MarkFilled(CategoryId c);
     void OpenButton(CategoryId c, std::string_view caption);
     std::string UpperBonusText(bool lowerP) const;
+    // After an entry or a load the selection leaves a filled category for the nearest open one.
+    void KeepSelectionOpen();
+    std::int32_t NearestOpen(bool upper, int height) const;
 
     Ports Ports_;
     std::filesystem::path Dir_;

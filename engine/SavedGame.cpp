@@ -67,6 +67,7 @@ void Game::LoadGame() {
             MarkFilled(category.Id);
         }
     }
+    KeepSelectionOpen();
     CopyScorecardCounters(record, State_);
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;

@@ -29,6 +29,12 @@ void DrawBevel(QPainter& painter, QRect& rect, Bevel bevel) {
     rect.adjust(1, 1, -1, -1);
 }
 
+void DrawSelectionFrame(QPainter& painter, const QRect& rect) {
+    painter.setPen(QPen(SelectionFrameColor, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+}
+
 } // namespace
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
@@ -88,6 +94,12 @@ void Panel::SetFontColor(const QColor& color) {
     update();
 }
 
+void Panel::SetSelected(bool selected) {
+    if (selected == Selected_) return;
+    Selected_ = selected;
+    update();
+}
+
 void Panel::SetBevels(Bevel outer, Bevel inner) {
     Outer_ = outer;
     Inner_ = inner;
@@ -116,6 +128,7 @@ void Panel::paintEvent(QPaintEvent*) {
     }
     DrawBevel(painter, rect, Outer_);
     DrawBevel(painter, rect, Inner_);
+    if (Selected_) DrawSelectionFrame(painter, rect);
     if (!Caption_.isEmpty()) {
         painter.setFont(font());
         painter.setPen(FontColor_);
@@ -169,13 +182,25 @@ void Image::Clear() {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (Shown_.isNull()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (Stretch_)
-        painter.drawPixmap(rect(), Shown_);
-    else
-        painter.drawPixmap(0, 0, Shown_);
+    if (!Shown_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (Stretch_)
+            painter.drawPixmap(rect(), Shown_);
+        else
+            painter.drawPixmap(0, 0, Shown_);
+    }
+    if (hasFocus()) DrawSelectionFrame(painter, rect());
+}
+
+void Image::focusInEvent(QFocusEvent* event) {
+    Clickable::focusInEvent(event);
+    update();
+}
+
+void Image::focusOutEvent(QFocusEvent* event) {
+    Clickable::focusOutEvent(event);
+    update();
 }
 
 Label::Label(QWidget* parent, const QString& text) : Clickable(parent) {

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+
+class QFocusEvent;
 #include <functional>
 
 namespace zorbalo::ui {
@@ -48,7 +50,9 @@ private:
     bool Pressed_ = false;
 };
 
+// Each classic widget has a class name of its own, so the accessibility factory can give it a role.
 class Panel : public Clickable<QWidget> {
+    Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
     void SetCaption(const QString& caption);
@@ -59,6 +63,9 @@ public:
     QColor FontColor() const { return FontColor_; }
     void SetBevels(Bevel outer, Bevel inner);
     void SetSunkenBorder(bool sunken) { SunkenBorder_ = sunken; }
+    // The keyboard's selection: a frame inside the bevels, apart from the caption's colour.
+    void SetSelected(bool selected);
+    bool Selected() const { return Selected_; }
     // Children are placed relative to this point, inside a sunken border.
     QPoint ClientOrigin() const { return SunkenBorder_ ? QPoint(2, 2) : QPoint(0, 0); }
 
@@ -72,10 +79,12 @@ private:
     Bevel Outer_ = Bevel::Raised;
     Bevel Inner_ = Bevel::None;
     bool SunkenBorder_ = false;
+    bool Selected_ = false;
 };
 
 // A frame with a caption on its top edge, drawn on the parent's black.
 class GroupBox : public Clickable<QWidget> {
+    Q_OBJECT
 public:
     GroupBox(QWidget* parent, const QString& caption);
     QString Caption() const { return Caption_; }
@@ -89,6 +98,7 @@ private:
 
 // A picture box: unscaled from the top left and clipped, or stretched; optionally transparent.
 class Image : public Clickable<QWidget> {
+    Q_OBJECT
 public:
     explicit Image(QWidget* parent);
     void SetPicture(const QPixmap& picture);
@@ -99,6 +109,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Only tabbing gives a picture focus; it shows as the selection's frame.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap Picture_;
@@ -109,12 +122,16 @@ private:
 
 // A plain-text label that can be clicked; text from files never turns into markup.
 class Label : public Clickable<QLabel> {
+    Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& text = {});
 
 protected:
 private:
 };
+
+// The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
+inline const QColor SelectionFrameColor(255, 255, 0);
 
 // Puts a widget at a place of its parent's client area, as the game's tables give them.
 void Place(QWidget* widget, int left, int top, int width, int height);

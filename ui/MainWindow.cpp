@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <utility>
 
 namespace zorbalo::ui {
 
@@ -55,6 +56,8 @@ MainWindow::MainWindow(DicePort* dice)
     BuildTray();
     BuildSideColumn();
     BuildMenu();
+    BuildKeys();
+    BuildAccessibility();
     BossIcons.append(QPixmap(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
@@ -109,6 +112,7 @@ void MainWindow::MirrorHover() {
 }
 
 void MainWindow::Mirror() {
+    const bool wasMirroring = std::exchange(Mirroring_, true);
     const auto& board = Game_.View();
     for (std::size_t i = 0; i < CategoryButtons.size(); ++i) {
         const auto& look = board.Buttons[i];
@@ -137,6 +141,9 @@ void MainWindow::Mirror() {
     TotalCell->SetCaption(Text(board.TotalCell));
     ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
     MirrorHover();
+    MirrorSelection();
+    MirrorAccessibility();
+    Mirroring_ = wasMirroring;
 }
 
 void MainWindow::ReadHighscoresAtStartUp() {

@@ -53,6 +53,9 @@ public:
     void ShowLicenceNotice();
     void OpenMakerPage();
     void BossAlert();
+    // The keyboard: arrows move the selection, Return enters it.
+    void MoveSelection(Direction d);
+    void EnterSelected();
 
     // Board and frame.
     Panel* Frame;
@@ -133,6 +136,12 @@ private:
     void BuildTray();
     void BuildSideColumn();
     void BuildMenu();
+    void BuildKeys();
+    void BuildAccessibility();
+    // Focus on a category button is the selection; on a die or the throw button, none.
+    void FollowFocus(QWidget* now);
+    void MirrorSelection();
+    void MirrorAccessibility();
     bool ConfirmQuit();
     void BossGone();
     void ShowHelpTopic(const QString& topic);
@@ -148,6 +157,7 @@ private:
     class HelpViewer* Help_ = nullptr;
     bool RestoreHandlerInstalled_ = false;
     bool QuitConfirmed_ = false;
+    bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
 };
 
 } // namespace zorbalo::ui

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built program as a screen reader sees it: under Xvfb with its own session and at-spi bus,
+# a turn played by keys while a script reads the board's accessible names back after each step.
+set -euo pipefail
+self=$(realpath "$0")
+here=$(dirname "$self")
+launcher=/usr/libexec/at-spi-bus-launcher
+
+if [ "${1:-}" = --inside ]; then
+    binary=$2
+    "$launcher" --launch-immediately &
+    launcher_pid=$!
+    bus=""
+    for _ in $(seq 50); do
+        bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null || true)
+        [ -n "$bus" ] && break
+        sleep 0.1
+    done
+    if [ -z "$bus" ]; then
+        echo "SKIPPED: the at-spi bus does not start here"
+        exit 77
+    fi
+    echo "at-spi bus at$bus"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" --dir "$PWD" &
+    pid=$!
+    status=0
+    /usr/bin/python3 "$here/read_board.py" || status=$?
+    kill "$pid" "$launcher_pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    exit "$status"
+fi
+
+binary=$(realpath "$1")
+assets=$(realpath "$2")
+for tool in xvfb-run xdotool dbus-run-session dbus-send "$launcher"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed, so no screen reader's view can be tried here"
+        exit 77
+    fi
+done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: python3-pyatspi is not installed"
+    exit 77
+fi
+if ! dbus-run-session -- true 2>/dev/null; then
+    echo "SKIPPED: no session bus starts here, so neither does the at-spi bus"
+    exit 77
+fi
+play=$(mktemp -d)
+trap 'rm -rf "$play"' EXIT
+cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+cd "$play"
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$self" --inside "$binary"

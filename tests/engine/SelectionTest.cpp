@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard's selection: arrows over the open categories, and where it goes after an entry.
+#include "GameFixture.h"
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+class SelectionTest : public GameFixture {
+protected:
+    void Fill(std::initializer_list<C> categories) {
+        for (auto c : categories)
+            Turn({1, 2, 3, 4, 6}, c);
+    }
+    std::int32_t Selected() const { return B().SelectedCategory; }
+};
+
+struct ArrowCase {
+    const char* Name;
+    std::vector<C> Filled;
+    std::int32_t From; // 0: no selection yet
+    std::vector<Direction> Keys;
+    std::int32_t Expected;
+};
+void PrintTo(const ArrowCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+constexpr auto Left = Direction::Left;
+constexpr auto Right = Direction::Right;
+constexpr auto Up = Direction::Up;
+constexpr auto Down = Direction::Down;
+
+std::int32_t Id(C c) {
+    return static_cast<std::int32_t>(c);
+}
+
+class ArrowTest : public SelectionTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowTest, MovesOverTheOpenCategories) {
+    const auto& row = GetParam();
+    StartGame();
+    for (auto c : row.Filled)
+        Fill({c});
+    if (row.From) G.SelectCategory(static_cast<C>(row.From));
+    ASSERT_EQ(Selected(), row.From);
+    for (auto key : row.Keys)
+        G.MoveSelection(key);
+    EXPECT_EQ(Selected(), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, ArrowTest,
+    ::testing::Values(
+        ArrowCase{"FirstArrowShowsItOnOnes", {}, 0, {Down}, Id(C::Ones)},
+        ArrowCase{"FirstArrowOnlyShowsIt", {}, 0, {Right}, Id(C::Ones)},
+        ArrowCase{"FirstArrowSkipsFilled", {C::Ones, C::Twos}, 0, {Left}, Id(C::Threes)},
+        ArrowCase{"DownStepsWithinTheColumn", {}, Id(C::Ones), {Down, Down}, Id(C::Threes)},
+        ArrowCase{"DownSkipsFilled", {C::Twos, C::Threes}, Id(C::Ones), {Down}, Id(C::Fours)},
+        ArrowCase{"DownFromTheBottomWrapsToTheTop", {}, Id(C::Sixes), {Down}, Id(C::Ones)},
+        ArrowCase{"UpFromTheTopWrapsToTheBottom", {}, Id(C::Ones), {Up}, Id(C::Sixes)},
+        ArrowCase{"UpWrapsInTheRightColumn", {}, Id(C::ThreeOfAKind), {Up}, Id(C::Chance)},
+        ArrowCase{"WrapSkipsFilled",
+                  {C::Chance, C::ThreeOfAKind},
+                  Id(C::Zorbalo),
+                  {Down},
+                  Id(C::FourOfAKind)},
+        ArrowCase{"UpAndDownStayWithNoOtherOpenInTheColumn",
+                  {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives},
+                  Id(C::Sixes),
+                  {Up, Down},
+                  Id(C::Sixes)},
+        ArrowCase{
+            "RightFromOnesReachesThreeOfAKind", {}, Id(C::Ones), {Right}, Id(C::ThreeOfAKind)},
+        ArrowCase{"LeftAlsoReachesTheOtherColumn", {}, Id(C::Ones), {Left}, Id(C::ThreeOfAKind)},
+        ArrowCase{
+            "LeftFromFourOfAKindReachesTwosBesideIt", {}, Id(C::FourOfAKind), {Left}, Id(C::Twos)},
+        ArrowCase{"LeftFromChanceReachesSixes", {}, Id(C::Chance), {Left}, Id(C::Sixes)},
+        ArrowCase{"SidewaysSkipsFilledToTheNearestRow",
+                  {C::FourOfAKind},
+                  Id(C::Twos),
+                  {Right},
+                  Id(C::FullHouse)},
+        ArrowCase{"SidewaysThereAndBack", {}, Id(C::Fives), {Right, Left}, Id(C::Fives)},
+        ArrowCase{"SidewaysStaysWhenTheOtherColumnIsFull",
+                  {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes},
+                  Id(C::Chance),
+                  {Left, Right},
+                  Id(C::Chance)}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+struct AfterEntryCase {
+    const char* Name;
+    std::vector<C> Filled;
+    C Selected;
+    C Entered;
+    std::int32_t Expected;
+};
+void PrintTo(const AfterEntryCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class AfterEntryTest : public SelectionTest,
+                       public ::testing::WithParamInterface<AfterEntryCase> {};
+
+TEST_P(AfterEntryTest, NeverStaysOnAFilledCategory) {
+    const auto& row = GetParam();
+    StartGame();
+    for (auto c : row.Filled)
+        Fill({c});
+    G.SelectCategory(row.Selected);
+    Fill({row.Entered});
+    EXPECT_EQ(Selected(), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AfterEntryTest,
+    ::testing::Values(
+        AfterEntryCase{"MovesToTheRowBelowOnATie", {}, C::Threes, C::Threes, Id(C::Fours)},
+        AfterEntryCase{"MovesUpFromTheBottom", {}, C::Sixes, C::Sixes, Id(C::Fives)},
+        AfterEntryCase{"MovesToTheNearerOpenRow", {C::Fours}, C::Threes, C::Threes, Id(C::Twos)},
+        AfterEntryCase{"MovesToTheOtherColumnWhenItsOwnIsFull",
+                       {C::Ones, C::Twos, C::Threes, C::Fives, C::Sixes},
+                       C::Fours,
+                       C::Fours,
+                       Id(C::SmallStraight)},
+        AfterEntryCase{"StaysWhenAnotherCategoryIsEntered", {}, C::Ones, C::Chance, Id(C::Ones)}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(SelectionTest, TheLastEntryOfAGameClearsIt) {
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(500)));
+    G.ReadHighscoresAtStartUp();
+    StartGame();
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Fill({Categories[i].Id});
+    G.MoveSelection(Down);
+    EXPECT_EQ(Selected(), Id(C::Chance));
+    Fill({C::Chance});
+    EXPECT_EQ(Selected(), 0);
+    G.MoveSelection(Down); // nothing open: no selection appears
+    EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(SelectionTest, FocusSelectsOnlyOpenCategoriesAndUndoLeavesItAlone) {
+    StartGame();
+    Fill({C::FullHouse});
+    G.SelectCategory(C::Ones);
+    G.SelectCategory(C::FullHouse); // a filled button takes no focus
+    EXPECT_EQ(Selected(), Id(C::Ones));
+    G.Undo();
+    EXPECT_EQ(Selected(), Id(C::Ones));
+    G.ClearSelection();
+    EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(SelectionTest, ALoadedCardMovesItOffAFilledCategory) {
+    StartGame();
+    Fill({C::Chance});
+    G.SaveGame();
+    G.NewGame();
+    G.SelectCategory(C::Chance);
+    G.LoadGame();
+    ASSERT_TRUE(G.IsFilled(C::Chance));
+    EXPECT_EQ(Selected(), Id(C::Zorbalo));
+}
+
+TEST_F(SelectionTest, APictureFailureOnEntryStillMovesIt) {
+    StartGame();
+    G.SelectCategory(C::Ones);
+    Throw({1, 1, 2, 3, 4});
+    Pictures.Failing.insert("black.bmp");
+    EXPECT_THROW(G.Enter(C::Ones), PictureError);
+    EXPECT_EQ(Selected(), Id(C::Twos));
+}
+
+} // namespace
+} // namespace zorbalo::testing

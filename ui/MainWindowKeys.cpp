@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's keys, each doing what a click does, and the selection that focus follows.
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <algorithm>
+
+namespace zorbalo::ui {
+
+void MainWindow::BuildKeys() {
+    // Window shortcuts: a message box or an open menu is another window and takes the keys.
+    auto key = [this](QKeySequence sequence, bool repeat, std::function<void()> action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(repeat);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    // A key of the number pad finds these too: the shortcut map retries without its modifier.
+    for (int die = 1; die <= DiceCount; ++die)
+        key(QKeySequence(Qt::Key_0 + die), false, [this, die] { ToggleHold(die); });
+    key(QKeySequence(Qt::Key_Space), false, [this] { ThrowButton->click(); });
+    for (auto [arrow, direction] : {std::pair{Qt::Key_Left, Direction::Left},
+                                    {Qt::Key_Right, Direction::Right},
+                                    {Qt::Key_Up, Direction::Up},
+                                    {Qt::Key_Down, Direction::Down}})
+        key(QKeySequence(arrow), true, [this, d = direction] { MoveSelection(d); });
+    key(QKeySequence(Qt::Key_Return), false, [this] { EnterSelected(); });
+    key(QKeySequence(Qt::Key_Enter), false, [this] { EnterSelected(); });
+    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    for (auto* button : CategoryButtons)
+        button->setFocusPolicy(Qt::TabFocus);
+    for (auto* die : DiceImages)
+        die->setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = ThrowButton;
+    for (QWidget* next : DiceImages) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QWidget* next : CategoryButtons) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    // The window opens with focus on the throw button, so no selection shows before a key.
+    ThrowButton->setFocus(Qt::OtherFocusReason);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FollowFocus(now); });
+}
+
+void MainWindow::MoveSelection(Direction d) {
+    Game_.MoveSelection(d);
+    Mirror();
+}
+
+void MainWindow::EnterSelected() {
+    if (const auto selected = Game_.View().SelectedCategory)
+        Enter(static_cast<CategoryId>(selected));
+}
+
+void MainWindow::FollowFocus(QWidget* now) {
+    if (Mirroring_ || !now || now->window() != this) return;
+    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
+        if (now == CategoryButtons[i]) {
+            Game_.SelectCategory(static_cast<CategoryId>(i + 1));
+            Mirror();
+            return;
+        }
+    if (now == ThrowButton ||
+        std::find(DiceImages.begin(), DiceImages.end(), now) != DiceImages.end()) {
+        Game_.ClearSelection();
+        Mirror();
+    }
+}
+
+void MainWindow::MirrorSelection() {
+    const auto selected = Game_.View().SelectedCategory;
+    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
+        CategoryButtons[i]->SetSelected(static_cast<std::size_t>(selected) == i + 1);
+    if (selected == 0) return;
+    auto* button = CategoryButtons[static_cast<std::size_t>(selected) - 1];
+    if (focusWidget() != button && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace zorbalo::ui
