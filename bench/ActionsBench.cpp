@@ -26,7 +26,7 @@ void Throw(benchmark::State& state) {
     for (auto _ : state) {
         if (rig.G.State().ThrowCount == MaxThrows) rig.G.NewGame();
         rig.Dice.Push({1, 2, 3, 4, 5});
-        rig.G.BitBtn1Click();
+        rig.G.Throw();
         rig.Pictures.Loaded.clear();
     }
 }
@@ -35,10 +35,10 @@ BENCHMARK(Throw);
 void EntryAndUndo(benchmark::State& state) {
     Rig rig;
     rig.Dice.Push({6, 6, 6, 6, 6});
-    rig.G.BitBtn1Click();
+    rig.G.Throw();
     for (auto _ : state) {
         rig.G.Enter(CategoryId::Chance);
-        rig.G.Image26Click();
+        rig.G.Undo();
         rig.Pictures.Loaded.clear();
     }
 }
@@ -51,7 +51,7 @@ void WholeGame(benchmark::State& state) {
         rig.G.NewGame();
         for (const auto& category : Categories) {
             rig.Dice.Push({2, 3, 4, 5, 6});
-            rig.G.BitBtn1Click();
+            rig.G.Throw();
             if (category.Id == CategoryId::Chance) break;
             rig.G.Enter(category.Id);
         }

@@ -2,10 +2,10 @@
 // Start-up: creating the four windows as the program does, on Qt's offscreen platform, and the
 // memory the process holds afterwards.
 #include "tests/support/TempDir.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
+#include "ui/AboutDialog.h"
+#include "ui/HighscoreDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/NameEntryDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,11 +35,11 @@ void CreateWindows(benchmark::State& state) {
         std::filesystem::copy_file(entry.path(), dir.Path / entry.path().filename());
     QDir::setCurrent(QString::fromStdString(dir.Path.string()));
     for (auto _ : state) {
-        ui::TFMZorbaloMain main;
-        ui::TForm3 form3(&main, main.game().HighscoreFile());
-        ui::TForm2 form2(&main, main.game(), &form3);
-        ui::TForm4 form4(&main);
-        main.SetWindows(&form2, &form3, &form4);
+        ui::MainWindow main;
+        ui::HighscoreDialog highscores(&main, main.CurrentGame().HighscoreFile());
+        ui::NameEntryDialog nameEntry(&main, main.CurrentGame(), &highscores);
+        ui::AboutDialog about(&main);
+        main.SetWindows(&nameEntry, &highscores, &about);
         benchmark::DoNotOptimize(main.grab()); // the first paint of the whole window
     }
     state.counters["resident_KiB"] = static_cast<double>(ResidentKiB());

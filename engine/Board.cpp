@@ -14,7 +14,7 @@ Board Board::AtProgramStart() {
     Board board;
     for (const auto& category : Categories) {
         auto& button = board.Button(category.Id);
-        button.Caption = std::string(category.FormCaption);
+        button.Caption = std::string(category.StartCaption);
         button.Font = category.Upper ? UpperFormFont : LowerFormFont;
         board.Cell(category.Id) = "--";
     }

@@ -53,16 +53,16 @@ struct CategoryButtonLook {
 struct Board {
     std::array<CategoryButtonLook, CategoryCount> Buttons; // by CategoryId - 1
     std::array<std::string, CategoryCount> PointsCells;
-    std::array<PictureSlot, DiceCount> DiceImages; // Image1..Image5
-    bool Image27Visible = true;
-    std::string StaticText1 = "--";
-    std::string BitBtn1Caption = " ";
-    bool BitBtn1Enabled = true;
-    PictureSlot BitBtn1Glyph; // empty File: the glyph stored with the window
-    std::string Panel4 = "--";
-    std::string Panel20 = "--";
-    std::string Panel37 = "--";
-    bool Label20Highlighted = false; // blue and underlined under the pointer
+    std::array<PictureSlot, DiceCount> DiceImages; // dice 1..5 in the tray
+    bool StartPromptVisible = true;
+    std::string ThrowCounter = "--";
+    std::string ThrowButtonCaption = " ";
+    bool ThrowButtonEnabled = true;
+    PictureSlot ThrowButtonGlyph; // empty File: the glyph stored with the window
+    std::string BonusCell = "--";
+    std::string TotalCell = "--";
+    std::string ExtraBonusCell = "--";
+    bool LinkHighlighted = false; // blue and underlined under the pointer
 
     CategoryButtonLook& Button(CategoryId id) { return Buttons[IndexOf(id)]; }
     const CategoryButtonLook& Button(CategoryId id) const { return Buttons[IndexOf(id)]; }

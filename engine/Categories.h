@@ -30,10 +30,10 @@ enum class CategoryId : std::int32_t {
 
 struct Category {
     CategoryId Id;
-    std::string_view Button;      // objectName of the category button
-    std::string_view PointsCell;  // objectName of the points cell
-    std::string_view Triangle;    // objectName of the row triangle
-    std::string_view FormCaption; // caption at program start, and the one undo writes back
+    std::string_view ButtonName;     // objectName of the category button
+    std::string_view PointsCellName; // objectName of the points cell
+    std::string_view TriangleName;   // objectName of the row triangle
+    std::string_view StartCaption;   // caption at program start, and the one undo writes back
     std::string_view NewGameCaption;
     std::string_view FilledCaption;
     std::string_view Hint;

@@ -15,7 +15,7 @@ void Game::EndOfGame() {
         Ports_.Windows.ShowHighscores();
 }
 
-void Game::Panel20Click() {
+void Game::ReportBonus() {
     const auto sum = State_.UpperSum;
     if (sum >= UpperBonusThreshold)
         Ports_.Dialogs.Message("well done, with " + Decimal(sum) + " points you deserve a bonus!",
@@ -29,7 +29,7 @@ void Game::Panel20Click() {
                                "sorry!");
 }
 
-void Game::Topscoreslschen1Click() {
+void Game::ResetHighscores() {
     if (!Ports_.Dialogs.AskYesNo("                 Really?", "reset highscores?")) return;
     store::ResetHighscores(HighscoreList_, store::DefaultHighscoresMain, HighscoreFile());
 }

@@ -6,18 +6,10 @@
 namespace zorbalo {
 
 void Game::Enter(CategoryId c) {
-    if (State_.ThrowCount == 0) return;
+    if (State_.ThrowCount == 0 || IsFilled(c)) return;
     State_.UndoAllowed = true;
-    UndoSnapshot_ = {static_cast<std::int32_t>(c),
-                     State_.Dice,
-                     State_.ThrowCount,
-                     State_.ExtraZorbaloCount,
-                     State_.ZorbaloScored,
-                     State_.UpperSum,
-                     State_.TotalScore,
-                     State_.UpperFilledCount,
-                     State_.FilledCount,
-                     State_.UpperBonusGiven};
+    UndoSnapshot_ = {.Category = static_cast<std::int32_t>(c), .Dice = State_.Dice};
+    CopyScorecardCounters(State_, UndoSnapshot_);
 
     const auto& category = CategoryOf(c);
     auto points = category.Score(State_.Dice);
@@ -28,8 +20,8 @@ void Game::Enter(CategoryId c) {
 
     State_.ThrowCount = 0;
     MarkFilled(c);
-    Board_.StaticText1 = "--";
-    Board_.BitBtn1Enabled = true;
+    Board_.ThrowCounter = "--";
+    Board_.ThrowButtonEnabled = true;
     State_.Held = {};
 
     if (category.Upper) {
@@ -38,22 +30,22 @@ void Game::Enter(CategoryId c) {
             State_.TotalScore = Add(State_.TotalScore, UpperBonusPoints);
             State_.UpperBonusGiven = true;
         }
-        Board_.Panel4 = UpperBonusText(c == CategoryId::Ones);
+        Board_.BonusCell = UpperBonusText(c == CategoryId::Ones);
     }
 
     bool extra = category.ExtraBonus && IsFiveOfAKind() && State_.ZorbaloScored;
     if (extra) {
         State_.ExtraZorbaloCount = Add(State_.ExtraZorbaloCount, 1);
-        Board_.Panel37 = Decimal(State_.ExtraZorbaloCount) + "x";
+        Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
         State_.TotalScore = Add(State_.TotalScore, ExtraZorbaloBonus);
     }
 
     // A lower entry that scores nothing leaves the total as it was shown.
-    if (category.Upper || points != 0 || extra) Board_.Panel20 = Decimal(State_.TotalScore);
+    if (category.Upper || points != 0 || extra) Board_.TotalCell = Decimal(State_.TotalScore);
 
     State_.FilledCount = Add(State_.FilledCount, 1);
     // Pictures after the scorecard, so a missing file never leaves it half-scored.
-    schwarz();
+    ClearTray();
     if (State_.FilledCount == CategoryCount) EndOfGame();
 }
 

@@ -17,7 +17,7 @@ std::filesystem::path Game::SaveFile() const {
     return Dir_ / store::SaveFileName;
 }
 
-void Game::FormCreate() {
+void Game::ReadHighscoresAtStartUp() {
     State_.ExtraZorbaloCount = 0;
     State_.ZorbaloScored = false;
     State_.UndoAllowed = false;

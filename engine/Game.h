@@ -23,27 +23,44 @@ public:
     std::filesystem::path HighscoreFile() const;
     std::filesystem::path SaveFile() const;
 
-    // Start-up: reads the highscore file (a failure throws, the state is set all the same).
-    void FormCreate();
+    // At program start: the extra-bonus counters are cleared and the highscore file is read
+    // into HighscoreList. A missing file throws after the state is set.
+    void ReadHighscoresAtStartUp();
+    // Opens every category, blanks the dice and points; the next throw is the first of a game.
     void NewGame();
-    void BitBtn1Click();      // the throw
-    void mark(int die);       // hold toggle, die 1..5
-    void jj1Click();          // restart, asking while a game is under way
-    void schwarz();           // blank dice and the cup glyph after an entry
-    void Enter(CategoryId c); // what every PanelNClick of a category does
+    // The throw button: a new face for every die not held, at most three times a turn. After a
+    // complete card it starts a new game instead.
+    void Throw();
+    // A click on die 1..5 between throws holds it, or releases it when held.
+    void ToggleHold(int die);
+    // Starts a new game, asking first while one is under way.
+    void Restart();
+    // Blank dice and the cup glyph on the throw button, as after every entry.
+    void ClearTray();
+    // Enters the dice into an open category after at least one throw: its points, the upper
+    // bonus, the extra five-of-a-kind bonus and the total; the 13th entry ends the game.
+    void Enter(CategoryId c);
     bool IsFiveOfAKind() const;
-    void Image26Click(); // undo the last entry
+    // A filled category shows its points and takes no further entry.
+    bool IsFilled(CategoryId c) const { return !Board_.Button(c).Enabled; }
+    // Takes back the last entry with every bonus it brought, until the next throw.
+    void Undo();
+    // Announces the final score and offers it to the highscore table.
     void EndOfGame();
-    void Panel20Click(); // bonus report
+    // Says how far the upper bonus is.
+    void ReportBonus();
+    // Writes the game to the saved-game file, asking before it replaces one.
     void SaveGame();
+    // Rebuilds the game from the saved-game file.
     void LoadGame();
-    void Topscoreslschen1Click(); // main window's highscore reset
+    // Resets the highscore file to the default names, after asking.
+    void ResetHighscores();
 
     // Hover highlighting of the category captions and the maker's link.
     void HoverCategory(CategoryId c);
     void HoverBare();            // the bare board, tray or a filled button
     void HoverFrame();           // the bare frame: also restores the link
-    void HoverLink(bool onLink); // over Label20, or over Panel21/Image12
+    void HoverLink(bool onLink); // over LinkLabel, or over LinkPanel/LogoPicture
 
 private:
     void ShowPicture(PictureSlot& slot, const std::string& file);

@@ -16,11 +16,11 @@ void Game::HoverBare() {
 
 void Game::HoverFrame() {
     HoverBare();
-    Board_.Label20Highlighted = false;
+    Board_.LinkHighlighted = false;
 }
 
 void Game::HoverLink(bool onLink) {
-    Board_.Label20Highlighted = onLink;
+    Board_.LinkHighlighted = onLink;
 }
 
 } // namespace zorbalo

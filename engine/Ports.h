@@ -38,8 +38,8 @@ public:
 class WindowPort {
 public:
     virtual ~WindowPort() = default;
-    virtual void ShowNameEntry() = 0;  // Form2, modal
-    virtual void ShowHighscores() = 0; // Form3, modal
+    virtual void ShowNameEntry() = 0;  // NameEntry, modal
+    virtual void ShowHighscores() = 0; // HighscoreWindow, modal
 };
 
 class DicePort {

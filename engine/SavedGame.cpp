@@ -31,15 +31,8 @@ void Game::SaveGame() {
         record.Dice = State_.Dice;
     else
         record.Dice.fill(-1);
-    record.ThrowCount = State_.ThrowCount;
-    record.ExtraZorbaloCount = State_.ExtraZorbaloCount;
-    record.ZorbaloScored = State_.ZorbaloScored;
-    record.UpperSum = State_.UpperSum;
-    record.TotalScore = State_.TotalScore;
-    record.UpperFilledCount = State_.UpperFilledCount;
-    record.FilledCount = State_.FilledCount;
-    record.UpperBonusGiven = State_.UpperBonusGiven;
-    record.ThrowEnabled = Board_.BitBtn1Enabled;
+    CopyScorecardCounters(State_, record);
+    record.ThrowEnabled = Board_.ThrowButtonEnabled;
     record.UndoAllowed = false;
 
     const auto file = SaveFile();
@@ -58,7 +51,7 @@ void Game::LoadGame() {
     }
     const auto& record = *loaded;
     NewGame();
-    Board_.Image27Visible = false;
+    Board_.StartPromptVisible = false;
     for (const auto& category : Categories) {
         auto points = record.Points[IndexOf(category.Id)];
         if (points == -1) {
@@ -68,24 +61,17 @@ void Game::LoadGame() {
             MarkFilled(category.Id);
         }
     }
-    State_.ThrowCount = record.ThrowCount;
-    Board_.BitBtn1Enabled = record.ThrowEnabled;
+    CopyScorecardCounters(record, State_);
     State_.UndoAllowed = record.UndoAllowed;
-    Board_.StaticText1 = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
-    State_.ExtraZorbaloCount = record.ExtraZorbaloCount;
-    Board_.Panel37 = Decimal(State_.ExtraZorbaloCount) + "x";
-    State_.ZorbaloScored = record.ZorbaloScored;
-    State_.UpperSum = record.UpperSum;
-    State_.UpperFilledCount = record.UpperFilledCount;
-    Board_.Panel4 = UpperBonusText(false);
-    State_.FilledCount = record.FilledCount;
-    State_.UpperBonusGiven = record.UpperBonusGiven;
-    State_.TotalScore = record.TotalScore;
-    Board_.Panel20 = Decimal(State_.TotalScore);
+    Board_.ThrowButtonEnabled = record.ThrowEnabled;
+    Board_.ThrowCounter = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
+    Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
+    Board_.BonusCell = UpperBonusText(false);
+    Board_.TotalCell = Decimal(State_.TotalScore);
     if (State_.ThrowCount != 0) State_.Dice = record.Dice;
 
     // Pictures after every value and caption, so a bad face leaves a complete scorecard.
-    ShowPicture(Board_.BitBtn1Glyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
+    ShowPicture(Board_.ThrowButtonGlyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
     for (int i = 0; i < DiceCount; ++i) {
         if (State_.ThrowCount != 0)
             ShowDie(i, false);

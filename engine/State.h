@@ -40,4 +40,17 @@ struct UndoRecord {
     bool operator==(const UndoRecord&) const = default;
 };
 
+// The scorecard's counters, the one list that the entry's snapshot, the undo, the saved game and
+// the load all copy. The dice are not among them: each of those treats them in its own way.
+template <typename From, typename To> void CopyScorecardCounters(const From& from, To& to) {
+    to.ThrowCount = from.ThrowCount;
+    to.ExtraZorbaloCount = from.ExtraZorbaloCount;
+    to.ZorbaloScored = from.ZorbaloScored;
+    to.UpperSum = from.UpperSum;
+    to.TotalScore = from.TotalScore;
+    to.UpperFilledCount = from.UpperFilledCount;
+    to.FilledCount = from.FilledCount;
+    to.UpperBonusGiven = from.UpperBonusGiven;
+}
+
 } // namespace zorbalo

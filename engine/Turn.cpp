@@ -11,28 +11,28 @@ void Game::NewGame() {
     State_.ZorbaloScored = false;
     State_.UpperBonusGiven = false;
     State_.UndoAllowed = false;
-    Board_.BitBtn1Enabled = true;
-    Board_.StaticText1 = "--";
-    Board_.Panel20 = "--";
-    Board_.Panel37 = "--";
+    Board_.ThrowButtonEnabled = true;
+    Board_.ThrowCounter = "--";
+    Board_.TotalCell = "--";
+    Board_.ExtraBonusCell = "--";
     State_.Dice = {};
-    Board_.Image27Visible = true;
+    Board_.StartPromptVisible = true;
     State_.Held = {};
     for (auto& die : Board_.DiceImages)
         ShowPicture(die, "black.bmp");
-    ShowPicture(Board_.BitBtn1Glyph, "becher.bmp");
+    ShowPicture(Board_.ThrowButtonGlyph, "becher.bmp");
     for (const auto& category : Categories) {
         OpenButton(category.Id, category.NewGameCaption);
         Board_.Cell(category.Id) = "--";
     }
-    Board_.Panel4 = "--";
+    Board_.BonusCell = "--";
     State_.TotalScore = 0;
     State_.FilledCount = 0;
     State_.UpperSum = 0;
     State_.UpperFilledCount = 0;
 }
 
-void Game::jj1Click() {
+void Game::Restart() {
     if (State_.FilledCount >= CategoryCount || State_.FilledCount <= 0) {
         NewGame();
         return;
@@ -44,17 +44,17 @@ void Game::jj1Click() {
         NewGame();
 }
 
-void Game::BitBtn1Click() {
+void Game::Throw() {
     State_.UndoAllowed = false;
     if (State_.FilledCount >= CategoryCount) {
         NewGame();
         return;
     }
-    Board_.Image27Visible = false;
+    Board_.StartPromptVisible = false;
     State_.ThrowCount = Add(State_.ThrowCount, 1);
     if (State_.ThrowCount > MaxThrows) return;
-    Board_.BitBtn1Caption.clear();
-    Board_.StaticText1 = Decimal(State_.ThrowCount) + ".";
+    Board_.ThrowButtonCaption.clear();
+    Board_.ThrowCounter = Decimal(State_.ThrowCount) + ".";
     Ports_.Dice.Reseed();
     for (int i = 0; i < DiceCount; ++i) {
         auto index = static_cast<std::size_t>(i);
@@ -63,12 +63,12 @@ void Game::BitBtn1Click() {
         ShowDie(i, false);
     }
     if (State_.ThrowCount == MaxThrows) {
-        Board_.BitBtn1Enabled = false;
-        ShowPicture(Board_.BitBtn1Glyph, "schloss.bmp");
+        Board_.ThrowButtonEnabled = false;
+        ShowPicture(Board_.ThrowButtonGlyph, "schloss.bmp");
     }
 }
 
-void Game::mark(int die) {
+void Game::ToggleHold(int die) {
     if (State_.ThrowCount <= 0 || die < 1 || die > DiceCount) return;
     auto index = static_cast<std::size_t>(die - 1);
     bool hold = !State_.Held[index];
@@ -76,10 +76,10 @@ void Game::mark(int die) {
     State_.Held[index] = hold;
 }
 
-void Game::schwarz() {
+void Game::ClearTray() {
     for (auto& die : Board_.DiceImages)
         ShowPicture(die, "black.bmp");
-    ShowPicture(Board_.BitBtn1Glyph, "becher.bmp");
+    ShowPicture(Board_.ThrowButtonGlyph, "becher.bmp");
 }
 
 } // namespace zorbalo

@@ -5,7 +5,7 @@
 
 namespace zorbalo {
 
-void Game::Image26Click() {
+void Game::Undo() {
     if (!State_.UndoAllowed) {
         Ports_.Dialogs.Information("undo not possible!");
         return;
@@ -16,22 +16,15 @@ void Game::Image26Click() {
     auto c = static_cast<CategoryId>(snapshot.Category);
 
     State_.Dice = snapshot.Dice;
-    State_.ThrowCount = snapshot.ThrowCount;
-    State_.FilledCount = snapshot.FilledCount;
-    State_.UpperFilledCount = snapshot.UpperFilledCount;
-    State_.UpperSum = snapshot.UpperSum;
-    State_.TotalScore = snapshot.TotalScore;
-    State_.UpperBonusGiven = snapshot.UpperBonusGiven;
-    State_.ZorbaloScored = snapshot.ZorbaloScored;
-    State_.ExtraZorbaloCount = snapshot.ExtraZorbaloCount;
+    CopyScorecardCounters(snapshot, State_);
 
-    OpenButton(c, CategoryOf(c).FormCaption);
+    OpenButton(c, CategoryOf(c).StartCaption);
     Board_.Cell(c) = "--";
-    Board_.Panel20 = Decimal(State_.TotalScore);
-    Board_.Panel4 = UpperBonusText(false);
-    Board_.Panel37 = Decimal(State_.ExtraZorbaloCount) + "x";
-    Board_.BitBtn1Enabled = false;
-    ShowPicture(Board_.BitBtn1Glyph, "schloss.bmp");
+    Board_.TotalCell = Decimal(State_.TotalScore);
+    Board_.BonusCell = UpperBonusText(false);
+    Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
+    Board_.ThrowButtonEnabled = false;
+    ShowPicture(Board_.ThrowButtonGlyph, "schloss.bmp");
     for (int i = 0; i < DiceCount; ++i)
         ShowDie(i, false);
 }

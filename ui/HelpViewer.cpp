@@ -2,7 +2,7 @@
 // Our own small help viewer: one topic of the help file in a window that does not block the game.
 #include "HelpViewer.h"
 
-#include "VclWidgets.h"
+#include "ClassicWidgets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the windows are created in the game's order, then the event loop runs.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "AboutDialog.h"
+#include "HighscoreDialog.h"
+#include "MainWindow.h"
+#include "NameEntryDialog.h"
 
 #include <QApplication>
 
@@ -13,11 +13,11 @@ int main(int argc, char* argv[]) {
     // No application display name: the platform would append it to every window title.
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
 
-    TFMZorbaloMain FMZorbaloMain; // reads the highscore file, then the start state
-    TForm3 Form3(&FMZorbaloMain, FMZorbaloMain.game().HighscoreFile());
-    TForm2 Form2(&FMZorbaloMain, FMZorbaloMain.game(), &Form3);
-    TForm4 Form4(&FMZorbaloMain);
-    FMZorbaloMain.SetWindows(&Form2, &Form3, &Form4);
-    FMZorbaloMain.show();
+    MainWindow Main; // reads the highscore file, then the start state
+    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile());
+    NameEntryDialog NameEntry(&Main, Main.CurrentGame(), &HighscoreWindow);
+    AboutDialog AboutBox(&Main);
+    Main.SetWindows(&NameEntry, &HighscoreWindow, &AboutBox);
+    Main.show();
     return QApplication::exec();
 }

@@ -80,12 +80,12 @@ TEST(CategoryTable, TiesEveryCategoryToItsOwnWidgets) {
     std::set<std::string_view> names;
     for (const auto& category : Categories) {
         EXPECT_EQ(&CategoryOf(category.Id), &category);
-        names.insert(category.Button);
-        names.insert(category.PointsCell);
-        names.insert(category.Triangle);
+        names.insert(category.ButtonName);
+        names.insert(category.PointsCellName);
+        names.insert(category.TriangleName);
     }
     EXPECT_EQ(names.size(), 3u * CategoryCount);
-    EXPECT_EQ(CategoryOf(CategoryId::FullHouse).FormCaption, "full house");
+    EXPECT_EQ(CategoryOf(CategoryId::FullHouse).StartCaption, "full house");
     EXPECT_EQ(CategoryOf(CategoryId::FullHouse).NewGameCaption, "full House");
 }
 

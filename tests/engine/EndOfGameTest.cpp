@@ -12,7 +12,7 @@ protected:
     // Twelve entries worth 0..: chance last makes the final score exactly the dice's sum.
     void PlayToTheEnd(std::vector<std::pair<std::string, int>> places, const Dice5& last) {
         Dir.Write("khighs.dat", HighscoreBytes(places));
-        G.FormCreate();
+        G.ReadHighscoresAtStartUp();
         StartGame();
         for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
             Turn({6, 6, 6, 6, 5}, Categories[i].Id);
@@ -46,8 +46,8 @@ TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
     EXPECT_EQ(S().ThrowCount, 0);
     for (const auto& button : B().Buttons)
         EXPECT_FALSE(button.Enabled);
-    EXPECT_TRUE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
+    EXPECT_TRUE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
 }
 
 TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
@@ -61,7 +61,7 @@ TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
 TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {
     auto places = ElevenPlaces(50);
     Dir.Write("khighs.dat", HighscoreBytes(places));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(900))); // changed behind the window's back
     StartGame();
     for (const auto& category : Categories)
@@ -84,7 +84,7 @@ TEST_P(BonusReportTest, AnswersWhereTheUpperSectionStands) {
     const auto state = S();
     const auto board = B();
     Dialogs.Calls.clear();
-    G.Panel20Click();
+    G.ReportBonus();
     EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{GetParam().Expected});
     EXPECT_EQ(S(), state);
     EXPECT_EQ(B(), board);
@@ -109,9 +109,9 @@ TEST_F(BonusReportTest, ReportsTheDeficitAgainAfterUndoingTheBonusEntry) {
     Turn({6, 6, 6, 6, 6}, C::Sixes);
     Turn({5, 5, 5, 5, 5}, C::Fives);
     Turn({4, 4, 4, 4, 1}, C::Fours);
-    G.Image26Click();
+    G.Undo();
     Dialogs.Calls.clear();
-    G.Panel20Click();
+    G.ReportBonus();
     EXPECT_EQ(Dialogs.Calls,
               (std::vector<DialogCall>{
                   {"message", "you still need 8 points on the left side!", "close..."}}));

@@ -19,11 +19,23 @@ TEST_F(EntryTest, BeforeTheFirstThrowAnEntryIsIgnored) {
     EXPECT_EQ(B(), board);
 }
 
+TEST_F(EntryTest, AFilledCategoryTakesNoSecondEntry) {
+    Turn({6, 6, 6, 6, 6}, C::Sixes);
+    Throw({1, 2, 3, 4, 5});
+    const auto state = S();
+    const auto board = B();
+    const auto snapshot = G.UndoSnapshot();
+    G.Enter(C::Sixes); // a click that reaches the filled button all the same
+    EXPECT_EQ(S(), state);
+    EXPECT_EQ(B(), board);
+    EXPECT_EQ(G.UndoSnapshot(), snapshot);
+}
+
 TEST_F(EntryTest, EndsTheTurnAndFillsTheCategory) {
     Throw({3, 3, 3, 5, 5});
-    G.mark(1);
+    G.ToggleHold(1);
     Throw({3, 3, 3, 5});
-    G.mark(2);
+    G.ToggleHold(2);
     G.Enter(C::FullHouse);
 
     EXPECT_EQ(B().Cell(C::FullHouse), "0"); // four threes and a five
@@ -39,9 +51,9 @@ TEST_F(EntryTest, EndsTheTurnAndFillsTheCategory) {
     EXPECT_EQ(S().Dice, (Dice5{3, 3, 3, 3, 5})); // the faces stay
     EXPECT_EQ(S().FilledCount, 1);
     EXPECT_TRUE(S().UndoAllowed);
-    EXPECT_EQ(B().StaticText1, "--");
-    EXPECT_TRUE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
+    EXPECT_EQ(B().ThrowCounter, "--");
+    EXPECT_TRUE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
     EXPECT_EQ(DieFiles(), std::vector<std::string>(5, "black.bmp"));
 
     UndoRecord expected{
@@ -53,11 +65,11 @@ TEST_F(EntryTest, ThreeThrowsThenEntryUnlocksTheThrowButton) {
     Throw({1, 2, 3, 4, 5});
     Throw({1, 2, 3, 4, 5});
     Throw({1, 2, 3, 4, 5});
-    ASSERT_FALSE(B().BitBtn1Enabled);
+    ASSERT_FALSE(B().ThrowButtonEnabled);
     G.Enter(C::LargeStraight);
     EXPECT_EQ(B().Cell(C::LargeStraight), "40");
-    EXPECT_TRUE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
+    EXPECT_TRUE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
 }
 
 struct Step {
@@ -68,7 +80,7 @@ struct Step {
 struct UpperRow {
     const char* Name;
     std::vector<Step> Steps;
-    std::string Panel4;
+    std::string BonusCell;
     std::int32_t UpperSum;
     std::int32_t TotalScore;
     bool BonusGiven;
@@ -81,11 +93,11 @@ TEST_P(UpperBonusTest, KeepsTheBookAndTheText) {
     const auto& row = GetParam();
     for (const auto& step : row.Steps)
         Turn(step.Dice, step.Category);
-    EXPECT_EQ(B().Panel4, row.Panel4);
+    EXPECT_EQ(B().BonusCell, row.BonusCell);
     EXPECT_EQ(S().UpperSum, row.UpperSum);
     EXPECT_EQ(S().TotalScore, row.TotalScore);
     EXPECT_EQ(S().UpperBonusGiven, row.BonusGiven);
-    EXPECT_EQ(B().Panel20, std::to_string(row.TotalScore));
+    EXPECT_EQ(B().TotalCell, std::to_string(row.TotalScore));
 }
 
 // clang-format off
@@ -103,20 +115,20 @@ INSTANTIATE_TEST_SUITE_P(Upper, UpperBonusTest, ::testing::Values(
 TEST_F(EntryTest, ExtraBonusNeedsFiftyInTheZorbaloCategory) {
     Turn({4, 4, 4, 4, 4}, C::Chance); // zorbalo still open: no extra bonus
     EXPECT_EQ(S().TotalScore, 20);
-    EXPECT_EQ(B().Panel37, "--");
+    EXPECT_EQ(B().ExtraBonusCell, "--");
     Turn({2, 2, 2, 2, 2}, C::Zorbalo);
     EXPECT_TRUE(S().ZorbaloScored);
     EXPECT_EQ(S().TotalScore, 70);
-    EXPECT_EQ(B().Panel37, "--");
+    EXPECT_EQ(B().ExtraBonusCell, "--");
 
     Turn({4, 4, 4, 4, 4}, C::ThreeOfAKind);
     EXPECT_EQ(S().TotalScore, 70 + 20 + 100);
     EXPECT_EQ(S().ExtraZorbaloCount, 1);
-    EXPECT_EQ(B().Panel37, "1x");
+    EXPECT_EQ(B().ExtraBonusCell, "1x");
     Turn({5, 5, 5, 5, 5}, C::Fives);
-    EXPECT_EQ(B().Panel37, "2x");
+    EXPECT_EQ(B().ExtraBonusCell, "2x");
     EXPECT_EQ(S().TotalScore, 190 + 25 + 100);
-    EXPECT_EQ(B().Panel20, "315");
+    EXPECT_EQ(B().TotalCell, "315");
 }
 
 TEST_F(EntryTest, NoExtraBonusInFullHouseOrStraights) {
@@ -127,7 +139,7 @@ TEST_F(EntryTest, NoExtraBonusInFullHouseOrStraights) {
     }
     EXPECT_EQ(S().ExtraZorbaloCount, 0);
     EXPECT_EQ(S().TotalScore, 50);
-    EXPECT_EQ(B().Panel37, "--");
+    EXPECT_EQ(B().ExtraBonusCell, "--");
 }
 
 TEST_F(EntryTest, ZorbaloScoredWithZeroBlocksEveryExtraBonus) {
@@ -141,18 +153,18 @@ TEST_F(EntryTest, ZorbaloScoredWithZeroBlocksEveryExtraBonus) {
 TEST_F(EntryTest, TotalShowsAfterUpperEntriesAndScoringLowerOnes) {
     Turn({1, 2, 3, 5, 6}, C::SmallStraight);
     EXPECT_EQ(B().Cell(C::SmallStraight), "0");
-    EXPECT_EQ(B().Panel20, "--"); // a lower zero shows no total yet
+    EXPECT_EQ(B().TotalCell, "--"); // a lower zero shows no total yet
     Turn({2, 3, 4, 5, 6}, C::Ones);
-    EXPECT_EQ(B().Panel20, "0"); // an upper zero does
+    EXPECT_EQ(B().TotalCell, "0"); // an upper zero does
     Turn({3, 3, 3, 5, 5}, C::FullHouse);
-    EXPECT_EQ(B().Panel20, "25");
+    EXPECT_EQ(B().TotalCell, "25");
     Turn({3, 3, 1, 5, 5}, C::FourOfAKind);
-    EXPECT_EQ(B().Panel20, "25");
+    EXPECT_EQ(B().TotalCell, "25");
 }
 
 TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(5000)));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     Turn({6, 6, 6, 6, 6}, C::Zorbalo);
     Turn({6, 6, 6, 1, 1}, C::Sixes);
     Turn({5, 5, 5, 1, 1}, C::Fives);
@@ -172,10 +184,10 @@ TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     ASSERT_EQ(Dialogs.Calls.size(), 1u);
     EXPECT_EQ(Dialogs.Calls[0],
               (DialogCall{"message", "You achieved 364 points!", "Congratulation"}));
-    EXPECT_EQ(B().Panel20, "364");
+    EXPECT_EQ(B().TotalCell, "364");
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"});
-    EXPECT_EQ(B().Panel4, "+ 35 points");
-    EXPECT_EQ(B().Panel37, "1x");
+    EXPECT_EQ(B().BonusCell, "+ 35 points");
+    EXPECT_EQ(B().ExtraBonusCell, "1x");
 }
 
 } // namespace

@@ -26,12 +26,12 @@ protected:
     // Throws with the given faces for the dice that are not held, in order.
     void Throw(std::initializer_list<std::int32_t> faces) {
         Dice.Push(faces);
-        G.BitBtn1Click();
+        G.Throw();
     }
     // One whole turn: a single throw of five faces, entered into c.
     void Turn(const Dice5& dice, CategoryId c) {
         Dice.Push({dice[0], dice[1], dice[2], dice[3], dice[4]});
-        G.BitBtn1Click();
+        G.Throw();
         G.Enter(c);
     }
     void StartGame() {

@@ -25,23 +25,23 @@ protected:
 TEST_F(PictureFailureTest, ThrowStopsAtTheDieWhosePictureIsMissing) {
     Pictures.Failing = {"wurf3.bmp"};
     Dice.Push({1, 3, 5, 6, 6});
-    auto message = FailureOf([&] { G.BitBtn1Click(); });
+    auto message = FailureOf([&] { G.Throw(); });
     EXPECT_NE(message.find("wurf3.bmp"), std::string::npos);
     EXPECT_EQ(S().ThrowCount, 1);
     EXPECT_EQ(S().Dice, (Dice5{1, 3, 0, 0, 0})); // die 2 is drawn, the rest not
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "black.bmp", "black.bmp",
                                                     "black.bmp", "black.bmp"}));
-    EXPECT_EQ(B().StaticText1, "1.");
+    EXPECT_EQ(B().ThrowCounter, "1.");
 }
 
 TEST_F(PictureFailureTest, HoldWithoutItsPictureLeavesTheDieFree) {
     Throw({3, 1, 2, 4, 5});
     Pictures.Failing = {"wurfx3.bmp"};
-    auto message = FailureOf([&] { G.mark(1); });
+    auto message = FailureOf([&] { G.ToggleHold(1); });
     EXPECT_NE(message.find("wurfx3.bmp"), std::string::npos);
     EXPECT_FALSE(S().Held[0]);
     EXPECT_EQ(B().DiceImages[0].File, "wurf3.bmp");
-    G.mark(2); // every other die still holds
+    G.ToggleHold(2); // every other die still holds
     EXPECT_TRUE(S().Held[1]);
 }
 
@@ -51,7 +51,7 @@ TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
     auto message = FailureOf([&] { G.Enter(C::FullHouse); });
     EXPECT_NE(message.find("black.bmp"), std::string::npos);
     EXPECT_EQ(B().Cell(C::FullHouse), "25");
-    EXPECT_EQ(B().Panel20, "25");
+    EXPECT_EQ(B().TotalCell, "25");
     EXPECT_EQ(S().TotalScore, 25);
     EXPECT_EQ(S().FilledCount, 1);
     EXPECT_FALSE(B().Button(C::FullHouse).Enabled);
@@ -62,11 +62,11 @@ TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
 TEST_F(PictureFailureTest, UndoRestoresEverythingBeforeThePictures) {
     Turn({6, 6, 6, 2, 2}, C::FullHouse);
     Pictures.Failing = {"schloss.bmp"};
-    FailureOf([&] { G.Image26Click(); });
+    FailureOf([&] { G.Undo(); });
     EXPECT_TRUE(B().Button(C::FullHouse).Enabled);
     EXPECT_EQ(S().TotalScore, 0);
-    EXPECT_EQ(B().Panel20, "0");
-    EXPECT_FALSE(B().BitBtn1Enabled);
+    EXPECT_EQ(B().TotalCell, "0");
+    EXPECT_FALSE(B().ThrowButtonEnabled);
 }
 
 } // namespace

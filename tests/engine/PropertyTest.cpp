@@ -36,7 +36,7 @@ protected:
 
 TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(100000)));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     std::mt19937 random(20261213);
     auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     constexpr int Games = 10000;
@@ -44,16 +44,16 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
         if (game == 0)
             G.NewGame();
         else
-            G.BitBtn1Click(); // after the last entry this starts a new game
+            G.Throw(); // after the last entry this starts a new game
         int entries = 0;
         while (S().FilledCount < CategoryCount && !HasFailure()) {
             const int throws = 1 + chance(3);
             for (int t = 0; t < throws; ++t) {
                 for (int die = 0; die < DiceCount; ++die)
                     if (!S().Held[static_cast<std::size_t>(die)]) Dice.Push({1 + chance(6)});
-                G.BitBtn1Click();
+                G.Throw();
                 for (int die = 1; die <= DiceCount; ++die)
-                    if (chance(3) == 0) G.mark(die);
+                    if (chance(3) == 0) G.ToggleHold(die);
             }
             std::vector<CategoryId> open;
             for (const auto& category : Categories)
@@ -65,12 +65,12 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
                 auto boardBefore = B();
                 G.Enter(pick);
                 CheckScorecard();
-                G.Image26Click();
+                G.Undo();
                 auto expected = stateBefore;
                 expected.Held = {};
                 EXPECT_EQ(S(), expected);
                 EXPECT_EQ(B().PointsCells, boardBefore.PointsCells);
-                boardBefore.Button(pick).Caption = std::string(CategoryOf(pick).FormCaption);
+                boardBefore.Button(pick).Caption = std::string(CategoryOf(pick).StartCaption);
                 EXPECT_EQ(B().Buttons, boardBefore.Buttons);
             }
             G.Enter(pick);

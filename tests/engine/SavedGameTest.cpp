@@ -14,7 +14,7 @@ class SavedGameTest : public GameFixture {
 protected:
     void SetUp() override {
         Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
-        G.FormCreate();
+        G.ReadHighscoresAtStartUp();
     }
     store::SaveRecord Saved() const { return store::ReadSaveFile(G.SaveFile()).value(); }
     void SaveAndLoad() {
@@ -45,16 +45,16 @@ TEST_F(SavedGameTest, BeforeTheFirstThrowTheDiceAreSavedAsMinusOne) {
     EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"message", "game saved!", "SAVE"}}));
     G.LoadGame();
     EXPECT_EQ(DieFiles(), std::vector<std::string>(5, "black.bmp"));
-    EXPECT_FALSE(B().Image27Visible);
+    EXPECT_FALSE(B().StartPromptVisible);
 }
 
 TEST_F(SavedGameTest, AGameJustStartedLoadsWithNumbersInTheScoreRow) {
     StartGame();
     SaveAndLoad();
-    EXPECT_EQ(B().Panel20, "0");
-    EXPECT_EQ(B().Panel37, "0x");
-    EXPECT_EQ(B().Panel4, "(need 63P.)");
-    EXPECT_EQ(B().StaticText1, "--");
+    EXPECT_EQ(B().TotalCell, "0");
+    EXPECT_EQ(B().ExtraBonusCell, "0x");
+    EXPECT_EQ(B().BonusCell, "(need 63P.)");
+    EXPECT_EQ(B().ThrowCounter, "--");
     EXPECT_EQ(Dialogs.Calls.back(), (DialogCall{"message", "game loaded!", "LOAD"}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
     Turn({1, 2, 3, 4, 4}, C::SmallStraight);
     Throw({1, 2, 3, 4, 5});
     Throw({6, 6, 6, 6, 6});
-    G.mark(2);
+    G.ToggleHold(2);
     Throw({5, 5, 5, 5});
     const auto before = S();
     SaveAndLoad();
@@ -72,9 +72,9 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
     auto expected = before;
     expected.Held = {};
     EXPECT_EQ(S(), expected);
-    EXPECT_FALSE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
-    EXPECT_EQ(B().StaticText1, "3.");
+    EXPECT_FALSE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
+    EXPECT_EQ(B().ThrowCounter, "3.");
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf5.bmp", "wurf6.bmp", "wurf5.bmp",
                                                     "wurf5.bmp", "wurf5.bmp"}));
     const auto& straight = B().Button(C::SmallStraight);
@@ -88,7 +88,7 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
     EXPECT_TRUE(B().Button(C::Chance).Enabled);
 
     Dialogs.Calls.clear();
-    G.Image26Click();
+    G.Undo();
     EXPECT_EQ(Dialogs.Calls,
               (std::vector<DialogCall>{{"information", "undo not possible!", "Informationen"}}));
 }
@@ -97,7 +97,7 @@ TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
     struct Row {
         const char* Name;
         std::int32_t UpperSum, UpperFilled;
-        std::string Panel4;
+        std::string BonusCell;
     };
     for (const auto& row :
          {Row{"bonus reached", 63, 6, "+ 35 points"}, Row{"all six below", 62, 6, "no bonus"},
@@ -108,7 +108,7 @@ TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
         record.UpperFilledCount = row.UpperFilled;
         WriteRecord(record);
         G.LoadGame();
-        EXPECT_EQ(B().Panel4, row.Panel4);
+        EXPECT_EQ(B().BonusCell, row.BonusCell);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(SavedGameTest, ALongerFileLoadsFromItsFirst104Bytes) {
     Dir.Write("save.dat", std::string(bytes.begin(), bytes.end()) + "trailing bytes");
     G.LoadGame();
     EXPECT_EQ(S().TotalScore, 77);
-    EXPECT_EQ(B().Panel20, "77");
+    EXPECT_EQ(B().TotalCell, "77");
 }
 
 TEST_F(SavedGameTest, ABadFaceStopsAtItsPictureWithTheScorecardRebuilt) {
@@ -169,7 +169,7 @@ TEST_F(SavedGameTest, ABadFaceStopsAtItsPictureWithTheScorecardRebuilt) {
         EXPECT_NE(std::string(error.what()).find("wurf9.bmp"), std::string::npos);
     }
     EXPECT_EQ(B().Cell(C::Ones), "3");
-    EXPECT_EQ(B().Panel20, "3");
+    EXPECT_EQ(B().TotalCell, "3");
     EXPECT_EQ(S().Dice, (Dice5{1, 9, 2, 3, 4}));
     for (const auto& call : Dialogs.Calls)
         EXPECT_NE(call.Title, "LOAD");
@@ -177,7 +177,7 @@ TEST_F(SavedGameTest, ABadFaceStopsAtItsPictureWithTheScorecardRebuilt) {
 
 TEST_F(SavedGameTest, ExtremeValuesLoadWithoutOverflow) {
     auto record = EmptyRecord();
-    record.Points = {INT_MIN, INT_MAX, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    record.Points = {INT_MIN, INT_MAX, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1}; // chance still open
     record.ThrowCount = INT_MAX;
     record.UpperSum = INT_MIN;
     record.TotalScore = INT_MAX;
@@ -187,10 +187,10 @@ TEST_F(SavedGameTest, ExtremeValuesLoadWithoutOverflow) {
     WriteRecord(record);
     G.LoadGame();
     EXPECT_EQ(B().Cell(C::Ones), "-2147483648");
-    EXPECT_EQ(B().Panel4, "(need -2147483585P.)"); // 63 - INT_MIN wraps
-    EXPECT_EQ(B().StaticText1, "2147483647.");
+    EXPECT_EQ(B().BonusCell, "(need -2147483585P.)"); // 63 - INT_MIN wraps
+    EXPECT_EQ(B().ThrowCounter, "2147483647.");
     Dice.Push({1, 1, 1, 1, 1});
-    G.BitBtn1Click(); // the counter wraps instead of overflowing
+    G.Throw(); // the counter wraps instead of overflowing
     EXPECT_EQ(S().ThrowCount, INT_MIN);
     EXPECT_NO_THROW(G.Enter(C::Chance));
     EXPECT_EQ(S().TotalScore, INT_MIN + 4); // INT_MAX + 5 wraps
@@ -204,9 +204,9 @@ TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
     EXPECT_EQ(S().FilledCount, 13);
     for (const auto& button : B().Buttons)
         EXPECT_FALSE(button.Enabled);
-    G.BitBtn1Click();
+    G.Throw();
     EXPECT_EQ(S().FilledCount, 0);
-    EXPECT_TRUE(B().Image27Visible);
+    EXPECT_TRUE(B().StartPromptVisible);
 }
 
 TEST_F(SavedGameTest, AnUndoFlagInTheFileMeetsAnEmptySnapshot) {
@@ -216,7 +216,7 @@ TEST_F(SavedGameTest, AnUndoFlagInTheFileMeetsAnEmptySnapshot) {
     G.LoadGame();
     const auto board = B();
     Dialogs.Calls.clear();
-    G.Image26Click(); // nothing entered in this run: the snapshot restores nothing
+    G.Undo(); // nothing entered in this run: the snapshot restores nothing
     EXPECT_TRUE(Dialogs.Calls.empty());
     EXPECT_FALSE(S().UndoAllowed);
     EXPECT_EQ(B(), board);

@@ -11,7 +11,7 @@ class TurnTest : public GameFixture {};
 
 TEST_F(TurnTest, ProgramStartShowsTheWindowsOwnLook) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(150)));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     EXPECT_EQ(S(), GameState{});
     EXPECT_EQ(G.HighscoreList().size(), 22u);
     const auto& b = B();
@@ -23,17 +23,17 @@ TEST_F(TurnTest, ProgramStartShowsTheWindowsOwnLook) {
         EXPECT_EQ(cell, "--");
     for (const auto& die : b.DiceImages)
         EXPECT_EQ(die.File, "");
-    EXPECT_TRUE(b.Image27Visible);
-    EXPECT_EQ(b.BitBtn1Caption, " ");
-    EXPECT_EQ(b.BitBtn1Glyph.File, "");
-    EXPECT_TRUE(b.BitBtn1Enabled);
-    EXPECT_EQ(b.StaticText1, "--");
-    EXPECT_EQ(b.Panel4 + b.Panel20 + b.Panel37, "------");
+    EXPECT_TRUE(b.StartPromptVisible);
+    EXPECT_EQ(b.ThrowButtonCaption, " ");
+    EXPECT_EQ(b.ThrowButtonGlyph.File, "");
+    EXPECT_TRUE(b.ThrowButtonEnabled);
+    EXPECT_EQ(b.ThrowCounter, "--");
+    EXPECT_EQ(b.BonusCell + b.TotalCell + b.ExtraBonusCell, "------");
     EXPECT_TRUE(Pictures.Loaded.empty()); // no new game at start-up
 }
 
 TEST_F(TurnTest, StartUpWithoutHighscoreFileReportsItAndStillStarts) {
-    EXPECT_THROW(G.FormCreate(), std::exception);
+    EXPECT_THROW(G.ReadHighscoresAtStartUp(), std::exception);
     EXPECT_TRUE(G.HighscoreList().empty());
     EXPECT_EQ(S(), GameState{});
 }
@@ -41,7 +41,7 @@ TEST_F(TurnTest, StartUpWithoutHighscoreFileReportsItAndStillStarts) {
 TEST_F(TurnTest, NewGameResetsStateAndBoard) {
     Turn({6, 6, 6, 6, 6}, C::Zorbalo);
     Throw({1, 2, 3, 4, 5});
-    G.mark(2);
+    G.ToggleHold(2);
     G.NewGame();
     EXPECT_EQ(S(), GameState{});
     const auto& b = B();
@@ -56,36 +56,36 @@ TEST_F(TurnTest, NewGameResetsStateAndBoard) {
     }
     EXPECT_EQ(b.Button(C::FullHouse).Caption, "full House");
     EXPECT_EQ(DieFiles(), std::vector<std::string>(5, "black.bmp"));
-    EXPECT_EQ(b.BitBtn1Glyph.File, "becher.bmp");
-    EXPECT_TRUE(b.BitBtn1Enabled);
-    EXPECT_TRUE(b.Image27Visible);
-    EXPECT_EQ(b.StaticText1 + b.Panel4 + b.Panel20 + b.Panel37, "--------");
-    EXPECT_EQ(b.BitBtn1Caption, ""); // never restored once a throw cleared it
+    EXPECT_EQ(b.ThrowButtonGlyph.File, "becher.bmp");
+    EXPECT_TRUE(b.ThrowButtonEnabled);
+    EXPECT_TRUE(b.StartPromptVisible);
+    EXPECT_EQ(b.ThrowCounter + b.BonusCell + b.TotalCell + b.ExtraBonusCell, "--------");
+    EXPECT_EQ(b.ThrowButtonCaption, ""); // never restored once a throw cleared it
 }
 
 TEST_F(TurnTest, ThreeThrowsAdvanceTheCounterAndLockTheButton) {
     StartGame();
     Throw({1, 2, 3, 4, 5});
     EXPECT_EQ(S().ThrowCount, 1);
-    EXPECT_EQ(B().StaticText1, "1.");
-    EXPECT_EQ(B().BitBtn1Caption, "");
-    EXPECT_FALSE(B().Image27Visible);
+    EXPECT_EQ(B().ThrowCounter, "1.");
+    EXPECT_EQ(B().ThrowButtonCaption, "");
+    EXPECT_FALSE(B().StartPromptVisible);
     EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurf2.bmp", "wurf3.bmp",
                                                     "wurf4.bmp", "wurf5.bmp"}));
-    EXPECT_EQ(B().BitBtn1Glyph.File, "becher.bmp");
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
 
     Throw({6, 6, 6, 6, 6});
-    EXPECT_EQ(B().StaticText1, "2.");
-    EXPECT_TRUE(B().BitBtn1Enabled);
+    EXPECT_EQ(B().ThrowCounter, "2.");
+    EXPECT_TRUE(B().ThrowButtonEnabled);
 
     Throw({2, 2, 2, 2, 2});
-    EXPECT_EQ(B().StaticText1, "3.");
-    EXPECT_FALSE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
+    EXPECT_EQ(B().ThrowCounter, "3.");
+    EXPECT_FALSE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
     EXPECT_EQ(Dice.Reseeds, 3);
 
-    G.mark(1); // holds still toggle after the third throw
+    G.ToggleHold(1); // holds still toggle after the third throw
     EXPECT_TRUE(S().Held[0]);
     EXPECT_EQ(B().DiceImages[0].File, "wurfx2.bmp");
 }
@@ -93,14 +93,14 @@ TEST_F(TurnTest, ThreeThrowsAdvanceTheCounterAndLockTheButton) {
 TEST_F(TurnTest, HeldDiceKeepTheirFaceAndPictureOverThrows) {
     StartGame();
     Throw({1, 2, 3, 4, 5});
-    G.mark(2);
-    G.mark(4);
+    G.ToggleHold(2);
+    G.ToggleHold(4);
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurfx2.bmp", "wurf3.bmp",
                                                     "wurfx4.bmp", "wurf5.bmp"}));
     Throw({6, 6, 6}); // only the three free dice roll
     EXPECT_EQ(S().Dice, (Dice5{6, 2, 6, 4, 6}));
     EXPECT_EQ(B().DiceImages[1].File, "wurfx2.bmp");
-    G.mark(2);
+    G.ToggleHold(2);
     EXPECT_FALSE(S().Held[1]);
     EXPECT_EQ(B().DiceImages[1].File, "wurf2.bmp");
 }
@@ -109,40 +109,40 @@ TEST_F(TurnTest, AllDiceHeldStillCountsAndLocks) {
     StartGame();
     Throw({1, 2, 3, 4, 5});
     for (int die = 1; die <= 5; ++die)
-        G.mark(die);
+        G.ToggleHold(die);
     Throw({});
     Throw({});
     EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
-    EXPECT_EQ(B().StaticText1, "3.");
-    EXPECT_FALSE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
+    EXPECT_EQ(B().ThrowCounter, "3.");
+    EXPECT_FALSE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
 }
 
 TEST_F(TurnTest, HoldIsRefusedBeforeTheFirstThrowOfATurn) {
     StartGame();
-    G.mark(3);
+    G.ToggleHold(3);
     EXPECT_FALSE(S().Held[2]);
     EXPECT_TRUE(Pictures.Loaded.empty());
     Turn({1, 2, 3, 4, 5}, C::Chance);
     Pictures.Loaded.clear();
-    G.mark(3);
+    G.ToggleHold(3);
     EXPECT_FALSE(S().Held[2]);
     EXPECT_TRUE(Pictures.Loaded.empty());
 }
 
 TEST_F(TurnTest, ThrowAfterTheLastEntryStartsANewGameWithoutThrowing) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     StartGame();
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
     ASSERT_EQ(S().FilledCount, 13);
-    G.BitBtn1Click(); // the script is empty: a throw would fail
+    G.Throw(); // the script is empty: a throw would fail
     EXPECT_EQ(S().FilledCount, 0);
     EXPECT_EQ(S().ThrowCount, 0);
     EXPECT_TRUE(B().Button(C::Chance).Enabled);
     Throw({1, 1, 1, 1, 1});
-    EXPECT_EQ(B().StaticText1, "1.");
+    EXPECT_EQ(B().ThrowCounter, "1.");
 }
 
 TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
@@ -158,7 +158,7 @@ TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
                      Row{"twelve entries", 12, true}, Row{"game over", 13, false}}) {
         SCOPED_TRACE(row.Name);
         Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
-        G.FormCreate();
+        G.ReadHighscoresAtStartUp();
         StartGame();
         Dice.Faces.clear();
         for (int i = 0; i < row.Entries; ++i)
@@ -166,7 +166,7 @@ TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
         if (row.Entries < CategoryCount) Throw({1, 1, 1, 1, 1});
         Dialogs.Calls.clear();
         Dialogs.Answers = {true};
-        G.jj1Click();
+        G.Restart();
         if (row.Asks)
             EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"ask", question, "RESTART"}}));
         else
@@ -181,11 +181,11 @@ TEST_F(TurnTest, RestartAnsweredNoChangesNothing) {
     StartGame();
     Turn({6, 6, 6, 1, 2}, C::Sixes);
     Throw({1, 2, 3, 4, 5});
-    G.mark(1);
+    G.ToggleHold(1);
     const auto state = S();
     const auto board = B();
     Dialogs.Answers = {false};
-    G.jj1Click();
+    G.Restart();
     EXPECT_EQ(S(), state);
     EXPECT_EQ(B(), board);
 }

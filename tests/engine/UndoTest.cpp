@@ -17,7 +17,7 @@ TEST_F(UndoTest, BringsBackTheDiceLockedAndReopensTheCategory) {
     Throw({2, 4, 4, 6, 1});
     const auto before = S();
     G.Enter(C::Fours);
-    G.Image26Click();
+    G.Undo();
 
     EXPECT_EQ(S(), [&] {
         auto expected = before;
@@ -26,9 +26,9 @@ TEST_F(UndoTest, BringsBackTheDiceLockedAndReopensTheCategory) {
     }());
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf2.bmp", "wurf4.bmp", "wurf4.bmp",
                                                     "wurf6.bmp", "wurf1.bmp"}));
-    EXPECT_EQ(B().StaticText1, "--"); // left as the entry wrote it
-    EXPECT_FALSE(B().BitBtn1Enabled);
-    EXPECT_EQ(B().BitBtn1Glyph.File, "schloss.bmp");
+    EXPECT_EQ(B().ThrowCounter, "--"); // left as the entry wrote it
+    EXPECT_FALSE(B().ThrowButtonEnabled);
+    EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
     const auto& button = B().Button(C::Fours);
     EXPECT_TRUE(button.Enabled);
     EXPECT_EQ(button.Color, DarkRed);
@@ -37,13 +37,13 @@ TEST_F(UndoTest, BringsBackTheDiceLockedAndReopensTheCategory) {
     EXPECT_EQ(button.Caption, "4's");
     EXPECT_EQ(B().Cell(C::Fours), "--");
     // the first entry of a game undone: totals show numbers where they showed "--"
-    EXPECT_EQ(B().Panel20, "0");
-    EXPECT_EQ(B().Panel4, "(need 63P.)");
-    EXPECT_EQ(B().Panel37, "0x");
+    EXPECT_EQ(B().TotalCell, "0");
+    EXPECT_EQ(B().BonusCell, "(need 63P.)");
+    EXPECT_EQ(B().ExtraBonusCell, "0x");
 
     G.Enter(C::Chance); // the same dice, elsewhere
     EXPECT_EQ(B().Cell(C::Chance), "17");
-    EXPECT_TRUE(B().BitBtn1Enabled);
+    EXPECT_TRUE(B().ThrowButtonEnabled);
 }
 
 TEST_F(UndoTest, IsRefusedWhenNothingCanBeTakenBack) {
@@ -56,7 +56,7 @@ TEST_F(UndoTest, IsRefusedWhenNothingCanBeTakenBack) {
         {"second undo in a row",
          [&] {
              Turn({1, 2, 3, 4, 5}, C::Chance);
-             G.Image26Click();
+             G.Undo();
          }},
         {"a throw after the entry",
          [&] {
@@ -77,7 +77,7 @@ TEST_F(UndoTest, IsRefusedWhenNothingCanBeTakenBack) {
         const auto state = S();
         const auto board = B();
         Dialogs.Calls.clear();
-        G.Image26Click();
+        G.Undo();
         EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{NotPossible});
         EXPECT_EQ(S(), state);
         EXPECT_EQ(B(), board);
@@ -92,12 +92,12 @@ TEST_F(UndoTest, TakesBackTheUpperBonusWithTheEntry) {
     Turn({3, 3, 3, 3, 3}, C::Threes);
     ASSERT_TRUE(S().UpperBonusGiven);
     ASSERT_EQ(S().TotalScore, 73 + 35);
-    G.Image26Click();
+    G.Undo();
     EXPECT_FALSE(S().UpperBonusGiven);
     EXPECT_EQ(S().UpperSum, 58);
     EXPECT_EQ(S().TotalScore, 58);
-    EXPECT_EQ(B().Panel4, "(need 5P.)");
-    EXPECT_EQ(B().Panel20, "58");
+    EXPECT_EQ(B().BonusCell, "(need 5P.)");
+    EXPECT_EQ(B().TotalCell, "58");
     G.Enter(C::Threes); // reaching 63 again adds the bonus again
     EXPECT_EQ(S().TotalScore, 73 + 35);
 }
@@ -105,19 +105,19 @@ TEST_F(UndoTest, TakesBackTheUpperBonusWithTheEntry) {
 TEST_F(UndoTest, TakesBackTheExtraBonusWithTheEntry) {
     Turn({2, 2, 2, 2, 2}, C::Zorbalo);
     Turn({3, 3, 3, 3, 3}, C::Chance);
-    ASSERT_EQ(B().Panel37, "1x");
-    G.Image26Click();
+    ASSERT_EQ(B().ExtraBonusCell, "1x");
+    G.Undo();
     EXPECT_EQ(S().ExtraZorbaloCount, 0);
-    EXPECT_EQ(B().Panel37, "0x");
+    EXPECT_EQ(B().ExtraBonusCell, "0x");
     EXPECT_EQ(S().TotalScore, 50);
     G.Enter(C::ThreeOfAKind);
     EXPECT_EQ(S().TotalScore, 50 + 15 + 100);
-    EXPECT_EQ(B().Panel37, "1x");
+    EXPECT_EQ(B().ExtraBonusCell, "1x");
 }
 
 TEST_F(UndoTest, ZorbaloUndoneClearsItsFlag) {
     Turn({2, 2, 2, 2, 2}, C::Zorbalo);
-    G.Image26Click();
+    G.Undo();
     EXPECT_FALSE(S().ZorbaloScored);
     EXPECT_EQ(S().TotalScore, 0);
     EXPECT_TRUE(B().Button(C::Zorbalo).Enabled);
@@ -130,44 +130,44 @@ TEST_F(UndoTest, WritesNoBonusWhenAllUpperAreFilledBelow63) {
     Turn({3, 3, 1, 2, 4}, C::Threes);
     Turn({2, 2, 1, 3, 4}, C::Twos);
     Turn({1, 1, 2, 3, 4}, C::Ones);
-    ASSERT_EQ(B().Panel4, "no bonus");
+    ASSERT_EQ(B().BonusCell, "no bonus");
     Turn({1, 1, 2, 3, 4}, C::Chance);
-    G.Image26Click();
-    EXPECT_EQ(B().Panel4, "no bonus");
+    G.Undo();
+    EXPECT_EQ(B().BonusCell, "no bonus");
 }
 
 TEST_F(UndoTest, WritesTheCapitalPAlsoForOnes) {
     Turn({1, 1, 1, 2, 3}, C::Ones);
     Turn({1, 2, 3, 4, 5}, C::Chance);
-    ASSERT_EQ(B().Panel4, "(need 60p.)");
-    G.Image26Click();
-    EXPECT_EQ(B().Panel4, "(need 60P.)");
+    ASSERT_EQ(B().BonusCell, "(need 60p.)");
+    G.Undo();
+    EXPECT_EQ(B().BonusCell, "(need 60P.)");
 }
 
 TEST_F(UndoTest, FullHouseComesBackWithASmallH) {
     Turn({2, 2, 3, 3, 3}, C::FullHouse);
-    G.Image26Click();
+    G.Undo();
     EXPECT_EQ(B().Button(C::FullHouse).Caption, "full house");
 }
 
 TEST_F(UndoTest, HoldsToggleAfterUndoButNoThrowFollows) {
     Turn({2, 4, 4, 6, 1}, C::Chance);
-    G.Image26Click();
-    G.mark(3);
+    G.Undo();
+    G.ToggleHold(3);
     EXPECT_TRUE(S().Held[2]);
     EXPECT_EQ(B().DiceImages[2].File, "wurfx4.bmp");
-    EXPECT_FALSE(B().BitBtn1Enabled);
+    EXPECT_FALSE(B().ThrowButtonEnabled);
     G.Enter(C::Fours);
     EXPECT_EQ(S().Held, (std::array<bool, 5>{}));
 }
 
 TEST_F(UndoTest, TheThirteenthEntryCannotBeUndone) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
-    G.FormCreate();
+    G.ReadHighscoresAtStartUp();
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
     Dialogs.Calls.clear();
-    G.Image26Click();
+    G.Undo();
     EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{NotPossible});
     EXPECT_EQ(S().FilledCount, 13);
 }

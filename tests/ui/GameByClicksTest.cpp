@@ -12,33 +12,33 @@ class GameByClicksTest : public UiTest {};
 
 TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     Start();
-    Click(Main->Panel36); // restart with nothing entered asks nothing
-    EXPECT_TRUE(Main->Image27->isVisible());
+    Click(Main->RestartPanel); // restart with nothing entered asks nothing
+    EXPECT_TRUE(Main->StartPrompt->isVisible());
     EXPECT_EQ(Button(C::FullHouse)->Caption(), "full House");
 
     // First turn by hand: throw, hold two dice, throw again, enter.
     Throw({6, 2, 6, 3, 1});
-    EXPECT_EQ(Main->StaticText1->text(), "1.");
-    Click(Main->Dice[0]);
-    Click(Main->Dice[2]);
+    EXPECT_EQ(Main->ThrowCounter->text(), "1.");
+    Click(Main->DiceImages[0]);
+    Click(Main->DiceImages[2]);
     EXPECT_TRUE(G().State().Held[0]);
     Throw({6, 6, 5});
     EXPECT_EQ(G().State().Dice, (Dice5{6, 6, 6, 6, 5}));
     Throw({6, 6, 6});
-    EXPECT_FALSE(Main->BitBtn1->isEnabled());
+    EXPECT_FALSE(Main->ThrowButton->isEnabled());
     Enter(C::Sixes); // five sixes after all
     EXPECT_EQ(Cell(C::Sixes)->Caption(), "30");
     EXPECT_EQ(Button(C::Sixes)->Caption(), "(6's)");
     EXPECT_FALSE(Button(C::Sixes)->isEnabled());
-    EXPECT_TRUE(Main->BitBtn1->isEnabled());
-    EXPECT_EQ(Main->StaticText1->text(), "--");
+    EXPECT_TRUE(Main->ThrowButton->isEnabled());
+    EXPECT_EQ(Main->ThrowCounter->text(), "--");
 
     Turn({1, 1, 1, 2, 3}, C::Ones);
     Turn({2, 2, 2, 1, 3}, C::Twos);
     Turn({3, 3, 3, 1, 2}, C::Threes);
     Turn({4, 4, 4, 1, 2}, C::Fours);
     Turn({5, 5, 5, 1, 2}, C::Fives);
-    EXPECT_EQ(Main->Panel4->Caption(), "+ 35 points");
+    EXPECT_EQ(Main->BonusCell->Caption(), "+ 35 points");
     Turn({2, 2, 2, 5, 5}, C::ThreeOfAKind);
     Turn({2, 2, 2, 2, 5}, C::FourOfAKind);
     Turn({2, 2, 2, 5, 5}, C::FullHouse);
@@ -46,20 +46,20 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     Turn({2, 3, 4, 5, 6}, C::LargeStraight);
     Turn({4, 4, 4, 4, 4}, C::Zorbalo);
     // 30+3+6+9+12+15 = 75, +35, 16+13+25+30+40+50 = 174: 284 before chance
-    EXPECT_EQ(Main->Panel20->Caption(), "284");
+    EXPECT_EQ(Main->TotalCell->Caption(), "284");
 
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Ok); });
-    Script->Then([this](QDialog* form2) {
-        EXPECT_EQ(form2, Form2.get());
-        EXPECT_EQ(form2->windowTitle(), "great! a highscore!");
-        Form2->Edit1->clear(); // a blank name becomes Mr.Nobody
-        QTest::keyClicks(Form2->Edit1, "   ");
-        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+    Script->Then([this](QDialog* nameEntry) {
+        EXPECT_EQ(nameEntry, NameEntry.get());
+        EXPECT_EQ(nameEntry->windowTitle(), "great! a highscore!");
+        NameEntry->NameEdit->clear(); // a blank name becomes Mr.Nobody
+        QTest::keyClicks(NameEntry->NameEdit, "   ");
+        QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
     });
-    Script->Then([this](QDialog* form3) {
-        EXPECT_EQ(form3, Form3.get());
+    Script->Then([this](QDialog* highscores) {
+        EXPECT_EQ(highscores, HighscoreWindow.get());
         EXPECT_EQ(TableRows().first(), "Mr.Nobody 309"); // Main's list holds 150 everywhere
-        Click(Form3->Button1);
+        Click(HighscoreWindow->BackButton);
     });
     Turn({6, 6, 6, 5, 2}, C::Chance);
     EXPECT_TRUE(Script->Done());
@@ -67,8 +67,8 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     EXPECT_EQ(Script->Seen[0].Title, "Congratulation");
     EXPECT_EQ(Script->Seen[0].Text, "You achieved 309 points!");
     EXPECT_EQ(Script->Seen[0].Icon, QMessageBox::NoIcon);
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(Main->Panel20->Caption(), "309");
+    EXPECT_FALSE(NameEntry->isVisible());
+    EXPECT_EQ(Main->TotalCell->Caption(), "309");
     for (auto* button : Main->CategoryButtons)
         EXPECT_FALSE(button->isEnabled());
 
@@ -77,19 +77,19 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     EXPECT_EQ(file[1], "309");
 
     // The next press starts a new game without throwing; the one after throws.
-    Click(Main->BitBtn1);
+    Click(Main->ThrowButton);
     EXPECT_TRUE(Button(C::Chance)->isEnabled());
     EXPECT_EQ(Button(C::FullHouse)->Caption(), "full House");
-    EXPECT_EQ(Main->Panel20->Caption(), "--");
+    EXPECT_EQ(Main->TotalCell->Caption(), "--");
     Throw({1, 2, 3, 4, 5});
-    EXPECT_EQ(Main->StaticText1->text(), "1.");
+    EXPECT_EQ(Main->ThrowCounter->text(), "1.");
 }
 
 TEST_F(GameByClicksTest, TheNameTypedOnceIsOfferedAgain) {
     Start();
-    Form2->Edit1->setText("Wilhelmina");
-    QTest::keyClicks(Form2->Edit1, "X"); // at most ten characters
-    EXPECT_EQ(Form2->Edit1->text(), "Wilhelmina");
+    NameEntry->NameEdit->setText("Wilhelmina");
+    QTest::keyClicks(NameEntry->NameEdit, "X"); // at most ten characters
+    EXPECT_EQ(NameEntry->NameEdit->text(), "Wilhelmina");
 }
 
 } // namespace

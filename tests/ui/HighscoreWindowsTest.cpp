@@ -21,11 +21,11 @@ protected:
     }
     // Opens the highscore window from the side panel and hands it to look.
     void OpenTable(std::function<void()> look) {
-        Script->Then([look](QDialog* form3) {
+        Script->Then([look](QDialog* highscores) {
             look();
-            form3->accept();
+            highscores->accept();
         });
-        Click(Main->Panel11);
+        Click(Main->HighscoresPanel);
     }
 };
 
@@ -38,15 +38,15 @@ TEST_F(HighscoreWindowsTest, ShowsTheFileAsItStandsWithPlaceElevenAtTheBottom) {
     places[1] = {"WWWWWWWWWW", "10375"}; // the widest name and a five-digit score still fit
     WriteTable(places);
     OpenTable([this] {
-        for (auto* label :
-             {Form3->findChild<QLabel*>("Label3"), Form3->findChild<QLabel*>("Label4")})
+        for (auto* label : {HighscoreWindow->findChild<QLabel*>("Label3"),
+                            HighscoreWindow->findChild<QLabel*>("Label4")})
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-        EXPECT_EQ(Form3->findChild<QLabel*>("Label1")->text(), "<b>Bold</b>");
-        EXPECT_EQ(Form3->findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText);
-        EXPECT_EQ(Form3->findChild<QLabel*>("Label23")->text(), "name11");
-        EXPECT_EQ(Form3->findChild<QLabel*>("Label22")->text(), "489");
-        EXPECT_GT(Form3->findChild<QLabel*>("Label23")->y(),
-                  Form3->findChild<QLabel*>("Label19")->y());
+        EXPECT_EQ(HighscoreWindow->findChild<QLabel*>("Label1")->text(), "<b>Bold</b>");
+        EXPECT_EQ(HighscoreWindow->findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(HighscoreWindow->findChild<QLabel*>("Label23")->text(), "name11");
+        EXPECT_EQ(HighscoreWindow->findChild<QLabel*>("Label22")->text(), "489");
+        EXPECT_GT(HighscoreWindow->findChild<QLabel*>("Label23")->y(),
+                  HighscoreWindow->findChild<QLabel*>("Label19")->y());
     });
     EXPECT_EQ(Script->Seen.back().Title, "best zorbalo");
 }
@@ -54,13 +54,13 @@ TEST_F(HighscoreWindowsTest, ShowsTheFileAsItStandsWithPlaceElevenAtTheBottom) {
 TEST_F(HighscoreWindowsTest, ResetFromTheTableShowsItsOwnListAtOnce) {
     Start();
     Script->Then([this](QDialog*) {
-        Form3->Topscoreslschen1->trigger();
+        HighscoreWindow->ResetHighscoresAction->trigger();
         EXPECT_EQ(TableRows()[7], "Ulf 150");
         EXPECT_EQ(TableRows()[8], "Nils 150");
-        Form3->ZumSpiel1->trigger();
+        HighscoreWindow->BackAction->trigger();
     });
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Yes); });
-    Main->Highscore1->trigger();
+    Main->ShowHighscoresAction->trigger();
     ASSERT_EQ(Script->Seen.size(), 2u);
     EXPECT_EQ(Script->Seen[1].Text, "Wirklich löschen?");
     EXPECT_EQ(Script->Seen[1].Icon, QMessageBox::Question);
@@ -72,7 +72,7 @@ TEST_F(HighscoreWindowsTest, ResetFromTheMenuIsShownNextTime) {
     Start();
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Zed", "999"}));
     Script->Press(QMessageBox::Yes);
-    Main->Topscoreslschen1->trigger();
+    Main->ResetHighscoresAction->trigger();
     EXPECT_EQ(Script->Seen[0].Title, "reset highscores?");
     EXPECT_EQ(Script->Seen[0].Text, "                 Really?");
     OpenTable([this] { EXPECT_EQ(TableRows()[7], "Wiebke 150"); });
@@ -82,37 +82,37 @@ TEST_F(HighscoreWindowsTest, ResetFromTheMenuIsShownNextTime) {
 TEST_F(HighscoreWindowsTest, RightClickOpensThePopupMenu) {
     Start();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(150, 200), QPoint(150, 200));
-    QApplication::sendEvent(Form3->findChild<QLabel*>("Label5"), &event);
-    EXPECT_TRUE(Form3->PopupMenu1->isVisible());
-    Form3->PopupMenu1->hide();
+    QApplication::sendEvent(HighscoreWindow->findChild<QLabel*>("Label5"), &event);
+    EXPECT_TRUE(HighscoreWindow->ContextMenu->isVisible());
+    HighscoreWindow->ContextMenu->hide();
 }
 
 TEST_F(HighscoreWindowsTest, NameEntryHasNoWayOutButDone) {
     Start();
-    EXPECT_FALSE(Form2->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(Form2->Edit1->maxLength(), 10);
+    EXPECT_FALSE(NameEntry->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(NameEntry->NameEdit->maxLength(), 10);
     Script->Then([this](QDialog*) {
-        QTest::keyClick(Form2.get(), Qt::Key_Escape);
-        Form2->close();
-        EXPECT_TRUE(Form2->isVisible());
-        Form2->done(QDialog::Accepted);
+        QTest::keyClick(NameEntry.get(), Qt::Key_Escape);
+        NameEntry->close();
+        EXPECT_TRUE(NameEntry->isVisible());
+        NameEntry->done(QDialog::Accepted);
     });
-    Form2->exec();
+    NameEntry->exec();
 }
 
 TEST_F(HighscoreWindowsTest, DoneWithAMissingFileKeepsTheNameEntryOpen) {
     Start();
     std::filesystem::remove("khighs.dat");
     Script->Then([this](QDialog*) {
-        QTest::keyClicks(Form2->Edit1, " Ann ");
-        Click(Form2->Button1);
-        EXPECT_TRUE(Form2->isVisible());
+        QTest::keyClicks(NameEntry->NameEdit, " Ann ");
+        Click(NameEntry->DoneButton);
+        EXPECT_TRUE(NameEntry->isVisible());
         WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
-        Click(Form2->Button1);
+        Click(NameEntry->DoneButton);
     });
     Script->Press(QMessageBox::Ok); // the error box of the first "done"
-    Script->Then([](QDialog* form3) { form3->accept(); });
-    Form2->exec();
+    Script->Then([](QDialog* highscores) { highscores->accept(); });
+    NameEntry->exec();
     EXPECT_EQ(Script->Seen[1].Title, "zorbalo v2.1");
     EXPECT_EQ(store::ReadHighscoreFile("khighs.dat")[0], " Ann ");
 }

@@ -14,10 +14,10 @@ using C = CategoryId;
 class ShellTest : public UiTest {
 protected:
     void PlayAFewMoves() {
-        Click(Main->Panel36);
+        Click(Main->RestartPanel);
         Turn({6, 6, 6, 2, 2}, C::FullHouse);
         Throw({1, 2, 3, 4, 5});
-        Click(Main->Dice[1]);
+        Click(Main->DiceImages[1]);
     }
     ui::HelpViewer* Help() { return Main->findChild<ui::HelpViewer*>("HelpViewer"); }
 };
@@ -28,9 +28,9 @@ TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
     const auto state = G().State();
     const auto board = G().View();
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"menu", [this] { Main->Ende1->trigger(); }},
-        {"exit panel", [this] { Click(Main->Panel13); }},
-        {"exit sign", [this] { Click(Main->Image13); }},
+        {"menu", [this] { Main->QuitAction->trigger(); }},
+        {"exit panel", [this] { Click(Main->QuitPanel); }},
+        {"exit sign", [this] { Click(Main->QuitPicture); }},
         {"close box", [this] { Main->close(); }},
     };
     for (const auto& [name, way] : ways) {
@@ -46,32 +46,33 @@ TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
     EXPECT_EQ(G().View(), board);
 
     Script->Press(QMessageBox::Yes);
-    Main->Ende1->trigger();
+    Main->QuitAction->trigger();
     EXPECT_FALSE(Main->isVisible());
 }
 
 TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
     Start();
     Script->Then([this](QDialog* about) {
-        EXPECT_EQ(about, Form4.get());
+        EXPECT_EQ(about, AboutBox.get());
         EXPECT_EQ(about->windowTitle(), "about zorbalo");
-        EXPECT_EQ(Form4->Label1->text(), "zorbalo v2.1");
-        EXPECT_EQ(Form4->Label6->text(), "greetings to:");
-        EXPECT_TRUE(Form4->Label5->text().endsWith("!"));
-        EXPECT_FALSE(Form4->Image1->Picture().isNull());
-        Click(Form4->Button1);
+        EXPECT_EQ(AboutBox->TitleLine->text(), "zorbalo v2.1");
+        EXPECT_EQ(AboutBox->GreetingsTitle->text(), "greetings to:");
+        EXPECT_TRUE(AboutBox->GreetingsLine2->text().endsWith("!"));
+        EXPECT_FALSE(AboutBox->Logo->Picture().isNull());
+        Click(AboutBox->OkButton);
     });
-    Main->About1->trigger();
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_EQ(Form4->result(), QDialog::Accepted);
+    Main->AboutAction->trigger();
+    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_EQ(AboutBox->result(), QDialog::Accepted);
 }
 
 TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
     Start();
-    const std::vector<std::pair<QAction*, QString>> items{{Main->Hilfe1, "General"},
-                                                          {Main->Spielregeln1, "Rules"},
-                                                          {Main->Bedienung1, "Handling"},
-                                                          {Main->Lizenzhinweis1, "Disclaimer"}};
+    const std::vector<std::pair<QAction*, QString>> items{
+        {Main->HelpAction, "General"},
+        {Main->RulesAction, "Rules"},
+        {Main->HandlingAction, "Handling"},
+        {Main->LicenceNoticeAction, "Disclaimer"}};
     for (const auto& [item, topic] : items) {
         item->trigger();
         ASSERT_NE(Help(), nullptr);
@@ -88,16 +89,16 @@ TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
 TEST_F(ShellTest, AMissingHelpFileOrTopicIsReportedInTheWindow) {
     Start();
     QFile::remove("ZORBALOHELP.HLP");
-    Main->Spielregeln1->trigger();
+    Main->RulesAction->trigger();
     EXPECT_TRUE(Help()->Browser->toPlainText().contains("cannot be found"));
 
     QFile file("ZORBALOHELP.HLP");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<section id=\"General\"><p>only this</p></section>");
     file.close();
-    Main->Bedienung1->trigger();
+    Main->HandlingAction->trigger();
     EXPECT_TRUE(Help()->Browser->toPlainText().contains("no topic \"Handling\""));
-    Main->Hilfe1->trigger();
+    Main->HelpAction->trigger();
     EXPECT_EQ(Help()->Browser->toPlainText().trimmed(), "only this");
 }
 
@@ -110,18 +111,18 @@ TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {
 
 TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
     Start();
-    EXPECT_EQ(Main->ImageList.size(), 1);
+    EXPECT_EQ(Main->BossIcons.size(), 1);
     Main->showMinimized(); // before any alert a minimise and restore run nothing of ours
     Main->showNormal();
-    EXPECT_EQ(Main->ImageList.size(), 1);
+    EXPECT_EQ(Main->BossIcons.size(), 1);
     const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
 
-    Main->BosskommtSTRGQ1->trigger();
+    Main->BossAlertAction->trigger();
     EXPECT_EQ(Main->windowTitle(), "Unnamed - Notepad");
     EXPECT_TRUE(Main->isMinimized());
-    EXPECT_EQ(Main->ImageList.size(), 2);
-    EXPECT_EQ(Main->ImageListTag, 1);
-    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->ImageList[0].toImage());
+    EXPECT_EQ(Main->BossIcons.size(), 2);
+    EXPECT_EQ(Main->SavedIconIndex, 1);
+    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->BossIcons[0].toImage());
 
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
@@ -129,8 +130,8 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
 
     Main->activateWindow();
     QTest::keyClick(Main.get(), Qt::Key_F2);
-    EXPECT_EQ(Main->ImageList.size(), 3);
-    EXPECT_EQ(Main->ImageListTag, 2);
+    EXPECT_EQ(Main->BossIcons.size(), 3);
+    EXPECT_EQ(Main->SavedIconIndex, 2);
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
 

@@ -5,10 +5,10 @@
 #include "ModalScript.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDir.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
+#include "ui/AboutDialog.h"
+#include "ui/HighscoreDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/NameEntryDialog.h"
 
 #include <QDir>
 #include <QTest>
@@ -27,31 +27,33 @@ protected:
     }
     ~UiTest() override {
         Script.reset();
-        Form4.reset();
-        Form2.reset();
-        Form3.reset();
+        AboutBox.reset();
+        NameEntry.reset();
+        HighscoreWindow.reset();
         Main.reset();
         QDir::setCurrent(Previous_);
     }
 
     // The windows in the order of start-up; error boxes on the way go through the script.
     void Start() {
-        Main = std::make_unique<ui::TFMZorbaloMain>(&Dice);
-        Form3 = std::make_unique<ui::TForm3>(Main.get(), Main->game().HighscoreFile());
-        Form2 = std::make_unique<ui::TForm2>(Main.get(), Main->game(), Form3.get());
-        Form4 = std::make_unique<ui::TForm4>(Main.get());
-        Main->SetWindows(Form2.get(), Form3.get(), Form4.get());
+        Main = std::make_unique<ui::MainWindow>(&Dice);
+        HighscoreWindow =
+            std::make_unique<ui::HighscoreDialog>(Main.get(), Main->CurrentGame().HighscoreFile());
+        NameEntry = std::make_unique<ui::NameEntryDialog>(Main.get(), Main->CurrentGame(),
+                                                          HighscoreWindow.get());
+        AboutBox = std::make_unique<ui::AboutDialog>(Main.get());
+        Main->SetWindows(NameEntry.get(), HighscoreWindow.get(), AboutBox.get());
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
     }
 
-    const Game& G() const { return Main->game(); }
+    const Game& G() const { return Main->CurrentGame(); }
     void Click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
     void Throw(std::initializer_list<std::int32_t> faces) {
         Dice.Push(faces);
-        Click(Main->BitBtn1);
+        Click(Main->ThrowButton);
     }
     ui::Panel* Button(CategoryId c) { return Main->CategoryButtons[IndexOf(c)]; }
     ui::Panel* Cell(CategoryId c) { return Main->PointsCells[IndexOf(c)]; }
@@ -63,18 +65,19 @@ protected:
     void Move(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
     QStringList TableRows() const {
         QStringList rows;
-        for (std::size_t line = 0; line < Form3->LineLabels.size(); line += 2)
-            rows << Form3->LineLabels[line]->text() + " " + Form3->LineLabels[line + 1]->text();
+        for (std::size_t line = 0; line < HighscoreWindow->LineLabels.size(); line += 2)
+            rows << HighscoreWindow->LineLabels[line]->text() + " " +
+                        HighscoreWindow->LineLabels[line + 1]->text();
         return rows;
     }
 
     TempDir Dir;
     ScriptedDice Dice;
     std::unique_ptr<ModalScript> Script = std::make_unique<ModalScript>();
-    std::unique_ptr<ui::TFMZorbaloMain> Main;
-    std::unique_ptr<ui::TForm3> Form3;
-    std::unique_ptr<ui::TForm2> Form2;
-    std::unique_ptr<ui::TForm4> Form4;
+    std::unique_ptr<ui::MainWindow> Main;
+    std::unique_ptr<ui::HighscoreDialog> HighscoreWindow;
+    std::unique_ptr<ui::NameEntryDialog> NameEntry;
+    std::unique_ptr<ui::AboutDialog> AboutBox;
 
 private:
     QString Previous_;

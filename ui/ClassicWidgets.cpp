@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small widgets that draw like the game's classic controls: bevelled panels, pictures, labels.
-#include "VclWidgets.h"
+#include "ClassicWidgets.h"
 
 #include <QBitmap>
 #include <QLabel>

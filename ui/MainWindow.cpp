@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's game handlers and the mirroring of the board model into its widgets.
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "AppTitle.h"
 #include "EventBoundary.h"
+#include "HighscoreDialog.h"
 #include "MessageBox.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "NameEntryDialog.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -40,7 +40,7 @@ void ShowPixmap(Image* image, const PictureSlot& slot) {
 
 } // namespace
 
-TFMZorbaloMain::TFMZorbaloMain(DicePort* dice)
+MainWindow::MainWindow(DicePort* dice)
     : OwnDice_(dice ? nullptr : std::make_unique<ClockDice>()),
       Dialogs_(this, [this] { Mirror(); }),
       Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}) {
@@ -55,7 +55,7 @@ TFMZorbaloMain::TFMZorbaloMain(DicePort* dice)
     BuildTray();
     BuildSideColumn();
     BuildMenu();
-    ImageList.append(QPixmap(":/pictures/notepad.ico").scaled(16, 16));
+    BossIcons.append(QPixmap(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());
@@ -63,51 +63,52 @@ TFMZorbaloMain::TFMZorbaloMain(DicePort* dice)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         // Logging off asks the quit question where the session lets us; No cancels it.
         if (!manager.allowsInteraction()) return;
-        if (FormCloseQuery())
+        if (ConfirmQuit())
             QuitConfirmed_ = true;
         else
             manager.cancel();
         manager.release();
     });
-    FormCreate();
+    ReadHighscoresAtStartUp();
 }
 
-TFMZorbaloMain::~TFMZorbaloMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TFMZorbaloMain::SetWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
-    Form2_ = form2;
-    Form3_ = form3;
-    Form4_ = form4;
+void MainWindow::SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores,
+                            AboutDialog* about) {
+    NameEntry_ = nameEntry;
+    HighscoreWindow_ = highscores;
+    AboutBox_ = about;
 }
 
-void TFMZorbaloMain::Run(const std::function<void()>& handler) {
+void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(this, handler, [this] { Mirror(); });
     Mirror();
 }
 
-void TFMZorbaloMain::Hover(const std::function<void()>& change) {
+void MainWindow::Hover(const std::function<void()>& change) {
     change();
     MirrorHover();
 }
 
-void TFMZorbaloMain::MirrorHover() {
+void MainWindow::MirrorHover() {
     const auto& board = Game_.View();
     for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
         CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
-    QPalette palette = Label20->palette();
-    const QColor link = board.Label20Highlighted ? QColor(0, 0, 255) : QColor(Qt::white);
+    QPalette palette = LinkLabel->palette();
+    const QColor link = board.LinkHighlighted ? QColor(0, 0, 255) : QColor(Qt::white);
     if (palette.color(QPalette::WindowText) != link) {
         palette.setColor(QPalette::WindowText, link);
-        Label20->setPalette(palette);
+        LinkLabel->setPalette(palette);
     }
-    QFont font = Label20->font();
-    if (font.underline() != board.Label20Highlighted) {
-        font.setUnderline(board.Label20Highlighted);
-        Label20->setFont(font);
+    QFont font = LinkLabel->font();
+    if (font.underline() != board.LinkHighlighted) {
+        font.setUnderline(board.LinkHighlighted);
+        LinkLabel->setFont(font);
     }
 }
 
-void TFMZorbaloMain::Mirror() {
+void MainWindow::Mirror() {
     const auto& board = Game_.View();
     for (std::size_t i = 0; i < CategoryButtons.size(); ++i) {
         const auto& look = board.Buttons[i];
@@ -120,67 +121,67 @@ void TFMZorbaloMain::Mirror() {
         if (button->font() != font) button->setFont(font);
         PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
     }
-    for (std::size_t i = 0; i < Dice.size(); ++i)
-        ShowPixmap(Dice[i], board.DiceImages[i]);
-    Image27->setVisible(board.Image27Visible);
-    StaticText1->setText(Text(board.StaticText1));
-    BitBtn1->setText(Text(board.BitBtn1Caption));
-    BitBtn1->setEnabled(board.BitBtn1Enabled);
+    for (std::size_t i = 0; i < DiceImages.size(); ++i)
+        ShowPixmap(DiceImages[i], board.DiceImages[i]);
+    StartPrompt->setVisible(board.StartPromptVisible);
+    ThrowCounter->setText(Text(board.ThrowCounter));
+    ThrowButton->setText(Text(board.ThrowButtonCaption));
+    ThrowButton->setEnabled(board.ThrowButtonEnabled);
     const QPixmap glyph =
-        board.BitBtn1Glyph.File.empty() ? StoredGlyph_ : PixmapOf(board.BitBtn1Glyph);
-    if (BitBtn1->property("glyphKey").toLongLong() != glyph.cacheKey()) {
-        BitBtn1->setIcon(QIcon(glyph));
-        BitBtn1->setProperty("glyphKey", glyph.cacheKey());
+        board.ThrowButtonGlyph.File.empty() ? StoredGlyph_ : PixmapOf(board.ThrowButtonGlyph);
+    if (ThrowButton->property("glyphKey").toLongLong() != glyph.cacheKey()) {
+        ThrowButton->setIcon(QIcon(glyph));
+        ThrowButton->setProperty("glyphKey", glyph.cacheKey());
     }
-    Panel4->SetCaption(Text(board.Panel4));
-    Panel20->SetCaption(Text(board.Panel20));
-    Panel37->SetCaption(Text(board.Panel37));
+    BonusCell->SetCaption(Text(board.BonusCell));
+    TotalCell->SetCaption(Text(board.TotalCell));
+    ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
     MirrorHover();
 }
 
-void TFMZorbaloMain::FormCreate() {
-    Run([this] { Game_.FormCreate(); });
+void MainWindow::ReadHighscoresAtStartUp() {
+    Run([this] { Game_.ReadHighscoresAtStartUp(); });
 }
 
-void TFMZorbaloMain::ShowNameEntry() {
+void MainWindow::ShowNameEntry() {
     Mirror();
-    Form2_->exec();
+    NameEntry_->exec();
 }
 
-void TFMZorbaloMain::ShowHighscores() {
+void MainWindow::ShowHighscores() {
     Mirror();
-    Form3_->exec();
+    HighscoreWindow_->exec();
 }
 
-void TFMZorbaloMain::BitBtn1Click() {
-    Run([this] { Game_.BitBtn1Click(); });
+void MainWindow::Throw() {
+    Run([this] { Game_.Throw(); });
 }
-void TFMZorbaloMain::mark(int die) {
-    Run([this, die] { Game_.mark(die); });
+void MainWindow::ToggleHold(int die) {
+    Run([this, die] { Game_.ToggleHold(die); });
 }
-void TFMZorbaloMain::CategoryClick(CategoryId c) {
+void MainWindow::Enter(CategoryId c) {
     Run([this, c] { Game_.Enter(c); });
 }
-void TFMZorbaloMain::Panel20Click() {
-    Run([this] { Game_.Panel20Click(); });
+void MainWindow::ReportBonus() {
+    Run([this] { Game_.ReportBonus(); });
 }
-void TFMZorbaloMain::Image26Click() {
-    Run([this] { Game_.Image26Click(); });
+void MainWindow::Undo() {
+    Run([this] { Game_.Undo(); });
 }
-void TFMZorbaloMain::Image24Click() {
+void MainWindow::OpenHighscores() {
     Run([this] { ShowHighscores(); });
 }
-void TFMZorbaloMain::jj1Click() {
-    Run([this] { Game_.jj1Click(); });
+void MainWindow::Restart() {
+    Run([this] { Game_.Restart(); });
 }
-void TFMZorbaloMain::Spielspeichern1Click() {
+void MainWindow::SaveGame() {
     Run([this] { Game_.SaveGame(); });
 }
-void TFMZorbaloMain::Spielladen1Click() {
+void MainWindow::LoadGame() {
     Run([this] { Game_.LoadGame(); });
 }
-void TFMZorbaloMain::Topscoreslschen1Click() {
-    Run([this] { Game_.Topscoreslschen1Click(); });
+void MainWindow::ResetHighscores() {
+    Run([this] { Game_.ResetHighscores(); });
 }
 
 } // namespace zorbalo::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore window: the eleven places as they stand in the file, with its own reset.
-#include "Unit3.h"
+#include "HighscoreDialog.h"
 
 #include "EventBoundary.h"
 #include "MessageBox.h"
@@ -28,7 +28,7 @@ QLabel* TransparentLabel(QWidget* parent, const QString& name, QRect place, cons
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent, std::filesystem::path file)
+HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       File_(std::move(file)) {
@@ -37,10 +37,10 @@ TForm3::TForm3(QWidget* parent, std::filesystem::path file)
     setWindowIcon(QIcon(":/pictures/table.ico"));
     setFixedSize(345, 399);
 
-    Image1 = new Image(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(-2, -2, 355, 459);
-    Image1->SetPicture(QPixmap(":/pictures/tablebg.bmp"));
+    Background = new Image(this);
+    Background->setObjectName("Image1");
+    Background->setGeometry(-2, -2, 355, 459);
+    Background->SetPicture(QPixmap(":/pictures/tablebg.bmp"));
 
     const QFont tableFont = PixelFont("MS Sans Serif", 13, true);
     const QColor text = palette().color(QPalette::WindowText);
@@ -56,36 +56,36 @@ TForm3::TForm3(QWidget* parent, std::filesystem::path file)
             this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
     }
     const QString line(43, '-');
-    Label34 = TransparentLabel(this, "Label34", {78, 118, 173, 13}, line,
-                               PixelFont("MS Sans Serif", 11, true), text);
-    Label21 = TransparentLabel(this, "Label21", {78, 142, 173, 13}, line,
-                               PixelFont("MS Sans Serif", 11, true), text);
+    UpperRule = TransparentLabel(this, "Label34", {78, 118, 173, 13}, line,
+                                 PixelFont("MS Sans Serif", 11, true), text);
+    LowerRule = TransparentLabel(this, "Label21", {78, 142, 173, 13}, line,
+                                 PixelFont("MS Sans Serif", 11, true), text);
     QFont decoration = PixelFont("MS Sans Serif", 13);
     decoration.setItalic(true);
-    Label32 = TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
-    Label33 =
+    HighWord = TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
+    ScoresWord =
         TransparentLabel(this, "Label33", {200, 88, 50, 16}, "scores", decoration, Qt::yellow);
-    for (auto* label : {Label32, Label33})
+    for (auto* label : {HighWord, ScoresWord})
         label->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    Button1 = new QPushButton("back", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(128, 344, 81, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    BackButton = new QPushButton("back", this);
+    BackButton->setObjectName("Button1");
+    BackButton->setGeometry(128, 344, 81, 25);
+    connect(BackButton, &QPushButton::clicked, this, &HighscoreDialog::Back);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Topscoreslschen1 = PopupMenu1->addAction("reset highscores");
-    Topscoreslschen1->setObjectName("Topscoreslschen1");
-    connect(Topscoreslschen1, &QAction::triggered, this, &TForm3::Topscoreslschen1Click);
-    ZumSpiel1 = PopupMenu1->addAction("back");
-    ZumSpiel1->setObjectName("ZumSpiel1");
-    connect(ZumSpiel1, &QAction::triggered, this, &TForm3::Button1Click);
+    ContextMenu = new QMenu(this);
+    ContextMenu->setObjectName("PopupMenu1");
+    ResetHighscoresAction = ContextMenu->addAction("reset highscores");
+    ResetHighscoresAction->setObjectName("Topscoreslschen1");
+    connect(ResetHighscoresAction, &QAction::triggered, this, &HighscoreDialog::ResetHighscores);
+    BackAction = ContextMenu->addAction("back");
+    BackAction->setObjectName("ZumSpiel1");
+    connect(BackAction, &QAction::triggered, this, &HighscoreDialog::Back);
 
-    FormCreate();
+    Refresh();
 }
 
-bool TForm3::event(QEvent* event) {
+bool HighscoreDialog::event(QEvent* event) {
     if (event->type() == QEvent::Show) CentreOnScreen(this);
     bool handled = QDialog::event(event);
     // Showing is the first activation; where the platform activates no window, it is the only one.
@@ -94,42 +94,42 @@ bool TForm3::event(QEvent* event) {
         if (SkipActivation_)
             SkipActivation_ = false;
         else
-            FormCreate();
+            Refresh();
     }
     return handled;
 }
 
-void TForm3::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu1->popup(event->globalPos());
+void HighscoreDialog::contextMenuEvent(QContextMenuEvent* event) {
+    ContextMenu->popup(event->globalPos());
 }
 
-void TForm3::FormCreate() {
+void HighscoreDialog::Refresh() {
     RunHandler(
         this,
         [this] {
-            FileLines.clear();
-            FileLines = store::ReadHighscoreFile(File_);
+            Lines_.clear();
+            Lines_ = store::ReadHighscoreFile(File_);
             for (std::size_t line = 0; line < LineLabels.size(); ++line) {
                 LineLabels[line]->setText(
-                    QString::fromStdString(store::LineAt(FileLines, static_cast<int>(line))));
+                    QString::fromStdString(store::LineAt(Lines_, static_cast<int>(line))));
                 FitText(LineLabels[line]);
             }
         },
         [this] { SkipActivation_ = isVisible(); });
 }
 
-void TForm3::Button1Click() {
+void HighscoreDialog::Back() {
     accept();
 }
 
-void TForm3::Topscoreslschen1Click() {
+void HighscoreDialog::ResetHighscores() {
     RunHandler(this, [this] {
         if (ShowMessageBox(this, QMessageBox::Question, QStringLiteral("Bestätigen"),
                            QStringLiteral("Wirklich löschen?"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
-        store::ResetHighscores(FileLines, store::DefaultHighscoresTable, File_);
-        FormCreate();
+        store::ResetHighscores(Lines_, store::DefaultHighscoresTable, File_);
+        Refresh();
     });
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands outside the game: quit, about, help, the maker's page, boss alert.
+#include "AboutDialog.h"
 #include "AboutTexts.h"
 #include "AppTitle.h"
 #include "HelpViewer.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,16 +13,16 @@
 
 namespace zorbalo::ui {
 
-void TFMZorbaloMain::Ende1Click() {
+void MainWindow::Quit() {
     close();
 }
 
-bool TFMZorbaloMain::FormCloseQuery() {
+bool MainWindow::ConfirmQuit() {
     return Dialogs_.AskYesNo("               really quit?", "QUIT");
 }
 
-void TFMZorbaloMain::closeEvent(QCloseEvent* event) {
-    if (QuitConfirmed_ || FormCloseQuery()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (QuitConfirmed_ || ConfirmQuit()) {
         event->accept();
         if (Help_) Help_->close();
     } else {
@@ -30,58 +30,58 @@ void TFMZorbaloMain::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TFMZorbaloMain::About1Click() {
-    Form4_->exec();
+void MainWindow::ShowAbout() {
+    AboutBox_->exec();
 }
 
-void TFMZorbaloMain::ShowHelpTopic(const QString& topic) {
+void MainWindow::ShowHelpTopic(const QString& topic) {
     if (!Help_) Help_ = new HelpViewer(this);
     Help_->ShowTopic(HelpFile, topic);
 }
 
-void TFMZorbaloMain::Hilfe1Click() {
+void MainWindow::ShowHelp() {
     ShowHelpTopic("General");
 }
-void TFMZorbaloMain::Spielregeln1Click() {
+void MainWindow::ShowRules() {
     ShowHelpTopic("Rules");
 }
-void TFMZorbaloMain::Bedienung1Click() {
+void MainWindow::ShowHandling() {
     ShowHelpTopic("Handling");
 }
-void TFMZorbaloMain::Lizenzhinweis1Click() {
+void MainWindow::ShowLicenceNotice() {
     ShowHelpTopic("Disclaimer");
 }
 
-void TFMZorbaloMain::Label20Click() {
+void MainWindow::OpenMakerPage() {
     // The browser's answer is not ours to report.
     QDesktopServices::openUrl(
         QUrl(QString::fromLatin1(MakerAddressUrl.data(), MakerAddressUrl.size())));
 }
 
-void TFMZorbaloMain::BosskommtSTRGQ1Click() {
+void MainWindow::BossAlert() {
     setWindowTitle("Unnamed - Notepad");
-    ImageList.append(windowIcon().pixmap(16, 16));
-    ImageListTag = static_cast<int>(ImageList.size()) - 1;
-    const QIcon disguise(ImageList.front());
+    BossIcons.append(windowIcon().pixmap(16, 16));
+    SavedIconIndex = static_cast<int>(BossIcons.size()) - 1;
+    const QIcon disguise(BossIcons.front());
     QApplication::setWindowIcon(disguise);
     setWindowIcon(disguise);
     showMinimized();
     RestoreHandlerInstalled_ = true;
 }
 
-void TFMZorbaloMain::BossIstWiederWeg() {
+void MainWindow::BossGone() {
     setWindowTitle(AppTitle);
-    const QIcon saved(ImageList.at(ImageListTag));
+    const QIcon saved(BossIcons.at(SavedIconIndex));
     QApplication::setWindowIcon(saved);
     setWindowIcon(saved);
 }
 
-void TFMZorbaloMain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !RestoreHandlerInstalled_) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        BossIstWiederWeg();
+        BossGone();
 }
 
 } // namespace zorbalo::ui

@@ -11,19 +11,19 @@
 
 namespace zorbalo::ui {
 
-class TForm3;
+class HighscoreDialog;
 
-class TForm2 : public QDialog {
+class NameEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm2(QWidget* parent, const Game& game, TForm3* form3);
+    NameEntryDialog(QWidget* parent, const Game& game, HighscoreDialog* highscores);
 
-    void Button1Click();
-    void FormActivate();
+    void Done();
+    void FocusName();
 
-    QLineEdit* Edit1;
-    QPushButton* Button1;
-    QLabel* Label1;
+    QLineEdit* NameEdit;
+    QPushButton* DoneButton;
+    QLabel* Prompt;
 
 public slots:
     // Left through "done" only: Escape and the window manager's close do nothing.
@@ -35,8 +35,8 @@ protected:
 
 private:
     const Game& Game_;
-    TForm3* Form3_;
-    store::HighscoreLines FileLines;
+    HighscoreDialog* HighscoreWindow_;
+    store::HighscoreLines Lines_;
     bool Done_ = false;
 };
 

@@ -2,7 +2,7 @@
 // The highscore window: the eleven places as they stand in the file, with its own reset.
 #pragma once
 
-#include "VclWidgets.h"
+#include "ClassicWidgets.h"
 #include "store/Highscores.h"
 
 #include <QAction>
@@ -14,26 +14,26 @@
 
 namespace zorbalo::ui {
 
-class TForm3 : public QDialog {
+class HighscoreDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm3(QWidget* parent, std::filesystem::path file);
+    HighscoreDialog(QWidget* parent, std::filesystem::path file);
 
-    void FormCreate();
-    void Button1Click();
-    void Topscoreslschen1Click();
+    void Refresh();
+    void Back();
+    void ResetHighscores();
 
-    // The label of each file line 0..21: names and scores, place 11 in Label23/Label22.
+    // The label of each file line 0..21: names and scores, place 1 at the top.
     std::array<QLabel*, 22> LineLabels{};
-    Image* Image1;
-    QPushButton* Button1;
-    QLabel* Label21;
-    QLabel* Label34;
-    QLabel* Label32;
-    QLabel* Label33;
-    QMenu* PopupMenu1;
-    QAction* Topscoreslschen1;
-    QAction* ZumSpiel1;
+    Image* Background;
+    QPushButton* BackButton;
+    QLabel* LowerRule;
+    QLabel* UpperRule;
+    QLabel* HighWord;
+    QLabel* ScoresWord;
+    QMenu* ContextMenu;
+    QAction* ResetHighscoresAction;
+    QAction* BackAction;
 
 protected:
     bool event(QEvent* event) override;
@@ -41,7 +41,7 @@ protected:
 
 private:
     std::filesystem::path File_;
-    store::HighscoreLines FileLines;
+    store::HighscoreLines Lines_;
     bool SkipActivation_ = false;
 };
 

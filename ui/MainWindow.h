@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: scorecard, dice tray, side column and menu, bound to the game's handlers.
+#pragma once
+
+#include "ClassicWidgets.h"
+#include "QtPorts.h"
+#include "engine/ClockDice.h"
+#include "engine/Game.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+namespace zorbalo::ui {
+
+class NameEntryDialog;
+class HighscoreDialog;
+class AboutDialog;
+
+class MainWindow : public QMainWindow, private WindowPort {
+    Q_OBJECT
+public:
+    // The dice default to the clock-seeded ones; tests pass a script.
+    explicit MainWindow(DicePort* dice = nullptr);
+    ~MainWindow() override;
+
+    // The other windows exist after this one, as at start-up.
+    void SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores, AboutDialog* about);
+    Game& CurrentGame() { return Game_; }
+    // Shows the board model in the widgets.
+    void Mirror();
+
+    // The player's commands: each runs through the event boundary, then the board is shown.
+    void ReadHighscoresAtStartUp();
+    void Throw();
+    void ToggleHold(int die);
+    void Enter(CategoryId c);
+    void ReportBonus();
+    void Undo();
+    void OpenHighscores();
+    void Restart();
+    void SaveGame();
+    void LoadGame();
+    void ResetHighscores();
+    void Quit();
+    void ShowAbout();
+    void ShowHelp();
+    void ShowRules();
+    void ShowHandling();
+    void ShowLicenceNotice();
+    void OpenMakerPage();
+    void BossAlert();
+
+    // Board and frame.
+    Panel* Frame;
+    Panel* Scorecard;
+    Panel* Tray;
+    std::array<Panel*, CategoryCount> CategoryButtons{};
+    std::array<Panel*, CategoryCount> PointsCells{};
+    std::array<Label*, CategoryCount> Triangles{};
+    GroupBox* BonusBox;
+    GroupBox* TotalBox;
+    GroupBox* ExtraBonusBox;
+    Panel* BonusCell;
+    Panel* TotalCell;
+    Panel* ExtraBonusCell;
+    Panel* BonusPlus;
+    Panel* ExtraBonusPlus;
+    Label* BonusArrow;
+    Label* ExtraBonusArrow;
+    Image* TitlePicture;
+    Label* Motto;
+    Image* RightPencil;
+    Image* LeftPencil;
+    // Dice tray.
+    Label* ThrowCounter;
+    QPushButton* ThrowButton;
+    std::array<Image*, DiceCount> DiceImages{};
+    Image* StartPrompt;
+    // Side column.
+    Panel* HighscoresPanel;
+    Image* HighscoresPicture;
+    Label* HighscoresCaption;
+    Panel* UndoPanel;
+    Image* UndoPicture;
+    Label* UndoCaption;
+    Panel* LinkPanel;
+    Image* LogoPicture;
+    Label* LinkLabel;
+    Panel* RestartPanel;
+    Image* RestartPicture;
+    Label* RestartCaption;
+    Panel* QuitPanel;
+    Image* QuitPicture;
+    // Menu.
+    QMenu* FileMenu;
+    QMenu* OptionsMenu;
+    QMenu* InfoMenu;
+    QAction* NewGameAction;
+    QAction* BossAlertAction;
+    QAction* QuitAction;
+    QAction* LoadGameAction;
+    QAction* SaveGameAction;
+    QAction* UndoAction;
+    QAction* ShowHighscoresAction;
+    QAction* ResetHighscoresAction;
+    QAction* HelpAction;
+    QAction* RulesAction;
+    QAction* HandlingAction;
+    QAction* LicenceNoticeAction;
+    QAction* AboutAction;
+
+    // The boss alert's image list: the disguise icon first, then each saved application icon.
+    QList<QPixmap> BossIcons;
+    int SavedIconIndex = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowNameEntry() override;
+    void ShowHighscores() override;
+    // Every handler goes through here: the event boundary, then the board is shown.
+    void Run(const std::function<void()>& handler);
+    // Pointer moves change only colours; they cannot fail.
+    void Hover(const std::function<void()>& change);
+    void MirrorHover();
+    void BuildBoard();
+    void BuildTray();
+    void BuildSideColumn();
+    void BuildMenu();
+    bool ConfirmQuit();
+    void BossGone();
+    void ShowHelpTopic(const QString& topic);
+
+    std::unique_ptr<ClockDice> OwnDice_;
+    QtPictures Pictures_;
+    QtDialogs Dialogs_;
+    Game Game_;
+    QPixmap StoredGlyph_;
+    NameEntryDialog* NameEntry_ = nullptr;
+    HighscoreDialog* HighscoreWindow_ = nullptr;
+    AboutDialog* AboutBox_ = nullptr;
+    class HelpViewer* Help_ = nullptr;
+    bool RestoreHandlerInstalled_ = false;
+    bool QuitConfirmed_ = false;
+};
+
+} // namespace zorbalo::ui
