@@ -15,7 +15,7 @@ int Card::FilledCount() const {
 Card CardOf(const Game& game) {
     Card card;
     for (const auto& category : Categories)
-        if (!game.View().Button(category.Id).Enabled) card.Filled |= Bit(category.Id);
+        if (game.IsFilled(category.Id)) card.Filled |= Bit(category.Id);
     card.UpperSum = game.State().UpperSum;
     card.ZorbaloScored = game.State().ZorbaloScored;
     card.TotalScore = game.State().TotalScore;

@@ -28,7 +28,7 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 
-// The card of a game as it stands; a filled category is one whose button is disabled.
+// The card of a game as it stands.
 Card CardOf(const Game& game);
 
 } // namespace zorbalo::coach
