@@ -35,7 +35,7 @@ std::vector<HoldAdvice> RankHolds(const ValueTable& table, const Card& card, con
 std::vector<EntryAdvice> RankEntries(const TurnValues& turn, const Dice5& dice) {
     std::vector<EntryAdvice> entries;
     for (const auto& category : Categories) {
-        if (turn.Of().IsFilled(category.Id)) continue;
+        if (turn.Scorecard().IsFilled(category.Id)) continue;
         const auto out = turn.Outcome(dice, category.Id);
         entries.push_back({category.Id, out.Points, out.UpperBonus, out.ExtraBonus,
                            turn.Entry(dice, category.Id)});

@@ -12,7 +12,7 @@ class TurnValues {
 public:
     TurnValues(const ValueTable& table, const Card& card);
 
-    const Card& Of() const { return Card_; }
+    const Card& Scorecard() const { return Card_; }
     bool GameOver() const { return Card_.Filled == AllFilled; }
 
     // Before the first throw of the turn.

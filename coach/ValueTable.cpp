@@ -39,6 +39,23 @@ std::vector<std::vector<Run>> Layers() {
     return layers;
 }
 
+// A run shares its filled categories; its positions go through the lanes in groups, the last
+// group padded with the run's last position.
+void SolveRun(std::span<const std::uint32_t> run, double* values,
+              KeptValues<SolverLanes>& scratch) {
+    for (std::size_t from = 0; from < run.size(); from += SolverLanes) {
+        std::array<std::uint32_t, SolverLanes> index;
+        std::array<Position, SolverLanes> group;
+        for (std::size_t lane = 0; lane < SolverLanes; ++lane) {
+            index[lane] = run[std::min(from + lane, run.size() - 1)];
+            group[lane] = Unpack(index[lane]);
+        }
+        const auto solved = SolvePositions(values, group, scratch);
+        for (std::size_t lane = 0; lane < SolverLanes; ++lane)
+            values[index[lane]] = solved[lane];
+    }
+}
+
 } // namespace
 
 std::optional<ValueTable> ValueTable::Solve(const SolveOptions& options) {
@@ -59,7 +76,7 @@ std::optional<ValueTable> ValueTable::Solve(const SolveOptions& options) {
             KeptValues<SolverLanes> scratch;
             for (std::size_t i; (i = next.fetch_add(1)) < layer.size();) {
                 if (options.Stop.stop_requested()) return;
-                table.SolveRun(layer[i], scratch);
+                SolveRun(layer[i], table.Values_.data(), scratch);
             }
         };
         std::vector<std::jthread> helpers;
@@ -73,22 +90,6 @@ std::optional<ValueTable> ValueTable::Solve(const SolveOptions& options) {
         if (options.Progress) options.Progress(static_cast<double>(done) / total);
     }
     return table;
-}
-
-// A run shares its filled categories; its positions go through the lanes in groups, the last
-// group padded with the run's last position.
-void ValueTable::SolveRun(std::span<const std::uint32_t> run, KeptValues<SolverLanes>& scratch) {
-    for (std::size_t from = 0; from < run.size(); from += SolverLanes) {
-        std::array<std::uint32_t, SolverLanes> index;
-        std::array<Position, SolverLanes> group;
-        for (std::size_t lane = 0; lane < SolverLanes; ++lane) {
-            index[lane] = run[std::min(from + lane, run.size() - 1)];
-            group[lane] = Unpack(index[lane]);
-        }
-        const auto values = SolvePositions(Values_.data(), group, scratch);
-        for (std::size_t lane = 0; lane < SolverLanes; ++lane)
-            Values_[index[lane]] = values[lane];
-    }
 }
 
 std::vector<double> ValueTable::Canonical() const {

@@ -4,7 +4,6 @@
 
 #include "Card.h"
 #include "Position.h"
-#include "TurnMath.h"
 
 #include <functional>
 #include <optional>
@@ -41,7 +40,6 @@ public:
 
 private:
     ValueTable() : Values_(PositionCount, 0.0) {}
-    void SolveRun(std::span<const std::uint32_t> run, KeptValues<SolverLanes>& scratch);
     std::vector<double> Values_;
 };
 

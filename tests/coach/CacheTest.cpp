@@ -4,6 +4,7 @@
 #include "SharedTable.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -128,9 +129,16 @@ TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
     bytes[5000] ^= 0x40;
     dir.Write("table.bin", bytes);
 
-    const auto table = coach::LoadOrSolve(dir / "table.bin");
+    std::vector<double> progress;
+    coach::SolveOptions options;
+    options.Threads = 2;
+    options.Progress = [&](double done) { progress.push_back(done); };
+    const auto table = coach::LoadOrSolve(dir / "table.bin", options);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->Canonical(), SharedTable().Canonical());
+    EXPECT_GT(progress.size(), 10u); // a step for each number of filled categories
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(dir.Read("table.bin"), coach::EncodeTable(*table));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"table.bin"}); // no temporary left
 }

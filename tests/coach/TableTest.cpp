@@ -14,16 +14,7 @@ using namespace zorbalo::testing;
 using C = CategoryId;
 
 TEST(CoachTable, EmptyCardIsWorth253Point8252) {
-    std::vector<double> progress;
-    coach::SolveOptions options;
-    options.Threads = 2;
-    options.Progress = [&](double done) { progress.push_back(done); };
-    const auto table = coach::ValueTable::Solve(options);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(std::round(table->ExpectedFinalScore({}) * 1e4) / 1e4, 253.8252);
-    ASSERT_FALSE(progress.empty());
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_EQ(std::round(SharedTable().ExpectedFinalScore({}) * 1e4) / 1e4, 253.8252);
 }
 
 TEST(CoachTable, SolveStopsWhenAsked) {
