@@ -39,10 +39,10 @@ const EntryLevels& Levels() {
     return levels;
 }
 
-template <std::size_t Lanes> Lane<Lanes> Max(Lane<Lanes> a, const Lane<Lanes>& b) {
+// Raises best to other, lane by lane.
+template <std::size_t Lanes> void Raise(Lane<Lanes>& best, const Lane<Lanes> other) {
     for (std::size_t lane = 0; lane < Lanes; ++lane)
-        a[lane] = a[lane] < b[lane] ? b[lane] : a[lane];
-    return a;
+        best[lane] = best[lane] < other[lane] ? other[lane] : best[lane];
 }
 
 template <std::size_t Lanes>
@@ -78,9 +78,9 @@ void FillEntries(const double* table, const std::array<Position, Lanes>& p,
     }
     for (std::size_t r = 0; r < RollCount; ++r) {
         const auto& levelOf = levels.LevelOf[r];
-        auto best = gain[0][levelOf[open[0]]];
+        Lane<Lanes> best = gain[0][levelOf[open[0]]];
         for (std::size_t i = 1; i < openCount; ++i)
-            best = Max(best, gain[i][levelOf[open[i]]]);
+            Raise<Lanes>(best, gain[i][levelOf[open[i]]]);
         values[r] = best;
     }
 }
@@ -100,9 +100,11 @@ template <std::size_t Lanes> void Expect(KeptValues<Lanes>& values) {
 template <std::size_t Lanes> void Best(KeptValues<Lanes>& values) {
     const auto& parent = Sets().Parent;
     for (std::size_t i = EmptyKept; i-- > 0;) {
-        auto best = values[i];
-        for (auto less : parent[i])
-            best = Max(best, values[less]);
+        const auto& less = parent[i];
+        Lane<Lanes> best = values[i];
+        // Counted, not a range-for: only so does g++ 12 compare the lanes in one instruction.
+        for (std::size_t d = 0; d < DiceCount; ++d)
+            Raise<Lanes>(best, values[less[d]]);
         values[i] = best;
     }
 }
