@@ -3,12 +3,17 @@
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
+              faketime clang libclang-rt-14-dev
+# make fuzz: seconds per fuzz target and writers killed by the kill test.
+FUZZ_SECONDS ?= 600
+KILL_TRIALS  ?= 5000
 
-.PHONY: run test build deps play display pictures screenshot bench format clean
+.PHONY: run test build deps play display pictures screenshot bench fuzz format clean
 
 run: display build play
 	cd "$(PLAY_DIR)" && exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
@@ -24,6 +29,17 @@ test: deps
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZORBALO_UI=OFF -DZORBALO_SANITIZE=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz build (clang, libFuzzer, sanitizers) for longer than make test gives it: each fuzz
+# target for FUZZ_SECONDS instead of 30, the kill test with KILL_TRIALS writers instead of 200.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	cd $(BUILD_FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) ZORBALO_KILL_TRIALS=$(KILL_TRIALS) \
+	  ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 1200 ))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -66,4 +82,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) build-bench
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) build-bench

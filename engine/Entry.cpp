@@ -44,8 +44,14 @@ void Game::Enter(CategoryId c) {
     if (category.Upper || points != 0 || extra) Board_.TotalCell = Decimal(State_.TotalScore);
 
     State_.FilledCount = Add(State_.FilledCount, 1);
-    // Pictures after the scorecard, so a missing file never leaves it half-scored.
-    ClearTray();
+    // Pictures after the scorecard, so a missing file never leaves it half-scored; the end of the
+    // game runs all the same, and the picture's failure is reported after it.
+    try {
+        ClearTray();
+    } catch (const PictureError&) {
+        if (State_.FilledCount == CategoryCount) EndOfGame();
+        throw;
+    }
     if (State_.FilledCount == CategoryCount) EndOfGame();
 }
 

@@ -2,6 +2,8 @@
 // Saving the game to its 104-byte record and rebuilding the board from it.
 #include "Game.h"
 #include "Int32.h"
+#include "SavedGameCheck.h"
+#include "store/Quote.h"
 #include "store/SaveRecord.h"
 
 #include <charconv>
@@ -17,7 +19,7 @@ std::int32_t CellPoints(const std::string& cell) {
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
     if (error != std::errc{} || end != cell.data() + cell.size())
-        throw std::runtime_error("'" + cell + "' is not a valid integer value");
+        throw std::runtime_error(store::QuoteForMessage(cell) + " is not a valid integer value");
     return value;
 }
 
@@ -50,6 +52,10 @@ void Game::LoadGame() {
         return;
     }
     const auto& record = *loaded;
+    if (!IsReachableRecord(record)) {
+        Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
+        return;
+    }
     NewGame();
     Board_.StartPromptVisible = false;
     for (const auto& category : Categories) {
@@ -62,7 +68,8 @@ void Game::LoadGame() {
         }
     }
     CopyScorecardCounters(record, State_);
-    State_.UndoAllowed = record.UndoAllowed;
+    // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
+    State_.UndoAllowed = false;
     Board_.ThrowButtonEnabled = record.ThrowEnabled;
     Board_.ThrowCounter = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
     Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";

@@ -3,6 +3,7 @@
 #include "HighscoreFile.h"
 
 #include "SafeFile.h"
+#include "Utf8.h"
 #include "Windows1252.h"
 
 namespace zorbalo::store {
@@ -23,7 +24,8 @@ HighscoreLines ParseHighscoreBytes(std::string_view bytes) {
 std::string FormatHighscoreBytes(const HighscoreLines& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        bytes += EncodeWindows1252(line);
+        // A line break inside a line would split it and move every line below.
+        bytes += EncodeWindows1252(BlankOut(line, IsLineBreak));
         bytes += "\r\n";
     }
     return bytes;

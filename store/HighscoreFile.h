@@ -14,7 +14,9 @@ inline constexpr const char* HighscoreFileName = "khighs.dat";
 
 // Bytes to lines: CR LF, LF and CR each end a line; a final line end adds no empty line.
 HighscoreLines ParseHighscoreBytes(std::string_view bytes);
-// Lines to bytes: Windows-1252, "?" for what it cannot hold, CR LF after every line.
+// Lines to bytes: Windows-1252, "?" for what it cannot hold, CR LF after every line. A line
+// break inside a line is written as a blank (CR LF as one); other controls are kept, so that
+// a file read is written back byte for byte.
 std::string FormatHighscoreBytes(const HighscoreLines& lines);
 
 // Throws StoreError naming the file when it cannot be opened.

@@ -3,7 +3,9 @@
 #include "Highscores.h"
 
 #include "HighscoreFile.h"
+#include "Quote.h"
 #include "StoreError.h"
+#include "Utf8.h"
 
 #include <charconv>
 
@@ -14,6 +16,7 @@ constexpr int Places = 11;
 constexpr int LastScoreLine = 2 * Places - 1; // line 21
 constexpr int TableLines = 2 * Places;
 constexpr const char* DefaultScore = "150";
+constexpr std::size_t NameLength = 10; // what the name-entry field takes
 
 // Accepts exactly what integer-to-text produces: an optional minus and digits, in range.
 std::int32_t ScoreOf(const std::string& line) {
@@ -21,7 +24,7 @@ std::int32_t ScoreOf(const std::string& line) {
     const char* end = line.data() + line.size();
     const auto [stop, error] = std::from_chars(line.data(), end, value);
     if (error != std::errc{} || stop != end || line.empty()) {
-        throw StoreError("'" + line + "' is not a valid integer value");
+        throw StoreError(QuoteForMessage(line) + " is not a valid integer value");
     }
     return value;
 }
@@ -61,7 +64,8 @@ void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_
     for (int k = LastScoreLine; k > found; --k) {
         lines[static_cast<std::size_t>(k)] = lines[static_cast<std::size_t>(k - 2)];
     }
-    lines[static_cast<std::size_t>(found - 1)] = name;
+    // A control in a name could end its line in the file and shift every line below it.
+    lines[static_cast<std::size_t>(found - 1)] = BlankOut(name, IsControlCharacter);
     lines[static_cast<std::size_t>(found)] = std::to_string(score);
 }
 
@@ -77,11 +81,15 @@ void ResetHighscores(HighscoreLines& lines, const DefaultNames& defaults,
 }
 
 std::string NameForEntry(std::string_view typed) {
-    // Blanks and control characters are all bytes <= 0x20; UTF-8 continuation bytes never are.
-    for (const char c : typed) {
-        if (static_cast<unsigned char>(c) > 0x20) return std::string(typed);
+    // A pasted text can hold line breaks and be longer than the field allows.
+    const std::string clean = BlankOut(typed, IsControlCharacter);
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < clean.size() && count < NameLength; ++count) {
+        end += DecodeUtf8(clean, end).Length;
     }
-    return "Mr.Nobody";
+    std::string name = clean.substr(0, end);
+    if (name.find_first_not_of(' ') == std::string::npos) return "Mr.Nobody";
+    return name;
 }
 
 } // namespace zorbalo::store

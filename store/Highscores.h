@@ -25,13 +25,16 @@ const std::string& LineAt(const HighscoreLines& lines, int index);
 bool QualifiesForHighscores(const HighscoreLines& lines, std::int32_t score);
 
 // Puts name and score above the first stored score <= score; changes nothing without a place.
+// Each control character in the name is stored as a blank (CR LF as one).
 void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_t score);
 
 // Lines 0..21 become the default names with "150", lines after 21 stay; then the file is written.
 void ResetHighscores(HighscoreLines& lines, const DefaultNames& defaults,
                      const std::filesystem::path& file);
 
-// The name the name-entry window stores for what was typed: "Mr.Nobody" for a blank entry.
+// The name the name-entry window stores for what was typed: each control character a blank
+// (CR LF one), cut to 10 characters, and "Mr.Nobody" when only blanks are left. The window
+// normalises the text before.
 std::string NameForEntry(std::string_view typed);
 
 } // namespace zorbalo::store

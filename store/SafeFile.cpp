@@ -7,20 +7,31 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorbalo::store {
 namespace {
 
-std::string FileMessage(std::string_view what, const std::filesystem::path& file, int error) {
-    return std::string(what) + " \"" + file.string() + "\". " + std::strerror(error);
+[[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file,
+                       std::string_view reason) {
+    throw StoreError(std::string(what) + " \"" + file.string() + "\". " + std::string(reason));
 }
 
 [[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file, int error) {
-    throw StoreError(FileMessage(what, file, error));
+    Fail(what, file, std::strerror(error));
+}
+
+// A FIFO or a device would make the game wait or read something that is no file of its own.
+void RefuseUnlessRegular(std::string_view what, const std::filesystem::path& file, mode_t mode) {
+    if (S_ISDIR(mode)) Fail(what, file, EISDIR);
+    if (!S_ISREG(mode)) Fail(what, file, "Not a regular file");
 }
 
 class Descriptor {
@@ -43,16 +54,17 @@ private:
     int Fd_;
 };
 
-// Removes the temporary unless it has been renamed into place.
-class TemporaryFile {
+// Removes the temporary's name, once it has one, unless it has been renamed into place.
+class TemporaryName {
 public:
-    explicit TemporaryFile(std::string path) : Path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!Kept_) ::unlink(Path_.c_str());
+    TemporaryName() = default;
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    ~TemporaryName() {
+        if (!Path_.empty() && !Kept_) ::unlink(Path_.c_str());
     }
     const std::string& Path() const { return Path_; }
+    void Name(std::string path) { Path_ = std::move(path); }
     void Keep() { Kept_ = true; }
 
 private:
@@ -60,11 +72,14 @@ private:
     bool Kept_ = false;
 };
 
+std::string FolderName(const std::filesystem::path& dir) {
+    return dir.empty() ? std::string(".") : dir.string();
+}
+
 // The rename already replaced the file; losing the directory entry on power loss is the
 // only thing this guards against, so a failure here is not worth reporting.
 void SyncDirectory(const std::filesystem::path& dir) {
-    const std::string name = dir.empty() ? std::string(".") : dir.string();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderName(dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -72,14 +87,118 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 std::atomic<unsigned> TemporaryCounter{0};
 
+// Temporaries are named FILE.PID.N.tmp: the writer's process id and a counter.
+std::string TemporaryPath(const std::filesystem::path& file) {
+    return file.string() + "." + std::to_string(::getpid()) + "." +
+           std::to_string(TemporaryCounter++) + ".tmp";
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id when entry is named exactly as TemporaryPath names one for fileName.
+std::optional<pid_t> TemporaryWriter(std::string_view entry, std::string_view fileName) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (entry.size() <= fileName.size() + 1 + Suffix.size() || !entry.starts_with(fileName) ||
+        entry[fileName.size()] != '.' || !entry.ends_with(Suffix)) {
+        return std::nullopt;
+    }
+    entry = entry.substr(fileName.size() + 1, entry.size() - fileName.size() - 1 - Suffix.size());
+    const std::size_t dot = entry.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = entry.substr(0, dot);
+    if (!AllDigits(pid) || !AllDigits(entry.substr(dot + 1))) return std::nullopt;
+    pid_t value = 0;
+    const auto [stop, error] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
+    if (error != std::errc{} || value <= 0) return std::nullopt;
+    return value;
+}
+
+// A writer killed between naming its temporary and the rename leaves the temporary behind.
+// Those whose writer is gone are removed; nothing else is touched.
+void RemoveTemporariesOfGoneWriters(const std::filesystem::path& file) {
+    DIR* dir = ::opendir(FolderName(file.parent_path()).c_str());
+    if (dir == nullptr) return;
+    const std::string fileName = file.filename().string();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<pid_t> writer = TemporaryWriter(entry->d_name, fileName);
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// What open() with O_TMPFILE says where a file system or an old kernel has no unnamed files.
+bool NoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// The folder refuses new entries (a read-only file system would have refused the file before).
+bool FolderRefused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// Opens a new temporary beside file. An unnamed one cannot be left behind by a writer that dies
+// before it is complete; where there are none, temporary becomes Named. -1 with errno on failure.
+int OpenTemporary(const std::filesystem::path& file, Temporary& temporary, TemporaryName& name) {
+    if (temporary == Temporary::Unnamed) {
+        const int fd =
+            ::open(FolderName(file.parent_path()).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0 || !NoUnnamedFiles(errno)) return fd;
+        temporary = Temporary::Named;
+    }
+    for (int attempt = 0;; ++attempt) {
+        name.Name(TemporaryPath(file));
+        const int fd = ::open(name.Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+    }
+}
+
+// There is no rename of an unnamed file, so the complete one gets a temporary name first.
+// Linking through /proc needs no privilege. False with errno on failure.
+bool LinkUnnamed(int fd, const std::filesystem::path& file, TemporaryName& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0;; ++attempt) {
+        const std::string path = TemporaryPath(file);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            name.Name(path);
+            return true;
+        }
+        if (errno != EEXIST || attempt == 100) return false;
+    }
+}
+
+// The fallback for a writable file in a folder that cannot be written: without a new entry the
+// file cannot be replaced whole, so it is overwritten where it is. This write alone is not
+// crash-safe: dying half way leaves the file damaged. Overwriting before truncating needs no
+// new blocks up to the old size, so a full disk does less harm than truncating first.
+void WriteInPlace(const std::filesystem::path& file, std::string_view bytes,
+                  const BlockWriter& write) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (out.Get() < 0) Fail("Cannot create file", file, errno);
+    struct stat info {};
+    if (::fstat(out.Get(), &info) != 0) Fail("Cannot create file", file, errno);
+    RefuseUnlessRegular("Cannot create file", file, info.st_mode);
+    if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);
+    if (::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
+        Fail("Cannot write file", file, errno);
+    }
+    if (::fsync(out.Get()) != 0) Fail("Cannot write file", file, errno);
+    if (!out.Close()) Fail("Cannot write file", file, errno);
+}
+
 } // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) Fail("Cannot open file", file, errno);
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail("Cannot open file", file, errno);
-    if (S_ISDIR(info.st_mode)) Fail("Cannot open file", file, EISDIR);
+    RefuseUnlessRegular("Cannot open file", file, info.st_mode);
 
     std::string bytes;
     char block[4096];
@@ -109,7 +228,7 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
 }
 
 void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
-                      const BlockWriter& write) {
+                      const BlockWriter& write, Temporary temporary) {
     // A linked file is replaced where it really lives, so the link keeps working.
     std::error_code error;
     std::filesystem::path file = name;
@@ -121,34 +240,42 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     // bit is tested as well because root passes access() whatever the mode says.
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && S_ISREG(old.st_mode) &&
-        ((old.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0)) {
-        Fail("Cannot create file", file, EACCES);
+    if (exists) {
+        RefuseUnlessRegular("Cannot create file", file, old.st_mode);
+        if ((old.st_mode & S_IWUSR) == 0) Fail("Cannot create file", file, EACCES);
+        if (::access(file.c_str(), W_OK) != 0) Fail("Cannot create file", file, errno);
     }
+    RemoveTemporariesOfGoneWriters(file);
 
     const std::filesystem::path dir = file.parent_path();
-    const std::string stem = file.filename().string() + "." + std::to_string(::getpid()) + ".";
-    int fd = -1;
-    std::string temporaryPath;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporaryPath = (dir / (stem + std::to_string(TemporaryCounter++) + ".tmp")).string();
-        fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100)) Fail("Cannot create file", file, errno);
+    TemporaryName temporaryName;
+    const int fd = OpenTemporary(file, temporary, temporaryName);
+    if (fd < 0) {
+        const int reason = errno;
+        temporaryName.Name({}); // not ours to remove
+        if (exists && FolderRefused(reason)) return WriteInPlace(file, bytes, write);
+        Fail("Cannot create file", file, reason);
     }
     Descriptor out(fd);
-    TemporaryFile temporary(temporaryPath);
 
     // The new file keeps the permissions the old one had.
-    if (exists && S_ISREG(old.st_mode) && ::fchmod(out.Get(), old.st_mode & 07777) != 0) {
+    if (exists && ::fchmod(out.Get(), old.st_mode & 07777) != 0) {
         Fail("Cannot create file", file, errno);
     }
     if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);
     if (::fsync(out.Get()) != 0) Fail("Cannot write file", file, errno);
+    if (temporary == Temporary::Unnamed && !LinkUnnamed(out.Get(), file, temporaryName)) {
+        const int reason = errno;
+        if (reason == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+            return ReplaceFileBytes(file, bytes, write, Temporary::Named); // no /proc
+        }
+        Fail("Cannot create file", file, reason);
+    }
     if (!out.Close()) Fail("Cannot write file", file, errno);
-    if (::rename(temporary.Path().c_str(), file.c_str()) != 0) {
+    if (::rename(temporaryName.Path().c_str(), file.c_str()) != 0) {
         Fail("Cannot create file", file, errno);
     }
-    temporary.Keep();
+    temporaryName.Keep();
     SyncDirectory(dir);
 }
 

@@ -94,7 +94,7 @@ SaveRecord DecodeSaveRecord(const SaveBytes& bytes) {
 bool SaveFileExists(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return std::filesystem::is_regular_file(status);
 }
 
 std::optional<SaveRecord> ReadSaveFile(const std::filesystem::path& file) {

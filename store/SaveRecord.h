@@ -34,8 +34,10 @@ struct SaveRecord {
 SaveBytes EncodeSaveRecord(const SaveRecord& record);
 SaveRecord DecodeSaveRecord(const SaveBytes& bytes);
 
+// True for a regular file or a link to one; a FIFO or a directory is no saved game.
 bool SaveFileExists(const std::filesystem::path& file);
-// The first 104 bytes; nothing when the file is missing, unreadable or shorter.
+// The first 104 bytes; nothing when the file is missing, unreadable, shorter or not a regular
+// file.
 std::optional<SaveRecord> ReadSaveFile(const std::filesystem::path& file);
 // Crash-safe; throws StoreError naming the file when it cannot be created or written.
 void WriteSaveFile(const std::filesystem::path& file, const SaveRecord& record);

@@ -9,7 +9,9 @@ self=$(realpath "$0")
 if [ "${1:-}" = --inside ]; then
     binary=$2
     out=$3
-    "$binary" &
+    # A frozen clock gives the clock-seeded dice the same faces on every run, so that two
+    # screenshots of the same moves can be compared pixel by pixel.
+    faketime -f '2026-01-01 12:00:00' "$binary" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$window")"

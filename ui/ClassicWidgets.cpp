@@ -43,6 +43,19 @@ void FitText(QLabel* label) {
     label->resize(std::max(given, label->sizeHint().width()), label->height());
 }
 
+void FitTextWithin(QLabel* label, const QString& text, int limit) {
+    if (!label->property("givenWidth").isValid()) label->setProperty("givenWidth", label->width());
+    const int given = label->property("givenWidth").toInt();
+    const QFontMetrics metrics(label->font());
+    const int margins =
+        std::max(0, label->sizeHint().width() - metrics.horizontalAdvance(label->text()));
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, limit - margins);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->resize(std::clamp(label->sizeHint().width(), given, std::max(given, limit)),
+                  label->height());
+}
+
 QFont PixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family == "Arial" || family == "MS Sans Serif" ? QStringLiteral("Liberation Sans")
                                                               : family);

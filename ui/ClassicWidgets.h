@@ -121,6 +121,9 @@ void Place(QWidget* widget, int left, int top, int width, int height);
 // A label grows to the right when its text needs more than its width, as labels sized to their
 // text do; it never shrinks below the width it was given.
 void FitText(QLabel* label);
+// Like FitText, but never wider than limit: a longer text is cut with an ellipsis and shown whole
+// in the label's tooltip, so that it cannot run into its neighbour.
+void FitTextWithin(QLabel* label, const QString& text, int limit);
 // A font at a pixel height; "Arial" resolves to Liberation Sans.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 

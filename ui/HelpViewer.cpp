@@ -3,11 +3,15 @@
 #include "HelpViewer.h"
 
 #include "ClassicWidgets.h"
+#include "MessageBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zorbalo::ui {
 
@@ -62,9 +66,31 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
         else
             Browser->setHtml(section);
     }
+    if (!Placed_) PlaceBesideParent();
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::PlaceBesideParent() {
+    Placed_ = true;
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    if (!main || !main->isVisible() || !screen) {
+        CentreOnScreen(this);
+        return;
+    }
+    constexpr int Gap = 8;
+    const QRect free = screen->availableGeometry();
+    const QRect beside = main->frameGeometry();
+    const int top =
+        std::clamp(beside.top(), free.top(), std::max(free.top(), free.bottom() - height()));
+    if (beside.right() + Gap + width() <= free.right())
+        move(beside.right() + Gap, top);
+    else if (beside.left() - Gap - width() >= free.left())
+        move(beside.left() - Gap - width(), top);
+    else // against the screen's right edge, clear of the main window's menu
+        move(std::max(free.left(), free.right() - width()), top);
 }
 
 } // namespace zorbalo::ui

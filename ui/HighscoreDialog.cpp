@@ -13,6 +13,10 @@ namespace zorbalo::ui {
 
 namespace {
 
+constexpr int NameColumn = 152;
+// The right border of the background's plaque: ten of the widest letters still reach it.
+constexpr int PlaqueRight = 276;
+
 QLabel* TransparentLabel(QWidget* parent, const QString& name, QRect place, const QString& text,
                          const QFont& font, const QColor& color) {
     auto* label = new QLabel(text, parent);
@@ -50,7 +54,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
         const int nameNumber = place == 10 ? 23 : 2 * place + 1;
         const int scoreNumber = place == 10 ? 22 : 2 * place + 2;
         LineLabels[static_cast<std::size_t>(2 * place)] =
-            TransparentLabel(this, QString("Label%1").arg(nameNumber), {152, row, 76, 16},
+            TransparentLabel(this, QString("Label%1").arg(nameNumber), {NameColumn, row, 76, 16},
                              "Topscores", tableFont, text);
         LineLabels[static_cast<std::size_t>(2 * place + 1)] = TransparentLabel(
             this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
@@ -110,9 +114,13 @@ void HighscoreDialog::Refresh() {
             Lines_.clear();
             Lines_ = store::ReadHighscoreFile(File_);
             for (std::size_t line = 0; line < LineLabels.size(); ++line) {
-                LineLabels[line]->setText(
-                    QString::fromStdString(store::LineAt(Lines_, static_cast<int>(line))));
-                FitText(LineLabels[line]);
+                // A name may run to the plaque's border, a score up to the names' column.
+                auto* label = LineLabels[line];
+                const int limit =
+                    line % 2 == 0 ? PlaqueRight - label->x() : NameColumn - label->x() - 2;
+                FitTextWithin(label,
+                              QString::fromStdString(store::LineAt(Lines_, static_cast<int>(line))),
+                              limit);
             }
         },
         [this] { SkipActivation_ = isVisible(); });

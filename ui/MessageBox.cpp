@@ -20,6 +20,12 @@ int ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    // Over a window that is not shown yet, as at start-up, the box would open at the screen's
+    // corner; the middle of the screen is where the player looks.
+    if (!parent || !parent->window()->isVisible()) {
+        box.adjustSize();
+        CentreOnScreen(&box);
+    }
     return box.exec();
 }
 

@@ -2,10 +2,12 @@
 // The name-entry window: a qualifying score goes into the highscore file under the player's name.
 #include "NameEntryDialog.h"
 
+#include "AppTitle.h"
 #include "ClassicWidgets.h"
 #include "EventBoundary.h"
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
+#include "NameField.h"
 #include "store/HighscoreFile.h"
 
 #include <QCloseEvent>
@@ -36,7 +38,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     NameEdit->setObjectName("Edit1");
     NameEdit->setGeometry(96, 88, 145, 32);
     NameEdit->setFont(PixelFont("MS Sans Serif", 19));
-    NameEdit->setMaxLength(10);
+    NameEdit->setValidator(new NameValidator(NameEdit));
 
     DoneButton = new QPushButton("done", this);
     DoneButton->setObjectName("Button1");
@@ -54,10 +56,27 @@ bool NameEntryDialog::event(QEvent* event) {
 }
 
 void NameEntryDialog::closeEvent(QCloseEvent* event) {
-    if (Done_)
+    if (Done_) {
         QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    if (!Failure_.isEmpty()) LeaveWithoutEntry();
+}
+
+void NameEntryDialog::reject() {
+    if (!Failure_.isEmpty()) LeaveWithoutEntry();
+}
+
+void NameEntryDialog::done(int result) {
+    QDialog::done(result);
+    Failure_.clear();
+}
+
+void NameEntryDialog::LeaveWithoutEntry() {
+    ShowMessageBox(this, QMessageBox::Warning, AppTitle,
+                   QStringLiteral("your highscore was not saved!\n\n") + Failure_, QMessageBox::Ok);
+    QDialog::reject();
 }
 
 void NameEntryDialog::FocusName() {
@@ -67,8 +86,14 @@ void NameEntryDialog::FocusName() {
 void NameEntryDialog::Done() {
     RunHandler(this, [this] {
         Lines_.clear();
-        Lines_ = store::EnterHighscore(Game_.HighscoreFile(), NameEdit->text().toStdString(),
-                                       Game_.State().TotalScore);
+        try {
+            Lines_ = store::EnterHighscore(Game_.HighscoreFile(),
+                                           CleanName(NameEdit->text()).toStdString(),
+                                           Game_.State().TotalScore);
+        } catch (const std::exception& error) {
+            Failure_ = QString::fromStdString(error.what());
+            throw;
+        }
         Done_ = true; // this window closes once the table has been seen
         HighscoreWindow_->exec();
         Done_ = false;

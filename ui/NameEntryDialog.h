@@ -26,8 +26,11 @@ public:
     QLabel* Prompt;
 
 public slots:
-    // Left through "done" only: Escape and the window manager's close do nothing.
-    void reject() override {}
+    // Left through "done" only. Once "done" has failed, Escape and the window manager's close
+    // leave without an entry, after saying so: a file the player cannot mend must not lock them in.
+    void reject() override;
+    // A new showing starts without the last one's failure.
+    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -37,7 +40,10 @@ private:
     const Game& Game_;
     HighscoreDialog* HighscoreWindow_;
     store::HighscoreLines Lines_;
+    void LeaveWithoutEntry();
+
     bool Done_ = false;
+    QString Failure_; // why the last "done" failed; empty before any failure
 };
 
 } // namespace zorbalo::ui

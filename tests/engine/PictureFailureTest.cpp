@@ -59,6 +59,23 @@ TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
     EXPECT_EQ(B().DiceImages[0].File, "wurf6.bmp"); // the faces of the last throw stay
 }
 
+TEST_F(PictureFailureTest, TheLastEntryEndsTheGameEvenWithoutTheBlankPicture) {
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(1000)));
+    G.ReadHighscoresAtStartUp();
+    for (const auto& category : Categories)
+        if (category.Id != C::Chance) Turn({1, 2, 3, 4, 5}, category.Id);
+    Throw({6, 6, 6, 6, 5});
+    Pictures.Failing = {"black.bmp"};
+    Dialogs.Calls.clear();
+    auto message = FailureOf([&] { G.Enter(C::Chance); });
+    EXPECT_NE(message.find("black.bmp"), std::string::npos);
+    EXPECT_EQ(S().FilledCount, 13);
+    ASSERT_FALSE(Dialogs.Calls.empty());
+    EXPECT_EQ(Dialogs.Calls.front().Title, "Congratulation");
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"}); // 139 does not qualify
+    EXPECT_FALSE(S().UndoAllowed);
+}
+
 TEST_F(PictureFailureTest, UndoRestoresEverythingBeforeThePictures) {
     Turn({6, 6, 6, 2, 2}, C::FullHouse);
     Pictures.Failing = {"schloss.bmp"};

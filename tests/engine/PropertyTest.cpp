@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include <charconv>
+#include <functional>
 #include <random>
 
 namespace zorbalo::testing {
@@ -32,13 +33,36 @@ protected:
         EXPECT_EQ(s.FilledCount, disabled);
         EXPECT_EQ(s.UpperBonusGiven, s.UpperSum >= UpperBonusThreshold);
     }
+    int Chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
+    // One to three throws of the dice not held, with random holds after each; step runs after
+    // every throw and hold.
+    void RandomThrows(const std::function<void()>& step = [] {}) {
+        const int throws = 1 + Chance(3);
+        for (int t = 0; t < throws; ++t) {
+            for (int die = 0; die < DiceCount; ++die)
+                if (!S().Held[static_cast<std::size_t>(die)]) Dice.Push({1 + Chance(6)});
+            G.Throw();
+            step();
+            for (int die = 1; die <= DiceCount; ++die)
+                if (Chance(3) == 0) {
+                    G.ToggleHold(die);
+                    step();
+                }
+        }
+    }
+    CategoryId RandomOpenCategory() {
+        std::vector<CategoryId> open;
+        for (const auto& category : Categories)
+            if (!G.IsFilled(category.Id)) open.push_back(category.Id);
+        return open[static_cast<std::size_t>(Chance(static_cast<int>(open.size())))];
+    }
+
+    std::mt19937 Random{20261213};
 };
 
 TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(100000)));
     G.ReadHighscoresAtStartUp();
-    std::mt19937 random(20261213);
-    auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     constexpr int Games = 10000;
     for (int game = 0; game < Games && !HasFailure(); ++game) {
         if (game == 0)
@@ -47,20 +71,10 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
             G.Throw(); // after the last entry this starts a new game
         int entries = 0;
         while (S().FilledCount < CategoryCount && !HasFailure()) {
-            const int throws = 1 + chance(3);
-            for (int t = 0; t < throws; ++t) {
-                for (int die = 0; die < DiceCount; ++die)
-                    if (!S().Held[static_cast<std::size_t>(die)]) Dice.Push({1 + chance(6)});
-                G.Throw();
-                for (int die = 1; die <= DiceCount; ++die)
-                    if (chance(3) == 0) G.ToggleHold(die);
-            }
-            std::vector<CategoryId> open;
-            for (const auto& category : Categories)
-                if (B().Button(category.Id).Enabled) open.push_back(category.Id);
-            const auto pick = open[static_cast<std::size_t>(chance(static_cast<int>(open.size())))];
+            RandomThrows();
+            const auto pick = RandomOpenCategory();
 
-            if (chance(4) == 0 && S().FilledCount < CategoryCount - 1) {
+            if (Chance(4) == 0 && S().FilledCount < CategoryCount - 1) {
                 const auto stateBefore = S();
                 auto boardBefore = B();
                 G.Enter(pick);
@@ -81,6 +95,49 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
         EXPECT_FALSE(S().UndoAllowed);
     }
     EXPECT_TRUE(Dice.Faces.empty());
+}
+
+// Every record the game writes loads back into the same game, whatever moment it was saved at.
+TEST_F(PropertyTest, RecordsFromPlayedGamesLoadAsTheyWereSaved) {
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(100000)));
+    G.ReadHighscoresAtStartUp();
+    auto saveAndLoad = [&] {
+        if (Chance(4) != 0) return;
+        if (std::filesystem::exists(G.SaveFile())) Dialogs.Answers.push_back(true);
+        auto expected = S();
+        const auto board = B();
+        G.SaveGame();
+        Dialogs.Calls.clear();
+        G.LoadGame();
+        ASSERT_EQ(Dialogs.Calls.back(), (DialogCall{"message", "game loaded!", "LOAD"}));
+        expected.Held = {};
+        expected.UndoAllowed = false;
+        if (expected.ThrowCount == 0) expected.Dice = {}; // faces are kept only within a turn
+        EXPECT_EQ(S(), expected);
+        EXPECT_EQ(B().PointsCells, board.PointsCells);
+        for (const auto& category : Categories) // open buttons take the new game's captions
+            if (G.IsFilled(category.Id))
+                EXPECT_EQ(B().Button(category.Id), board.Button(category.Id));
+            else
+                EXPECT_FALSE(!board.Button(category.Id).Enabled);
+        EXPECT_EQ(B().TotalCell, std::to_string(S().TotalScore));
+    };
+    G.NewGame();
+    for (int game = 0; game < 150 && !HasFailure(); ++game) {
+        saveAndLoad();
+        while (S().FilledCount < CategoryCount && !HasFailure()) {
+            RandomThrows(saveAndLoad);
+            const auto pick = RandomOpenCategory();
+            G.Enter(pick);
+            saveAndLoad();
+            if (Chance(5) == 0 && S().UndoAllowed) {
+                G.Undo();
+                saveAndLoad();
+                G.Enter(pick);
+            }
+        }
+        G.Throw(); // a new game
+    }
 }
 
 } // namespace

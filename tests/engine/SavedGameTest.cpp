@@ -4,6 +4,7 @@
 #include "store/SaveRecord.h"
 
 #include <climits>
+#include <functional>
 
 namespace zorbalo::testing {
 namespace {
@@ -96,16 +97,23 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
 TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
     struct Row {
         const char* Name;
-        std::int32_t UpperSum, UpperFilled;
+        std::array<std::int32_t, 6> Upper;
         std::string BonusCell;
     };
-    for (const auto& row :
-         {Row{"bonus reached", 63, 6, "+ 35 points"}, Row{"all six below", 62, 6, "no bonus"},
-          Row{"still open", 40, 3, "(need 23P.)"}}) {
+    for (const auto& row : {Row{"bonus reached", {3, 6, 9, 12, 15, 18}, "+ 35 points"},
+                            Row{"all six below", {2, 6, 9, 12, 15, 18}, "no bonus"},
+                            Row{"still open", {1, -1, -1, -1, 15, 24}, "(need 23P.)"}}) {
         SCOPED_TRACE(row.Name);
         auto record = EmptyRecord();
-        record.UpperSum = row.UpperSum;
-        record.UpperFilledCount = row.UpperFilled;
+        for (std::size_t i = 0; i < row.Upper.size(); ++i) {
+            record.Points[i] = row.Upper[i];
+            if (row.Upper[i] < 0) continue;
+            record.UpperSum += row.Upper[i];
+            ++record.UpperFilledCount;
+        }
+        record.FilledCount = record.UpperFilledCount;
+        record.UpperBonusGiven = record.UpperSum >= 63;
+        record.TotalScore = record.UpperSum + (record.UpperBonusGiven ? 35 : 0);
         WriteRecord(record);
         G.LoadGame();
         EXPECT_EQ(B().BonusCell, row.BonusCell);
@@ -147,53 +155,90 @@ TEST_F(SavedGameTest, AMissingOrShortFileLeavesTheBoardAlone) {
 
 TEST_F(SavedGameTest, ALongerFileLoadsFromItsFirst104Bytes) {
     auto record = EmptyRecord();
-    record.TotalScore = 77;
+    record.Points[IndexOf(C::Chance)] = 27;
+    record.FilledCount = 1;
+    record.TotalScore = 27;
     auto bytes = store::EncodeSaveRecord(record);
     Dir.Write("save.dat", std::string(bytes.begin(), bytes.end()) + "trailing bytes");
     G.LoadGame();
-    EXPECT_EQ(S().TotalScore, 77);
-    EXPECT_EQ(B().TotalCell, "77");
+    EXPECT_EQ(S().TotalScore, 27);
+    EXPECT_EQ(B().TotalCell, "27");
 }
 
-TEST_F(SavedGameTest, ABadFaceStopsAtItsPictureWithTheScorecardRebuilt) {
-    auto record = EmptyRecord();
-    record.Points[0] = 3;
-    record.ThrowCount = 1;
-    record.Dice = {1, 9, 2, 3, 4};
-    record.TotalScore = 3;
-    WriteRecord(record);
-    try {
+// Records that no game writes: each is refused and the game goes on as it was.
+TEST_F(SavedGameTest, ADamagedRecordIsRefused) {
+    struct Row {
+        const char* Name;
+        std::function<void(store::SaveRecord&)> Damage;
+    };
+    auto threw = [](std::int32_t count, Dice5 dice) {
+        return [=](store::SaveRecord& r) {
+            r.ThrowCount = count;
+            r.Dice = dice;
+        };
+    };
+    const Row rows[] = {
+        {"throw count 0 with faces", threw(0, {1, 2, 3, 4, 5})},
+        {"throw count 4", threw(4, {1, 2, 3, 4, 5})},
+        {"throw count -4", threw(-4, {1, 2, 3, 4, 5})},
+        {"throw count INT_MAX", threw(INT_MAX, {1, 1, 1, 1, 1})},
+        {"a face of 9", threw(1, {1, 9, 2, 3, 4})},
+        {"a face of 0", threw(2, {0, 1, 2, 3, 4})},
+        {"no faces after a throw", threw(1, {-1, -1, -1, -1, -1})},
+        {"7 in the ones",
+         [](auto& r) {
+             r.Points[0] = 7, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = 7,
+             r.TotalScore = 7;
+         }},
+        {"4 in the twos's cell",
+         [](auto& r) {
+             r.Points[1] = 3, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = 3,
+             r.TotalScore = 3;
+         }},
+        {"24 for a full house",
+         [](auto& r) { r.Points[8] = 24, r.FilledCount = 1, r.TotalScore = 24; }},
+        {"-2 in chance", [](auto& r) { r.Points[12] = -2, r.FilledCount = 1, r.TotalScore = -2; }},
+        {"INT_MIN in the ones",
+         [](auto& r) {
+             r.Points[0] = INT_MIN, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = INT_MIN,
+             r.TotalScore = INT_MIN;
+         }},
+        {"a ten-digit total", [](auto& r) { r.TotalScore = 1234567890; }},
+        {"filled count without cells", [](auto& r) { r.FilledCount = 5; }},
+        {"filled count 14", [](auto& r) { r.FilledCount = 14; }},
+        {"upper count without cells", [](auto& r) { r.UpperFilledCount = 2; }},
+        {"upper sum without cells", [](auto& r) { r.UpperSum = 40; }},
+        {"a bonus without the sum", [](auto& r) { r.UpperBonusGiven = true; }},
+        {"zorbalo flag without 50", [](auto& r) { r.ZorbaloScored = true; }},
+        {"extra bonus without zorbalo",
+         [](auto& r) {
+             r.Points[12] = 5, r.FilledCount = 1, r.ExtraZorbaloCount = 1, r.TotalScore = 105;
+         }},
+        {"negative extra bonus", [](auto& r) { r.ExtraZorbaloCount = -1, r.TotalScore = -100; }},
+        {"every category filled mid-turn",
+         [](auto& r) {
+             r.Points = {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 5};
+             r.FilledCount = 13, r.UpperFilledCount = 6, r.UpperSum = 21, r.TotalScore = 26;
+             r.ThrowCount = 2, r.Dice = {1, 2, 3, 4, 5};
+         }},
+    };
+    StartGame();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    Throw({6, 6, 6, 6, 6});
+    const auto state = S();
+    const auto board = B();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto record = EmptyRecord();
+        row.Damage(record);
+        WriteRecord(record);
+        Dialogs.Calls.clear();
         G.LoadGame();
-        FAIL() << "a face of 9 has no picture";
-    } catch (const PictureError& error) {
-        EXPECT_NE(std::string(error.what()).find("wurf9.bmp"), std::string::npos);
+        EXPECT_EQ(Dialogs.Calls,
+                  (std::vector<DialogCall>{{"message", "saved game is damaged!", "ERROR"}}));
+        EXPECT_EQ(S(), state);
+        EXPECT_EQ(B(), board);
     }
-    EXPECT_EQ(B().Cell(C::Ones), "3");
-    EXPECT_EQ(B().TotalCell, "3");
-    EXPECT_EQ(S().Dice, (Dice5{1, 9, 2, 3, 4}));
-    for (const auto& call : Dialogs.Calls)
-        EXPECT_NE(call.Title, "LOAD");
-}
-
-TEST_F(SavedGameTest, ExtremeValuesLoadWithoutOverflow) {
-    auto record = EmptyRecord();
-    record.Points = {INT_MIN, INT_MAX, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1}; // chance still open
-    record.ThrowCount = INT_MAX;
-    record.UpperSum = INT_MIN;
-    record.TotalScore = INT_MAX;
-    record.ExtraZorbaloCount = INT_MIN;
-    record.Dice = {1, 1, 1, 1, 1};
-    record.ThrowEnabled = true;
-    WriteRecord(record);
-    G.LoadGame();
-    EXPECT_EQ(B().Cell(C::Ones), "-2147483648");
-    EXPECT_EQ(B().BonusCell, "(need -2147483585P.)"); // 63 - INT_MIN wraps
-    EXPECT_EQ(B().ThrowCounter, "2147483647.");
-    Dice.Push({1, 1, 1, 1, 1});
-    G.Throw(); // the counter wraps instead of overflowing
-    EXPECT_EQ(S().ThrowCount, INT_MIN);
-    EXPECT_NO_THROW(G.Enter(C::Chance));
-    EXPECT_EQ(S().TotalScore, INT_MIN + 4); // INT_MAX + 5 wraps
 }
 
 TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
@@ -209,17 +254,26 @@ TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
     EXPECT_TRUE(B().StartPromptVisible);
 }
 
-TEST_F(SavedGameTest, AnUndoFlagInTheFileMeetsAnEmptySnapshot) {
-    auto record = EmptyRecord();
-    record.UndoAllowed = true;
-    WriteRecord(record);
-    G.LoadGame();
-    const auto board = B();
-    Dialogs.Calls.clear();
-    G.Undo(); // nothing entered in this run: the snapshot restores nothing
-    EXPECT_TRUE(Dialogs.Calls.empty());
-    EXPECT_FALSE(S().UndoAllowed);
-    EXPECT_EQ(B(), board);
+// The snapshot in memory belongs to the game before the load, whatever the file's flag says.
+TEST_F(SavedGameTest, AfterALoadUndoIsRefused) {
+    StartGame();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    G.SaveGame();
+    Turn({6, 6, 6, 6, 6}, C::Sixes);
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        auto record = Saved();
+        record.UndoAllowed = flag;
+        WriteRecord(record);
+        G.LoadGame();
+        const auto board = B();
+        Dialogs.Calls.clear();
+        G.Undo();
+        EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{
+                                     {"information", "undo not possible!", "Informationen"}}));
+        EXPECT_EQ(B(), board);
+        EXPECT_EQ(B().Cell(C::LargeStraight), "40");
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The highscore file's bytes, its reading and crash-safe writing, and a name entry on disk.
+// The highscore file's bytes, its reading and writing on disk, and a name entry on disk.
 #include "store/HighscoreFile.h"
 
+#include "ChildProcess.h"
 #include "StoreTesting.h"
 #include "store/Highscores.h"
 #include "store/SafeFile.h"
@@ -11,24 +12,25 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zorbalo::store {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ErrorOf;
+using testing::GiveUpWritingInto;
+using testing::InChildProcess;
+using testing::MakeFifo;
+using testing::MountReadOnly;
+using testing::Quoted;
 using testing::ReadBytes;
 using testing::StoreErrorOf;
 using testing::TempDir;
+using testing::WithoutHangingOn;
 using testing::WriteBytes;
-
-std::string Quoted(const fs::path& file) {
-    return "\"" + file.string() + "\"";
-}
 
 TEST(ParseHighscoreBytes, EveryLineEndIsALineEnd) {
     struct Row {
@@ -87,6 +89,17 @@ TEST(FormatHighscoreBytes, OneBytePerCharacterAndCrLfAfterEveryLine) {
          "A?B\r\n"},
         {"C1 characters go back to the undefined bytes", {"\xC2\x81\xC2\x9D"}, "\x81\x9D\r\n"},
         {"blanks around a name are kept", {" Bob "}, " Bob \r\n"},
+        {"a CR LF inside a line is one blank", {"Bob\r\nSmith", "150"}, "Bob Smith\r\n150\r\n"},
+        {"a lone CR or LF inside a line is a blank", {"A\rB\nC"}, "A B C\r\n"},
+        {"line and paragraph separators are blanks",
+         {"A\xE2\x80\xA8"
+          "B\xE2\x80\xA9"
+          "C"},
+         "A B C\r\n"},
+        {"C1 next line is a blank",
+         {"A\xC2\x85"
+          "B"},
+         "A B\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,6 +141,30 @@ TEST(ReadHighscoreFile, FailureNamesTheFile) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(StoreErrorOf([&] { ReadHighscoreFile(row.file); }),
                   "Cannot open file " + Quoted(row.file) + ". " + row.reason);
+    }
+}
+
+// A FIFO would keep the game waiting for a writer that never comes.
+TEST(ReadHighscoreFile, RefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    const auto fifo = MakeFifo(dir / HighscoreFileName);
+    fs::create_symlink(fifo, dir / "link-to-fifo");
+    fs::create_symlink("/dev/null", dir / "link-to-null");
+    struct Row {
+        const char* name;
+        fs::path file;
+    };
+    const std::vector<Row> rows = {
+        {"a FIFO", fifo},
+        {"a link to a FIFO", dir / "link-to-fifo"},
+        {"a link to a character device", dir / "link-to-null"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WithoutHangingOn(fifo, [&] {
+            EXPECT_EQ(StoreErrorOf([&] { ReadHighscoreFile(row.file); }),
+                      "Cannot open file " + Quoted(row.file) + ". Not a regular file");
+        });
     }
 }
 
@@ -202,69 +239,113 @@ TEST(WriteHighscoreFile, UncreatableFileNamesTheFile) {
         << "no temporary is left behind";
 }
 
-TEST(WriteHighscoreFile, RefusedInADirectoryThatCannotBeWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any directory";
+TEST(WriteHighscoreFile, RefusesWhatIsNotARegularFile) {
     TempDir dir;
-    const auto file = dir / HighscoreFileName;
-    const std::string old = "Anselm\r\n150\r\n";
-    WriteBytes(file, old);
-    fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(StoreErrorOf([&] {
-                  WriteHighscoreFile(file, {"New", "999"});
-              }),
-              "Cannot create file " + Quoted(file) + ". Permission denied");
-    EXPECT_EQ(ReadBytes(file), old);
+    const auto fifo = MakeFifo(dir / HighscoreFileName);
+    fs::create_symlink(fifo, dir / "link");
+    struct Row {
+        const char* name;
+        fs::path file;
+    };
+    const std::vector<Row> rows = {
+        {"a FIFO", fifo},
+        {"a link to a FIFO", dir / "link"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(StoreErrorOf([&] {
+                      WriteHighscoreFile(row.file, {"A", "1"});
+                  }),
+                  "Cannot create file " + Quoted(fifo) + ". Not a regular file");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{HighscoreFileName, "link"}));
 }
 
-// A write that dies half way must leave the old file whole and no temporary behind.
-TEST(ReplaceFileBytes, FailureHalfWayLeavesTheOldFile) {
-    const std::string fresh = FormatHighscoreBytes({"New", "999", "Anselm", "150"});
-    const BlockWriter halfThenDiskFull = [](int fd, std::string_view bytes) {
-        if (!WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2))) return false;
+// The rename needs a writable folder; a writable file in a read-only folder is written in place.
+TEST(WriteHighscoreFile, InAFolderThatCannotBeWritten) {
+    const std::string old = "Anselm\r\n150\r\nMarta\r\n150\r\n";
+    const std::string fresh = FormatHighscoreBytes({"New", "999"});
+    const BlockWriter diskFull = [](int, std::string_view) {
         errno = ENOSPC;
         return false;
     };
-    const BlockWriter halfThenInterrupted = [](int fd, std::string_view bytes) -> bool {
-        if (!WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2))) return false;
-        throw std::runtime_error("interrupted");
-    };
+    constexpr auto ReadWrite = fs::perms::owner_read | fs::perms::owner_write;
     struct Row {
         const char* name;
-        const BlockWriter* writer;
-        bool hasOldFile;
+        std::optional<fs::perms> file; // nothing: no file
+        const BlockWriter* writer;     // nullptr: the ordinary one
+        std::string error;             // empty: written
     };
     const std::vector<Row> rows = {
-        {"disk full half way over an old file", &halfThenDiskFull, true},
-        {"interrupted half way over an old file", &halfThenInterrupted, true},
-        {"disk full half way with no old file", &halfThenDiskFull, false},
+        {"a writable file is written in place", ReadWrite, nullptr, ""},
+        {"a write-protected file stays refused", fs::perms::owner_read, nullptr,
+         "Cannot create file %. Permission denied"},
+        {"a missing file cannot be created", std::nullopt, nullptr,
+         "Cannot create file %. Permission denied"},
+        {"a failed write in place is reported", ReadWrite, &diskFull,
+         "Cannot write file %. No space left on device"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TempDir dir;
         const auto file = dir / HighscoreFileName;
-        const std::string old = "Anselm\r\n150\r\nMarta\r\n150\r\n";
-        if (row.hasOldFile) WriteBytes(file, old);
-
-        EXPECT_ANY_THROW(ReplaceFileBytes(file, fresh, *row.writer));
-
-        if (row.hasOldFile) {
-            EXPECT_EQ(ReadBytes(file), old);
-            EXPECT_EQ(dir.Entries(), std::vector<std::string>{HighscoreFileName});
-        } else {
-            EXPECT_TRUE(dir.Entries().empty());
+        std::vector<fs::path> files;
+        if (row.file) {
+            WriteBytes(file, old);
+            fs::permissions(file, *row.file);
+            files.push_back(file);
         }
+        struct stat before {};
+        ::stat(file.c_str(), &before);
+
+        const std::string result = InChildProcess([&]() -> std::string {
+            if (!GiveUpWritingInto(dir.Path, files)) return "cannot give up the right to write";
+            return ErrorOf(
+                [&] { ReplaceFileBytes(file, fresh, row.writer ? *row.writer : WriteAllBytes); });
+        });
+
+        std::string error = row.error;
+        if (const auto at = error.find('%'); at != std::string::npos) {
+            error.replace(at, 1, Quoted(file));
+        }
+        EXPECT_EQ(result, error);
+        if (row.error.empty()) {
+            EXPECT_EQ(ReadBytes(file), fresh);
+            struct stat after {};
+            ::stat(file.c_str(), &after);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        } else if (row.file && !row.writer) {
+            EXPECT_EQ(ReadBytes(file), old);
+        }
+        EXPECT_EQ(dir.Entries().size(), files.size()) << "no temporary is left behind";
     }
 }
 
-TEST(ReplaceFileBytes, WriteFailureNamesTheFile) {
-    TempDir dir;
-    const auto file = dir / HighscoreFileName;
-    const BlockWriter diskFull = [](int, std::string_view) {
-        errno = ENOSPC;
-        return false;
+// The access check says why a file cannot be written instead of always "Permission denied".
+TEST(WriteHighscoreFile, AReadOnlyFileSystemIsNamed) {
+    struct Row {
+        const char* name;
+        bool hasFile;
     };
-    EXPECT_EQ(StoreErrorOf([&] { ReplaceFileBytes(file, "A\r\n", diskFull); }),
-              "Cannot write file " + Quoted(file) + ". No space left on device");
+    const std::vector<Row> rows = {
+        {"an existing file", true},
+        {"a new file", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto file = dir / HighscoreFileName;
+        const std::string result = InChildProcess([&]() -> std::string {
+            std::vector<std::pair<std::string, std::string>> files;
+            if (row.hasFile) files.emplace_back(HighscoreFileName, "Anselm\r\n150\r\n");
+            if (!MountReadOnly(dir.Path, files)) return "no mount namespace";
+            return ErrorOf([&] { WriteHighscoreFile(file, {"New", "999"}); });
+        });
+        if (result == "no mount namespace") GTEST_SKIP() << "cannot mount a read-only folder here";
+        EXPECT_EQ(result, "Cannot create file " + Quoted(file) + ". Read-only file system");
+    }
 }
 
 std::string ExampleFile() {
@@ -298,6 +379,10 @@ TEST(EnterHighscore, ReadsInsertsAndWritesTheFile) {
          "New", 5,
          FormatHighscoreBytes({"P1", "9",  "P2", "9",  "P3", "9",  "P4", "9",   "P5", "9",   "P6",
                                "9",  "P7", "9",  "P8", "9",  "P9", "9",  "P10", "9",  "P11", "9"})},
+        {"a pasted line break: one line with one blank", ExampleFile(), "Bob\r\nSmith", 200,
+         FormatHighscoreBytes({"P1", "300", "P2", "250", "Bob Smith", "200", "P3",   "200",
+                               "P4", "150", "P5", "150", "P6",        "150", "P7",   "150",
+                               "P8", "150", "P9", "150", "P10",       "150", "extra"})},
         {"umlaut name stored as one 1252 byte", ExampleFile(), "J\xC3\xBCrgen", 9999,
          FormatHighscoreBytes({"J\xC3\xBCrgen",
                                "9999",

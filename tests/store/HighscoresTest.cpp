@@ -64,7 +64,9 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
         const char* name;
         std::string text;
         std::optional<std::int32_t> value;
+        std::string shown = {}; // how the message quotes a bad text; empty: as it is
     };
+    const std::string digits(100000, '7');
     const std::vector<Row> rows = {
         {"plain number", "150", 150},
         {"zero", "0", 0},
@@ -76,13 +78,17 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
         {"lone minus", "-", std::nullopt},
         {"leading blank", " 150", std::nullopt},
         {"trailing blank", "150 ", std::nullopt},
-        {"trailing CR left in a line", "150\r", std::nullopt},
+        {"trailing CR left in a line", "150\r", std::nullopt, "150\\r"},
         {"plus sign", "+150", std::nullopt},
         {"decimal point", "1.5", std::nullopt},
         {"hexadecimal", "0x10", std::nullopt},
         {"one above the 32-bit range", "2147483648", std::nullopt},
         {"one below the 32-bit range", "-2147483649", std::nullopt},
         {"a name where a score belongs", "Anselm", std::nullopt},
+        {"a hundred thousand digits are cut in the message", digits, std::nullopt,
+         digits.substr(0, 40) + "\xE2\x80\xA6"},
+        {"a tab and a NUL byte are shown as escapes", std::string("1\t2\0", 4), std::nullopt,
+         "1\\t2\\x00"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,7 +102,8 @@ TEST(ScoreLine, ConvertsOnlyWhatIntegerToTextWrites) {
                 EXPECT_FALSE(QualifiesForHighscores(lines, v - 1));
             }
         } else {
-            const std::string message = "'" + row.text + "' is not a valid integer value";
+            const std::string shown = row.shown.empty() ? row.text : row.shown;
+            const std::string message = "'" + shown + "' is not a valid integer value";
             EXPECT_EQ(StoreErrorOf([&] { QualifiesForHighscores(lines, Max); }), message);
             const HighscoreLines before = lines;
             EXPECT_EQ(StoreErrorOf([&] { InsertHighscore(lines, "New", Max); }), message);
@@ -187,6 +194,14 @@ TEST(InsertHighscore, StoresTheNameAsGiven) {
     InsertHighscore(lines, " J\xC3\xBCrgen ", 260);
     EXPECT_EQ(lines[2], " J\xC3\xBCrgen ");
     EXPECT_EQ(lines[3], "260");
+}
+
+// The last line of defence for a name that did not come through NameForEntry.
+TEST(InsertHighscore, ControlsInANameBecomeBlanks) {
+    HighscoreLines lines = Table({300, 250, 200, 150, 150, 150, 150, 150, 150, 150, 150});
+    InsertHighscore(lines, "Bob\r\nSmith\t\xE2\x80\xA8!", 260);
+    EXPECT_EQ(lines[2], "Bob Smith  !");
+    EXPECT_EQ(lines.size(), 22u);
 }
 
 // The scan reads score lines only until it decides; a line it needs but lacks throws.
@@ -318,10 +333,47 @@ TEST(NameForEntry, BlankEntryBecomesMrNobody) {
         {"blanks around a name are kept", " Bob ", " Bob "},
         {"a plain name", "Bob", "Bob"},
         {"a single non-blank character", ".", "."},
-        {"DEL is not a control character here", "\x7F", "\x7F"},
+        {"DEL alone is a blank entry", "\x7F", "Mr.Nobody"},
         {"a letter outside ASCII", "\xC3\xBC", "\xC3\xBC"},
         {"a no-break space is not a blank", "\xC2\xA0", "\xC2\xA0"},
         {"inner blanks kept", "Anne Marie", "Anne Marie"},
+        {"ten blanks cut from a longer entry", "          X", "Mr.Nobody"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NameForEntry(row.typed), row.stored);
+    }
+}
+
+// A pasted text may hold line breaks and be longer than the entry field allows.
+TEST(NameForEntry, ControlsBecomeBlanksAndTheNameIsCutToTenCharacters) {
+    struct Row {
+        const char* name;
+        std::string typed;
+        std::string stored;
+    };
+    const std::vector<Row> rows = {
+        {"CR LF is one blank", "Bob\r\nSmith", "Bob Smith"},
+        {"a lone LF", "Bob\nSmith", "Bob Smith"},
+        {"a lone CR", "Bob\rSmith", "Bob Smith"},
+        {"LF then CR are two line breaks", "Bob\n\rSmith", "Bob  Smith"},
+        {"a tab", "Bob\tSmith", "Bob Smith"},
+        {"a NUL byte", std::string("Bob\0Sm", 6), "Bob Sm"},
+        {"escape and DEL",
+         "\x1B"
+         "Bob\x7F",
+         " Bob "},
+        {"C1 next line", "Bob\xC2\x85Smith", "Bob Smith"},
+        {"line separator", "Bob\xE2\x80\xA8Smith", "Bob Smith"},
+        {"paragraph separator", "Bob\xE2\x80\xA9Smith", "Bob Smith"},
+        {"cut after ten characters", "Maximilian Mustermann", "Maximilian"},
+        {"characters are counted, not bytes",
+         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC\xE2\x82\xAC\xE2\x82"
+         "\xAC"
+         "x",
+         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC\xE2\x82\xAC\xE2\x82"
+         "\xAC"},
+        {"cut after the line break became one blank", "Bob\r\nSmithson", "Bob Smiths"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

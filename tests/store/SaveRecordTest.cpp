@@ -16,9 +16,11 @@ namespace zorbalo::store {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MakeFifo;
 using testing::ReadBytes;
 using testing::StoreErrorOf;
 using testing::TempDir;
+using testing::WithoutHangingOn;
 using testing::WriteBytes;
 
 // Bytes from hex pairs separated by blanks.
@@ -170,6 +172,17 @@ TEST(SaveFile, ADirectoryIsNeitherASaveFileNorReadable) {
     fs::create_directory(file);
     EXPECT_FALSE(SaveFileExists(file));
     EXPECT_EQ(ReadSaveFile(file), std::nullopt);
+}
+
+// Loading from a FIFO must not wait for a writer: there is simply no saved game.
+TEST(SaveFile, AFifoIsNeitherASaveFileNorReadableNorWritten) {
+    TempDir dir;
+    const auto file = MakeFifo(dir / SaveFileName);
+    EXPECT_FALSE(SaveFileExists(file));
+    WithoutHangingOn(file, [&] { EXPECT_EQ(ReadSaveFile(file), std::nullopt); });
+    EXPECT_EQ(StoreErrorOf([&] { WriteSaveFile(file, GameUnderWay()); }),
+              "Cannot create file \"" + file.string() + "\". Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST(SaveFile, ExistsOnceWrittenEvenWhenEmpty) {

@@ -208,6 +208,8 @@ TEST_F(BoardTest, AMissingHighscoreFileIsReportedTwiceAndTheGameRuns) {
     for (const auto& seen : Script->Seen) {
         EXPECT_EQ(seen.Title, "zorbalo v2.1");
         EXPECT_TRUE(seen.Text.contains("khighs.dat"));
+        // before the main window is shown: in the middle of the screen, not in its corner
+        EXPECT_LE((seen.Place.center() - seen.Screen.center()).manhattanLength(), 16);
     }
     Click(Main->RestartPanel);
     Throw({1, 2, 3, 4, 5});

@@ -2,9 +2,11 @@
 // The highscore window and the name entry: what they show, their resets, their failures.
 #include "UiFixture.h"
 #include "store/HighscoreFile.h"
+#include "ui/NameField.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <fstream>
 
 namespace zorbalo::testing {
 namespace {
@@ -51,6 +53,30 @@ TEST_F(HighscoreWindowsTest, ShowsTheFileAsItStandsWithPlaceElevenAtTheBottom) {
     EXPECT_EQ(Script->Seen.back().Title, "best zorbalo");
 }
 
+// Garbage from a damaged file stays within its column, cut short, and whole in the tooltip.
+TEST_F(HighscoreWindowsTest, LongNamesAndScoresStayInTheirColumns) {
+    Start();
+    std::vector<std::pair<std::string, std::string>> places(11, {"Bo", "100"});
+    places[0] = {std::string(40, 'N'), std::string(100000, '9')};
+    places[1] = {"WWWWWWWWWW", "10375"};
+    WriteTable(places);
+    OpenTable([this] {
+        auto* name = HighscoreWindow->findChild<QLabel*>("Label1");
+        auto* score = HighscoreWindow->findChild<QLabel*>("Label2");
+        EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
+        EXPECT_EQ(name->toolTip(), QString(40, 'N'));
+        EXPECT_LE(name->geometry().right(), HighscoreWindow->width());
+        EXPECT_TRUE(score->text().endsWith(QChar(0x2026)));
+        EXPECT_LT(score->geometry().right(), name->x());
+        EXPECT_GE(score->width(), score->sizeHint().width());
+        for (const char* whole : {"Label3", "Label4"}) { // the widest that play can write
+            auto* label = HighscoreWindow->findChild<QLabel*>(whole);
+            EXPECT_FALSE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_TRUE(label->toolTip().isEmpty());
+        }
+    });
+}
+
 TEST_F(HighscoreWindowsTest, ResetFromTheTableShowsItsOwnListAtOnce) {
     Start();
     Script->Then([this](QDialog*) {
@@ -90,7 +116,8 @@ TEST_F(HighscoreWindowsTest, RightClickOpensThePopupMenu) {
 TEST_F(HighscoreWindowsTest, NameEntryHasNoWayOutButDone) {
     Start();
     EXPECT_FALSE(NameEntry->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(NameEntry->NameEdit->maxLength(), 10);
+    QTest::keyClicks(NameEntry->NameEdit, "WilhelminaX"); // at most ten characters
+    EXPECT_EQ(NameEntry->NameEdit->text(), "Wilhelmina");
     Script->Then([this](QDialog*) {
         QTest::keyClick(NameEntry.get(), Qt::Key_Escape);
         NameEntry->close();
@@ -115,6 +142,94 @@ TEST_F(HighscoreWindowsTest, DoneWithAMissingFileKeepsTheNameEntryOpen) {
     NameEntry->exec();
     EXPECT_EQ(Script->Seen[1].Title, "zorbalo v2.1");
     EXPECT_EQ(store::ReadHighscoreFile("khighs.dat")[0], " Ann ");
+}
+
+// Whatever reaches the field, typed or pasted, the name is one line of composed characters.
+TEST_F(HighscoreWindowsTest, TheNameFieldKeepsOneComposedLine) {
+    struct Row {
+        const char* Name;
+        QString Pasted, Kept;
+    };
+    const Row rows[] = {
+        {"a pasted line break", "Bob\r\nSmith", "Bob Smith"},
+        {"a bare line feed", "Bob\nSmith", "Bob Smith"},
+        {"a tab and a delete", "\tAnn\x7f", " Ann "},
+        {"a line separator", QString("Ann") + QChar(0x2028) + "Bo", "Ann Bo"},
+        {"a decomposed accent", QString("Jose") + QChar(0x0301), QString("Jos") + QChar(0xE9)},
+        {"ten composed after cleaning", QString("e\u0301").repeated(10),
+         QString(QChar(0xE9)).repeated(10)},
+        {"cut after cleaning", "Alexander\r\nSmith", "Alexander "},
+        {"cut at ten", "Wilhelmina Smith", "Wilhelmina"},
+    };
+    Start();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(ui::CleanName(row.Pasted), row.Kept);
+        NameEntry->NameEdit->clear();
+        NameEntry->NameEdit->insert(row.Pasted); // the way a paste reaches the field
+        EXPECT_EQ(NameEntry->NameEdit->text(), row.Kept);
+    }
+}
+
+TEST_F(HighscoreWindowsTest, APastedNameIsStoredOnOneLine) {
+    Start();
+    WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
+    Script->Then([this](QDialog*) {
+        NameEntry->NameEdit->clear();
+        NameEntry->NameEdit->insert(QString("Jose") + QChar(0x0301) + "\r\nX");
+        Click(NameEntry->DoneButton);
+    });
+    Script->Then([](QDialog* highscores) { highscores->accept(); });
+    NameEntry->exec();
+    const auto lines = store::ReadHighscoreFile("khighs.dat");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Jos\u00e9 X");
+    EXPECT_EQ(lines[1], "0");
+    std::ifstream file("khighs.dat", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(0, 8), "Jos\xE9 X\r\n");
+}
+
+// Once "done" has failed, Escape and the window manager's close leave without an entry.
+TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
+    struct Row {
+        const char* Name;
+        std::function<void(QDialog*)> Leave;
+    };
+    const Row rows[] = {
+        {"Escape", [](QDialog* entry) { QTest::keyClick(entry, Qt::Key_Escape); }},
+        {"the window manager's close", [](QDialog* entry) { entry->close(); }},
+    };
+    Start();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Script->Seen.clear();
+        std::filesystem::remove("khighs.dat");
+        Script->Then([this, &row](QDialog* entry) {
+            QTest::keyClicks(NameEntry->NameEdit, "Ann");
+            Click(NameEntry->DoneButton);
+            row.Leave(entry);
+        });
+        Script->Press(QMessageBox::Ok); // the error box of "done"
+        Script->Press(QMessageBox::Ok); // not saved, and why
+        EXPECT_EQ(NameEntry->exec(), QDialog::Rejected);
+        ASSERT_EQ(Script->Seen.size(), 3u); // no highscore table among them
+        EXPECT_EQ(Script->Seen[2].Title, "zorbalo v2.1");
+        EXPECT_TRUE(Script->Seen[2].Text.startsWith("your highscore was not saved!"));
+        EXPECT_TRUE(Script->Seen[2].Text.contains("khighs.dat"))
+            << Script->Seen[2].Text.toStdString();
+        EXPECT_FALSE(std::filesystem::exists("khighs.dat"));
+    }
+    // A new showing has no failure behind it: Escape does nothing again.
+    WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
+    Script->Seen.clear();
+    Script->Then([this](QDialog* entry) {
+        QTest::keyClick(entry, Qt::Key_Escape);
+        EXPECT_TRUE(entry->isVisible());
+        Click(NameEntry->DoneButton);
+    });
+    Script->Then([](QDialog* highscores) { highscores->accept(); });
+    EXPECT_EQ(NameEntry->exec(), QDialog::Accepted);
 }
 
 } // namespace

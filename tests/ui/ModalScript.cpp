@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,7 +46,9 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ModalScript::Handle(QDialog* dialog) {
-    SeenModal seen{dialog->objectName(), dialog->windowTitle(), {}, QMessageBox::NoIcon};
+    SeenModal seen{
+        dialog->objectName(), dialog->windowTitle(), {},
+        QMessageBox::NoIcon,  dialog->geometry(),    dialog->screen()->availableGeometry()};
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         seen.Name.clear();
         seen.Text = box->text();

@@ -16,6 +16,8 @@ struct SeenModal {
     QString Title;
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QRect Place;  // where the window opened
+    QRect Screen; // the screen's free area
 };
 
 class ModalScript : public QObject {

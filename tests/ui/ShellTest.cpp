@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 
 namespace zorbalo::testing {
 namespace {
@@ -82,6 +83,12 @@ TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
         EXPECT_GT(Help()->Browser->toPlainText().size(), 200) << topic.toStdString();
     }
     EXPECT_TRUE(Help()->Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
+    // beside the main window where the screen has room, and never over its menu
+    const auto* bar = Main->menuBar();
+    const QRect menu(
+        bar->mapToGlobal(QPoint(0, 0)),
+        bar->mapToGlobal(bar->actionGeometry(Main->InfoMenu->menuAction()).bottomRight()));
+    EXPECT_FALSE(Help()->frameGeometry().intersects(menu)) << Help()->x() << "," << Help()->y();
     PlayAFewMoves(); // the game goes on while help is open
     EXPECT_EQ(G().State().FilledCount, 1);
 }
