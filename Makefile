@@ -77,8 +77,9 @@ screenshot: build
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target zorbalo_bench
+	cmake --build build-bench -j $(JOBS) --target zorbalo_bench zorbalo_solver_bench
 	build-bench/bench/zorbalo_bench
+	build-bench/bench/zorbalo_solver_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

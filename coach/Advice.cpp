@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Listing and ranking the holds and entries of a turn.
+#include "Advice.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace zorbalo::coach {
+
+std::vector<HoldAdvice> RankHolds(const TurnValues& turn, const Dice5& dice, int throwsUsed) {
+    std::vector<HoldAdvice> holds;
+    turn.Situation(dice, throwsUsed); // checks the dice and the throw
+    if (turn.GameOver() || throwsUsed == MaxThrows) return holds;
+    std::set<int> seen;
+    for (unsigned mask = 0; mask < 1u << DiceCount; ++mask) {
+        if (!seen.insert(Sets().IndexOf(CountsOf(dice, mask))).second) continue;
+        HoldAdvice hold{mask, {}, turn.Hold(dice, mask, throwsUsed)};
+        for (std::size_t i = 0; i < dice.size(); ++i)
+            if (mask >> i & 1u) hold.Kept.push_back(dice[i]);
+        std::sort(hold.Kept.begin(), hold.Kept.end());
+        holds.push_back(std::move(hold));
+    }
+    std::stable_sort(holds.begin(), holds.end(), [](const auto& a, const auto& b) {
+        return a.ExpectedFinal > b.ExpectedFinal;
+    });
+    return holds;
+}
+
+std::vector<HoldAdvice> RankHolds(const ValueTable& table, const Card& card, const Dice5& dice,
+                                  int throwsUsed) {
+    return RankHolds(TurnValues(table, card), dice, throwsUsed);
+}
+
+std::vector<EntryAdvice> RankEntries(const TurnValues& turn, const Dice5& dice) {
+    std::vector<EntryAdvice> entries;
+    for (const auto& category : Categories) {
+        if (turn.Scorecard().IsFilled(category.Id)) continue;
+        const auto out = turn.Outcome(dice, category.Id);
+        entries.push_back({category.Id, out.Points, out.UpperBonus, out.ExtraBonus,
+                           turn.Entry(dice, category.Id)});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.ExpectedFinal > b.ExpectedFinal;
+    });
+    return entries;
+}
+
+std::vector<EntryAdvice> RankEntries(const ValueTable& table, const Card& card, const Dice5& dice) {
+    return RankEntries(TurnValues(table, card), dice);
+}
+
+Choice BestChoice(const TurnValues& turn, const Dice5& dice, int throwsUsed) {
+    if (turn.GameOver()) throw std::invalid_argument("the game is over");
+    const auto entries = RankEntries(turn, dice);
+    Choice choice{true, entries.front().Category, 0};
+    if (throwsUsed == MaxThrows) return choice;
+    // Keeping all five and throwing is always worth at least the best entry; only a hold that
+    // is really better is worth another throw.
+    constexpr double Margin = 1e-9;
+    const auto holds = RankHolds(turn, dice, throwsUsed);
+    if (holds.front().ExpectedFinal > entries.front().ExpectedFinal + Margin)
+        choice = {false, CategoryId::Chance, holds.front().Mask};
+    return choice;
+}
+
+} // namespace zorbalo::coach

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine wired to silent ports and seeded dice, played by the coach's best choices.
+#include "Autoplay.h"
+
+#include "Advice.h"
+#include "engine/Game.h"
+#include "store/StoreError.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace zorbalo::coach {
+namespace {
+
+// The engine reseeds from the clock before every throw; here the stream just goes on.
+class SeededDice : public DicePort {
+public:
+    explicit SeededDice(std::uint64_t seed) : Random_(seed) {}
+    void Reseed() override {}
+    std::int32_t Roll() override {
+        // The top bits times six: uniform to within 2^-58.
+        return static_cast<std::int32_t>(((Random_() >> 32) * 6) >> 32) + 1;
+    }
+
+private:
+    std::mt19937_64 Random_;
+};
+
+class NoPictures : public PicturePort {
+public:
+    std::shared_ptr<const Picture> Load(const std::string&) override { return Blank_; }
+
+private:
+    std::shared_ptr<const Picture> Blank_ = std::make_shared<Picture>();
+};
+
+class NoDialogs : public DialogPort {
+public:
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void Message(const std::string&, const std::string&) override {}
+    void Information(const std::string&) override {}
+};
+
+class NoWindows : public WindowPort {
+public:
+    void ShowNameEntry() override {}
+    void ShowHighscores() override {}
+};
+
+// Seeds of different games far apart, whatever seeds a caller picks.
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15u;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+}
+
+// The last entry offers the final score to the game's highscore list, which a simulated game
+// never read; that step fails after the score is complete, as the window's event boundary
+// would see it, and is of no interest here.
+void Enter(Game& game, CategoryId c) {
+    try {
+        game.Enter(c);
+    } catch (const store::StoreError&) {
+        if (game.State().FilledCount != CategoryCount) throw;
+    }
+}
+
+} // namespace
+
+PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
+    SeededDice dice(seed);
+    NoPictures pictures;
+    NoDialogs dialogs;
+    NoWindows windows;
+    Game game({pictures, dialogs, windows, dice});
+    game.NewGame();
+    for (int turn = 0; turn < CategoryCount; ++turn) {
+        const TurnValues values(table, CardOf(game));
+        game.Throw();
+        for (;;) {
+            const auto& state = game.State();
+            const auto choice = BestChoice(values, state.Dice, state.ThrowCount);
+            if (choice.IsEntry) {
+                Enter(game, choice.Category);
+                break;
+            }
+            for (int die = 0; die < DiceCount; ++die)
+                if (state.Held[static_cast<std::size_t>(die)] !=
+                    ((choice.HoldMask >> die & 1u) != 0))
+                    game.ToggleHold(die + 1);
+            game.Throw();
+        }
+    }
+    const auto& state = game.State();
+    return {state.TotalScore, state.UpperBonusGiven, state.ZorbaloScored};
+}
+
+SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uint64_t seed,
+                           int threads) {
+    std::vector<PlayedGame> played(static_cast<std::size_t>(std::max<std::int64_t>(games, 0)));
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t g; (g = next.fetch_add(1)) < played.size();)
+            played[g] = PlayGame(table, Mix(seed ^ Mix(g)));
+    };
+    if (threads <= 0) threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+        work();
+    }
+
+    SimulationSummary summary;
+    summary.Games = static_cast<std::int64_t>(played.size());
+    if (played.empty()) return summary;
+    const double n = static_cast<double>(played.size());
+    double sum = 0, bonus = 0, zorbalo = 0;
+    for (const auto& game : played) {
+        sum += game.Score;
+        bonus += game.UpperBonus;
+        zorbalo += game.Zorbalo;
+    }
+    summary.Mean = sum / n;
+    double squares = 0;
+    for (const auto& game : played)
+        squares += (game.Score - summary.Mean) * (game.Score - summary.Mean);
+    summary.StandardError = played.size() > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
+    summary.UpperBonusRate = bonus / n;
+    summary.ZorbaloRate = zorbalo / n;
+    return summary;
+}
+
+} // namespace zorbalo::coach

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole games played with the coach's choices through the real engine, with seeded dice.
+#pragma once
+
+#include "ValueTable.h"
+
+#include <cstdint>
+
+namespace zorbalo::coach {
+
+struct PlayedGame {
+    std::int32_t Score = 0;
+    bool UpperBonus = false;
+    bool Zorbalo = false; // five alike scored 50
+};
+
+// One game from a new card; the same seed plays the same game.
+PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed);
+
+struct SimulationSummary {
+    std::int64_t Games = 0;
+    double Mean = 0;
+    double StandardError = 0;
+    double UpperBonusRate = 0;
+    double ZorbaloRate = 0;
+};
+
+// Games 0..games-1 with seeds drawn from seed, spread over threads (0: one per core); the result
+// does not depend on the number of threads.
+SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uint64_t seed,
+                           int threads = 0);
+
+} // namespace zorbalo::coach

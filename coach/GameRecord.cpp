@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording decisions into turns.
+#include "GameRecord.h"
+
+namespace zorbalo::coach {
+
+void GameRecord::Add(Decision decision) {
+    if (!TurnOpen_) Turns_.emplace_back();
+    TurnOpen_ = !decision.Chosen.IsEntry;
+    Turns_.back().Decisions.push_back(decision);
+}
+
+void GameRecord::Hold(const Card& before, const Dice5& dice, int throwsUsed, unsigned keepMask) {
+    Add({before, dice, throwsUsed, {false, CategoryId::Chance, keepMask & 0x1fu}, false});
+}
+
+void GameRecord::Enter(const Card& before, const Dice5& dice, int throwsUsed, CategoryId c) {
+    Add({before, dice, throwsUsed, {true, c, 0}, false});
+}
+
+void GameRecord::UndoEntry() {
+    if (TurnOpen_ || Turns_.empty()) return;
+    auto& last = Turns_.back().Decisions.back();
+    if (!last.Chosen.IsEntry || last.Undone) return;
+    last.Undone = true;
+    TurnOpen_ = true;
+}
+
+} // namespace zorbalo::coach

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Encoding, checking, reading and writing the cached value table.
+#include "TableCache.h"
+
+#include "DiceSets.h"
+#include "store/SafeFile.h"
+#include "store/StoreError.h"
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace zorbalo::coach {
+namespace {
+
+constexpr std::string_view Magic = "ZRBCOACH";
+constexpr std::size_t HeaderSize = 8 + 4 + 8 + 4;
+constexpr std::size_t ChecksumSize = 8;
+
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325u) {
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
+void Put(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>(value >> (8 * i) & 0xffu));
+}
+
+std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+} // namespace
+
+std::filesystem::path DefaultCachePath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    std::filesystem::path dir;
+    if (cache && *cache) {
+        dir = cache;
+    } else {
+        const char* home = std::getenv("HOME");
+        dir = std::filesystem::path(home ? home : ".") / ".cache";
+    }
+    return dir / "zorbalo" / "coach-table.bin";
+}
+
+std::uint64_t RulesFingerprint() {
+    std::string rules;
+    for (auto number :
+         {UpperBonusThreshold, UpperBonusPoints, ExtraZorbaloBonus, ZorbaloPoints, MaxThrows})
+        Put(rules, static_cast<std::uint32_t>(number), 4);
+    for (const auto& category : Categories) {
+        Put(rules, static_cast<std::uint32_t>(category.Id), 4);
+        Put(rules, category.Upper, 1);
+        Put(rules, category.ExtraBonus, 1);
+        for (const auto& dice : Sets().Dice)
+            Put(rules, static_cast<std::uint32_t>(category.Score(dice)), 4);
+    }
+    return Fnv1a(rules);
+}
+
+std::string EncodeTable(const ValueTable& table) {
+    const auto values = table.Canonical();
+    std::string bytes(Magic);
+    Put(bytes, CacheVersion, 4);
+    Put(bytes, RulesFingerprint(), 8);
+    Put(bytes, values.size(), 4);
+    bytes.reserve(HeaderSize + 8 * values.size() + ChecksumSize);
+    for (double value : values)
+        Put(bytes, std::bit_cast<std::uint64_t>(value), 8);
+    Put(bytes, Fnv1a(bytes), 8);
+    return bytes;
+}
+
+std::optional<ValueTable> DecodeTable(std::string_view bytes) {
+    if (bytes.size() < HeaderSize + ChecksumSize || bytes.substr(0, Magic.size()) != Magic)
+        return std::nullopt;
+    if (Get(bytes, 8, 4) != CacheVersion || Get(bytes, 12, 8) != RulesFingerprint())
+        return std::nullopt;
+    const auto count = Get(bytes, 20, 4);
+    if (bytes.size() != HeaderSize + 8 * count + ChecksumSize) return std::nullopt;
+    const auto body = bytes.substr(0, bytes.size() - ChecksumSize);
+    if (Get(bytes, body.size(), 8) != Fnv1a(body)) return std::nullopt;
+    std::vector<double> values(count);
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = std::bit_cast<double>(Get(bytes, HeaderSize + 8 * i, 8));
+    return ValueTable::FromCanonical(values);
+}
+
+std::optional<ValueTable> ReadCache(const std::filesystem::path& file) {
+    try {
+        // One byte more than a right file has is enough to refuse a wrong one.
+        const auto limit = HeaderSize + 8 * ValueTable::CanonicalCount() + ChecksumSize + 1;
+        return DecodeTable(store::ReadFileBytes(file, limit));
+    } catch (const store::StoreError&) {
+        return std::nullopt;
+    }
+}
+
+void WriteCache(const std::filesystem::path& file, const ValueTable& table) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+        throw store::StoreError("Cannot create folder \"" + file.parent_path().string() + "\". " +
+                                error.message());
+    store::ReplaceFileBytes(file, EncodeTable(table));
+}
+
+std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,
+                                      const SolveOptions& options) {
+    if (auto cached = ReadCache(file)) {
+        if (options.Progress) options.Progress(1.0);
+        return cached;
+    }
+    auto solved = ValueTable::Solve(options);
+    if (!solved) return std::nullopt;
+    try {
+        WriteCache(file, *solved);
+    } catch (const store::StoreError&) {
+        // Without a cache the table is solved again next time; nothing else depends on it.
+    }
+    return solved;
+}
+
+} // namespace zorbalo::coach

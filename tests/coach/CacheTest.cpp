@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cache file: its bytes, and that only a right file is ever trusted.
+#include "CaseName.h"
+#include "SharedTable.h"
+#include "tests/support/TempDir.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace zorbalo {
+namespace {
+
+using namespace zorbalo::testing;
+
+// A table of made-up values: the format does not care where they came from.
+coach::ValueTable MadeUp(double offset = 0) {
+    std::vector<double> values(coach::ValueTable::CanonicalCount());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = offset + static_cast<double>(i) / 7;
+    return *coach::ValueTable::FromCanonical(values);
+}
+
+void PutLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xffu);
+}
+
+// Rewrites the trailing checksum, so that only the change under test makes a file wrong.
+void Reseal(std::string& bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 0x100000001b3u;
+    }
+    PutLittleEndian(bytes, bytes.size() - 8, hash, 8);
+}
+
+TEST(CoachCache, HeaderAndPayloadBytes) {
+    const auto bytes = coach::EncodeTable(MadeUp());
+    const auto count = coach::ValueTable::CanonicalCount();
+    ASSERT_EQ(bytes.size(), 24 + 8 * count + 8);
+    EXPECT_EQ(bytes.substr(0, 8), "ZRBCOACH");
+    EXPECT_EQ(bytes.substr(8, 4), std::string("\x01\x00\x00\x00", 4));
+    // The second value, 1/7, as a little-endian double.
+    EXPECT_EQ(bytes.substr(32, 8), std::string("\x92\x24\x49\x92\x24\x49\xc2\x3f", 8));
+}
+
+TEST(CoachCache, RoundTrip) {
+    const auto table = MadeUp(3);
+    const auto back = coach::DecodeTable(coach::EncodeTable(table));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Canonical(), table.Canonical());
+}
+
+struct Damage {
+    const char* Name;
+    std::function<void(std::string&)> Apply;
+};
+
+void PrintTo(const Damage& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+class WrongFiles : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(WrongFiles, AreNotTrusted) {
+    TempDir dir;
+    auto bytes = coach::EncodeTable(MadeUp());
+    GetParam().Apply(bytes);
+    dir.Write("table.bin", bytes);
+    EXPECT_FALSE(coach::ReadCache(dir / "table.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoachCache, WrongFiles,
+    ::testing::Values(Damage{"FlippedPayloadBit", [](std::string& b) { b[1000] ^= 0x10; }},
+                      Damage{"FlippedChecksumBit", [](std::string& b) { b.back() ^= 0x01; }},
+                      Damage{"Truncated", [](std::string& b) { b.resize(b.size() / 2); }},
+                      Damage{"LastByteMissing", [](std::string& b) { b.pop_back(); }},
+                      Damage{"ByteAppended", [](std::string& b) { b.push_back('\0'); }},
+                      Damage{"Empty", [](std::string& b) { b.clear(); }},
+                      Damage{"OtherMagic",
+                             [](std::string& b) {
+                                 b[0] = 'X';
+                                 Reseal(b);
+                             }},
+                      Damage{"OldVersion",
+                             [](std::string& b) {
+                                 PutLittleEndian(b, 8, 0, 4);
+                                 Reseal(b);
+                             }},
+                      Damage{"OtherRules",
+                             [](std::string& b) {
+                                 b[12] ^= 0x01;
+                                 Reseal(b);
+                             }},
+                      Damage{"CountNotMatchingTheTable",
+                             [](std::string& b) {
+                                 b.resize(b.size() - 16);
+                                 PutLittleEndian(b, 20, coach::ValueTable::CanonicalCount() - 1, 4);
+                                 Reseal(b);
+                             }}),
+    CaseName());
+
+TEST(CoachCache, MissingFileIsNotAnError) {
+    TempDir dir;
+    EXPECT_FALSE(coach::ReadCache(dir / "none.bin"));
+}
+
+TEST(CoachCache, RightFileIsUsedWithoutSolving) {
+    TempDir dir;
+    const auto file = dir / "zorbalo" / "table.bin";
+    coach::WriteCache(file, MadeUp(1000));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zorbalo"});
+
+    std::vector<double> progress;
+    coach::SolveOptions options;
+    options.Progress = [&](double done) { progress.push_back(done); };
+    const auto table = coach::LoadOrSolve(file, options);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Canonical(), MadeUp(1000).Canonical());
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+}
+
+TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
+    TempDir dir;
+    auto bytes = coach::EncodeTable(MadeUp());
+    bytes[5000] ^= 0x40;
+    dir.Write("table.bin", bytes);
+
+    std::vector<double> progress;
+    coach::SolveOptions options;
+    options.Threads = 2;
+    options.Progress = [&](double done) { progress.push_back(done); };
+    const auto table = coach::LoadOrSolve(dir / "table.bin", options);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Canonical(), SharedTable().Canonical());
+    EXPECT_GT(progress.size(), 10u); // a step for each number of filled categories
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_EQ(dir.Read("table.bin"), coach::EncodeTable(*table));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"table.bin"}); // no temporary left
+}
+
+} // namespace
+} // namespace zorbalo

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zorbalo-solve: solves the coach's table and tells its expected score, or plays games with it.
+#include "coach/Autoplay.h"
+#include "coach/TableCache.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace zorbalo::coach;
+
+constexpr std::string_view Usage =
+    "usage: zorbalo-solve [--threads N] [--cache[=FILE]] [--simulate N [--seed S]]\n"
+    "  Solves the table of optimal play and prints the expected final score of an empty card\n"
+    "  and the time the solve took.\n"
+    "  --threads N     threads for the solve and the games (default: one per core)\n"
+    "  --cache[=FILE]  read the table from the cache (default: the game's cache file), and\n"
+    "                  write it there when it has to be solved\n"
+    "  --simulate N    play N games with the coach's choices through the game's engine and\n"
+    "                  print the mean final score, its standard error, and how often the\n"
+    "                  upper bonus and a zorbalo of 50 were scored\n"
+    "  --seed S        seed of the simulated dice (default 1)\n";
+
+struct Options {
+    int Threads = 0;
+    std::optional<std::filesystem::path> Cache;
+    std::int64_t Games = 0;
+    std::uint64_t Seed = 1;
+};
+
+template <typename Number> std::optional<Number> Parse(std::string_view text) {
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--threads" && hasValue) {
+            auto n = Parse<int>(argv[++i]);
+            if (!n || *n < 1) return std::nullopt;
+            options.Threads = *n;
+        } else if (arg == "--cache") {
+            options.Cache = DefaultCachePath();
+        } else if (arg.starts_with("--cache=")) {
+            options.Cache = std::filesystem::path(arg.substr(8));
+        } else if (arg == "--simulate" && hasValue) {
+            auto n = Parse<std::int64_t>(argv[++i]);
+            if (!n || *n < 1) return std::nullopt;
+            options.Games = *n;
+        } else if (arg == "--seed" && hasValue) {
+            auto s = Parse<std::uint64_t>(argv[++i]);
+            if (!s) return std::nullopt;
+            options.Seed = *s;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(Usage.data(), stderr);
+        return 2;
+    }
+    SolveOptions solve;
+    solve.Threads = options->Threads;
+    const auto start = std::chrono::steady_clock::now();
+    const auto table =
+        options->Cache ? LoadOrSolve(*options->Cache, solve) : ValueTable::Solve(solve);
+    const double seconds = SecondsSince(start);
+    if (!table) return 1;
+    std::printf("expected final score of an empty card: %.4f\n", table->ExpectedFinalScore({}));
+    std::printf("%s in %.3f s\n", options->Cache ? "table ready" : "solved", seconds);
+
+    if (options->Games > 0) {
+        const auto played = std::chrono::steady_clock::now();
+        const auto s = Simulate(*table, options->Games, options->Seed, options->Threads);
+        std::printf("games: %lld (seed %llu) in %.1f s\n", static_cast<long long>(s.Games),
+                    static_cast<unsigned long long>(options->Seed), SecondsSince(played));
+        std::printf("mean final score: %.4f, standard error %.4f\n", s.Mean, s.StandardError);
+        std::printf("upper bonus rate: %.4f\n", s.UpperBonusRate);
+        std::printf("zorbalo rate: %.4f\n", s.ZorbaloRate);
+    }
+    return 0;
+}
