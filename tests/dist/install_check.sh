@@ -45,8 +45,10 @@ echo "the install holds the expected files"
 share=$root/dest/usr/share
 desktop-file-validate "$share/applications/org.example.zorbalo.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.example.zorbalo.metainfo.xml"
-lint=$(mandoc -Tlint "$share/man/man6/zorbalo.6.gz" 2>&1 || true)
-[ -z "$lint" ] || { echo "$lint"; exit 1; }
+for page in zorbalo zorbalo-solve; do
+    lint=$(mandoc -Tlint "$share/man/man6/$page.6.gz" 2>&1 || true)
+    [ -z "$lint" ] || { echo "$lint"; exit 1; }
+done
 echo "desktop entry, metainfo and manual page are valid"
 
 for tool in xvfb-run xdotool; do
