@@ -10,12 +10,15 @@ namespace zorbalo::ui {
 
 std::shared_ptr<const Picture> QtPictures::Load(const std::string& file) {
     const QString name = QString::fromStdString(file);
-    QImageReader reader(name, "bmp");
-    QImage image = reader.read();
-    if (image.isNull())
-        throw PictureError("Cannot load picture \"" + file +
-                           "\": " + reader.errorString().toStdString());
-    return std::make_shared<QtPicture>(QPixmap::fromImage(std::move(image)));
+    return std::make_shared<QtPicture>(Cache_.Load(name, [&] {
+        QImageReader reader(name, "bmp");
+        reader.setAutoDetectImageFormat(false); // no image plugin is loaded to ask about "bmp"
+        QImage image = reader.read();
+        if (image.isNull())
+            throw PictureError("Cannot load picture \"" + file +
+                               "\": " + reader.errorString().toStdString());
+        return QPixmap::fromImage(std::move(image));
+    }));
 }
 
 QPixmap PixmapOf(const PictureSlot& slot) {
