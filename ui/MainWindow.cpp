@@ -7,6 +7,7 @@
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
+#include "StoredPicture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -55,7 +56,7 @@ MainWindow::MainWindow(DicePort* dice)
     BuildTray();
     BuildSideColumn();
     BuildMenu();
-    BossIcons.append(QPixmap(":/pictures/notepad.ico").scaled(16, 16));
+    BossIcons.append(StoredPicture(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());
@@ -140,7 +141,10 @@ void MainWindow::Mirror() {
 }
 
 void MainWindow::ReadHighscoresAtStartUp() {
-    Run([this] { Game_.ReadHighscoresAtStartUp(); });
+    Run([this] {
+        Game_.ReadHighscoresAtStartUp();
+        HighscoresRead_ = true;
+    });
 }
 
 void MainWindow::ShowNameEntry() {

@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
 
     MainWindow Main; // reads the highscore file, then the start state
-    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile());
+    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile(),
+                                    Main.HighscoresReadAtStartUp());
     NameEntryDialog NameEntry(&Main, Main.CurrentGame(), &HighscoreWindow);
     AboutDialog AboutBox(&Main);
     Main.SetWindows(&NameEntry, &HighscoreWindow, &AboutBox);

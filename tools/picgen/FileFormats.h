@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writers for the exact file formats the game reads: BMP with 24 or 8 bits, 8-bit ICO and JPEG.
+// Writers for the exact file formats the game reads: BMP with 24 or 8 bits, 8-bit ICO and PNG.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +15,10 @@ QByteArray Bmp8(const QImage& image);
 // A one-image ICO, 8 bits per pixel with an AND mask cut at half alpha.
 QByteArray Ico8(const QImage& image);
 QByteArray Jpeg(const QImage& image);
+// Lossless and built into the toolkit, so the game loads no image plugin for it.
+QByteArray Png(const QImage& image);
+// The image as a JPEG at full quality shows it: the look of the artwork that was once stored so.
+QImage ThroughJpeg(const QImage& image);
 
 // Writes all bytes or throws std::runtime_error naming the file.
 void WriteFile(const QString& path, const QByteArray& bytes);

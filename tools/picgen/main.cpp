@@ -5,11 +5,9 @@
 #include "FileFormats.h"
 #include "Paint.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
@@ -20,18 +18,6 @@ namespace {
 int Usage() {
     std::fputs("usage: picgen --assets DIR --ui DIR --sheet FILE.png\n", stderr);
     return 2;
-}
-
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0); // smallest file; PNG stays lossless
-    if (!writer.write(image)) {
-        throw std::runtime_error("PNG encoding failed");
-    }
-    return bytes;
 }
 
 } // namespace
@@ -80,7 +66,7 @@ int main(int argc, char* argv[]) {
         const QString qrc = QDir(uiDir).filePath(QStringLiteral("pictures.qrc"));
         picgen::WriteFile(qrc, picgen::ResourceFile(pictures));
         std::printf("%s\n", qPrintable(qrc));
-        picgen::WriteFile(sheetPath, Png(picgen::ContactSheet(pictures, assetsDir, uiDir)));
+        picgen::WriteFile(sheetPath, picgen::Png(picgen::ContactSheet(pictures, assetsDir, uiDir)));
         std::printf("%s\n", qPrintable(sheetPath));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "picgen: %s\n", failure.what());
