@@ -6,7 +6,8 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
+              libx11-dev libxdamage-dev libxtst-dev openbox
 
 .PHONY: run test build deps play display pictures screenshot bench format clean
 
@@ -56,10 +57,12 @@ pictures: deps
 screenshot: build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
+# The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target zorbalo_bench
-	build-bench/bench/zorbalo_bench
+	cmake --build build-bench -j $(JOBS) --target zorbalo zorbalo_bench text_probe \
+	  zorbalo_startup zorbalo_clicks zorbalo_memory
+	xvfb-run -a -s "-screen 0 1280x1024x24" bench/run.sh build-bench assets
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
