@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "HighscoreDialog.h"
 #include "MainWindow.h"
+#include "MenuBarIconStyle.h"
 #include "NameEntryDialog.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     using namespace zorbalo::ui;
     QApplication app(argc, argv);
+    QApplication::setStyle(new MenuBarIconStyle);
     // No application display name: the platform would append it to every window title.
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
 

@@ -43,6 +43,10 @@ struct Change {
     std::function<void(const std::filesystem::path& file, const std::filesystem::path& other)> Make;
 };
 
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.Name;
+}
+
 class PictureChangeTest : public PictureCacheTest, public ::testing::WithParamInterface<Change> {};
 
 TEST_P(PictureChangeTest, AChangedFileIsDecodedAgain) {
@@ -79,6 +83,10 @@ struct Breakage {
     const char* Name;
     std::function<void(const TempDir& dir)> Make;
 };
+
+void PrintTo(const Breakage& breakage, std::ostream* out) {
+    *out << breakage.Name;
+}
 
 class PictureBreakageTest : public PictureCacheTest,
                             public ::testing::WithParamInterface<Breakage> {};
