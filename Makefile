@@ -8,7 +8,8 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
               qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
               clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
-              qt6-svg-dev dbus at-spi2-core python3-pyatspi
+              qt6-svg-dev dbus at-spi2-core python3-pyatspi \
+              libx11-dev libxdamage-dev libxtst-dev openbox
 # make fuzz: seconds per fuzz target and writers killed by the kill test.
 FUZZ_SECONDS ?= 600
 KILL_TRIALS  ?= 5000
@@ -75,11 +76,13 @@ screenshot: build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
+# The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target zorbalo_bench zorbalo_solver_bench
-	build-bench/bench/zorbalo_bench
+	cmake --build build-bench -j $(JOBS) --target zorbalo zorbalo_bench zorbalo_solver_bench \
+	  text_probe zorbalo_startup zorbalo_clicks zorbalo_memory
 	build-bench/bench/zorbalo_solver_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" bench/run.sh build-bench assets
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

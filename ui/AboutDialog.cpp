@@ -40,8 +40,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ContactLine = AboutLabel(Frame, "Label7", {57, 53, 91, 13}, AboutContactLine);
     Logo = new Image(Frame);
     Logo->setObjectName("Image1");
-    Logo->setGeometry(184, 24, 81, 41);
-    Logo->SetPicture(StoredPicture(":/pictures/logo.jpg"));
+    Logo->setGeometry(184, 24, 81, 41); // its picture is decoded when first shown
     GreetingsTitle = AboutLabel(Frame, "Label6", {104, 152, 58, 13}, "greetings to:");
     GreetingsLine1 = AboutLabel(Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
     GreetingsLine2 = AboutLabel(Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);
@@ -54,6 +53,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
+    if (Logo->Picture().isNull()) Logo->SetPicture(StoredPicture(":/pictures/logo.png"));
     CentreOnScreen(this);
     QDialog::showEvent(event);
 }

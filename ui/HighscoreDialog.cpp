@@ -33,7 +33,7 @@ QLabel* TransparentLabel(QWidget* parent, const QString& name, QRect place, cons
 
 } // namespace
 
-HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
+HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bool alreadyRead)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       File_(std::move(file)) {
@@ -44,8 +44,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
 
     Background = new Image(this);
     Background->setObjectName("Image1");
-    Background->setGeometry(-2, -2, 355, 459);
-    Background->SetPicture(StoredPicture(":/pictures/tablebg.bmp"));
+    Background->setGeometry(-2, -2, 355, 459); // its picture is decoded when first shown
 
     const QFont tableFont = PixelFont("MS Sans Serif", 13, true);
     const QColor text = palette().color(QPalette::WindowText);
@@ -87,11 +86,15 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
     BackAction->setObjectName("ZumSpiel1");
     connect(BackAction, &QAction::triggered, this, &HighscoreDialog::Back);
 
-    Refresh();
+    if (!alreadyRead) Refresh();
 }
 
 bool HighscoreDialog::event(QEvent* event) {
-    if (event->type() == QEvent::Show) CentreOnScreen(this);
+    if (event->type() == QEvent::Show) {
+        if (Background->Picture().isNull())
+            Background->SetPicture(StoredPicture(":/pictures/tablebg.bmp"));
+        CentreOnScreen(this);
+    }
     bool handled = QDialog::event(event);
     // Showing is the first activation; where the platform activates no window, it is the only one.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {

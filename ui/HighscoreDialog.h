@@ -17,7 +17,9 @@ namespace zorbalo::ui {
 class HighscoreDialog : public QDialog {
     Q_OBJECT
 public:
-    HighscoreDialog(QWidget* parent, std::filesystem::path file);
+    // alreadyRead: the file has just been read without a failure, so the table is left to be
+    // filled when the window is first shown; otherwise it is read now, reporting a failure.
+    HighscoreDialog(QWidget* parent, std::filesystem::path file, bool alreadyRead = false);
 
     void Refresh();
     void Back();

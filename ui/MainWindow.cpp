@@ -7,6 +7,7 @@
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
+#include "PictureFiles.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -58,7 +59,7 @@ MainWindow::MainWindow(DicePort* dice)
     BuildMenu();
     BuildKeys();
     BuildAccessibility();
-    BossIcons.append(QPixmap(":/pictures/notepad.ico").scaled(16, 16));
+    BossIcons.append(StoredPicture(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());
@@ -147,7 +148,10 @@ void MainWindow::Mirror() {
 }
 
 void MainWindow::ReadHighscoresAtStartUp() {
-    Run([this] { Game_.ReadHighscoresAtStartUp(); });
+    Run([this] {
+        Game_.ReadHighscoresAtStartUp();
+        HighscoresRead_ = true;
+    });
 }
 
 void MainWindow::ShowNameEntry() {

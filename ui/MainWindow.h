@@ -4,6 +4,7 @@
 
 #include "ClassicWidgets.h"
 #include "QtPorts.h"
+#include "TriangleMark.h"
 #include "engine/ClockDice.h"
 #include "engine/Game.h"
 
@@ -30,6 +31,8 @@ public:
     // The other windows exist after this one, as at start-up.
     void SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores, AboutDialog* about);
     Game& CurrentGame() { return Game_; }
+    // Whether the start-up read of the highscore file went without a failure.
+    bool HighscoresReadAtStartUp() const { return HighscoresRead_; }
     // Shows the board model in the widgets.
     void Mirror();
 
@@ -63,7 +66,7 @@ public:
     Panel* Tray;
     std::array<Panel*, CategoryCount> CategoryButtons{};
     std::array<Panel*, CategoryCount> PointsCells{};
-    std::array<Label*, CategoryCount> Triangles{};
+    std::array<TriangleMark*, CategoryCount> Triangles{};
     GroupBox* BonusBox;
     GroupBox* TotalBox;
     GroupBox* ExtraBonusBox;
@@ -72,8 +75,8 @@ public:
     Panel* ExtraBonusCell;
     Panel* BonusPlus;
     Panel* ExtraBonusPlus;
-    Label* BonusArrow;
-    Label* ExtraBonusArrow;
+    TriangleMark* BonusArrow;
+    TriangleMark* ExtraBonusArrow;
     Image* TitlePicture;
     Label* Motto;
     Image* RightPencil;
@@ -158,6 +161,7 @@ private:
     bool RestoreHandlerInstalled_ = false;
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
+    bool HighscoresRead_ = false;
 };
 
 } // namespace zorbalo::ui

@@ -34,10 +34,6 @@ const std::array<CategoryPlace, CategoryCount> CategoryPlaces{{
     {{336, 248}, {256, 248}, {312, 251}},
 }};
 
-// The symbol font's right and left triangles.
-const QString RightTriangle = QStringLiteral("\u25B6");
-const QString LeftTriangle = QStringLiteral("\u25C0");
-
 template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -64,11 +60,10 @@ Label* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& 
     return label;
 }
 
-Label* Triangle(QWidget* parent, const char* name, QPoint at, const QString& symbol) {
-    auto* label = MakeLabel(parent, name, QRect(at, QSize(20, 19)), symbol,
-                            PixelFont("Arial", 13, true), Qt::white, false);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+TriangleMark* Triangle(QWidget* parent, const char* name, QPoint at, TriangleMark::Pointing way) {
+    auto* mark = Named(new TriangleMark(parent, way), name);
+    Place(mark, at.x(), at.y(), 20, 19);
+    return mark;
 }
 
 Image* MakeImage(QWidget* parent, const char* name, QRect place, const QString& resource = {}) {
@@ -140,8 +135,9 @@ void MainWindow::BuildBoard() {
         PointsCells[index] = cell;
 
         const std::string triangle(category.TriangleName);
-        Triangles[index] = Triangle(Scorecard, triangle.c_str(), place.Triangle,
-                                    category.Upper ? RightTriangle : LeftTriangle);
+        Triangles[index] =
+            Triangle(Scorecard, triangle.c_str(), place.Triangle,
+                     category.Upper ? TriangleMark::Pointing::Right : TriangleMark::Pointing::Left);
     }
 
     const QString bonusHint = "if you score 63 or more left points, you will get 35 bonus points.";
@@ -150,7 +146,7 @@ void MainWindow::BuildBoard() {
     BonusCell = ValuePanel(BonusBox, "Panel4", {11, 11, 73, 25}, 12, Red);
     BonusCell->setToolTip(bonusHint);
     BonusCell->OnClick = [this] { ReportBonus(); };
-    BonusArrow = Triangle(Scorecard, "Label14", {162, 302}, RightTriangle);
+    BonusArrow = Triangle(Scorecard, "Label14", {162, 302}, TriangleMark::Pointing::Right);
     BonusPlus = ValuePanel(Scorecard, "Panel38", {181, 301, 14, 17}, 13, Qt::white);
     BonusPlus->SetCaption("+");
     TotalBox =
@@ -159,13 +155,13 @@ void MainWindow::BuildBoard() {
     TotalCell->setToolTip("current score.");
     ExtraBonusPlus = ValuePanel(Scorecard, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
     ExtraBonusPlus->SetCaption("+");
-    ExtraBonusArrow = Triangle(Scorecard, "Label15", {321, 302}, LeftTriangle);
+    ExtraBonusArrow = Triangle(Scorecard, "Label15", {321, 302}, TriangleMark::Pointing::Left);
     const QString extraHint = "100 bonus points for every additional zorbalo";
     ExtraBonusBox = MakeGroupBox(Scorecard, "GroupBox3", {344, 288, 97, 41}, " +100 ", extraHint);
     ExtraBonusCell = ValuePanel(ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, Red);
     ExtraBonusCell->setToolTip(extraHint);
 
-    TitlePicture = MakeImage(Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.jpg");
+    TitlePicture = MakeImage(Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
     Motto = MakeLabel(Scorecard, "StaticText2", {195, 74, 113, 20}, "... alea iacta est! ",
                       PixelFont("Arial", 13, true), Red, true);
     for (auto [image, name, left] :
@@ -250,7 +246,7 @@ void MainWindow::BuildSideColumn() {
     Place(LogoPicture, 6, 6, 67, 41);
     LogoPicture->SetStretch(true);
     LogoPicture->SetTransparent(true);
-    LogoPicture->SetPicture(StoredPicture(":/pictures/logo.jpg"));
+    LogoPicture->SetPicture(StoredPicture(":/pictures/logo.png"));
     LogoPicture->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
     LinkPanel->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
     LinkLabel =

@@ -13,9 +13,17 @@ namespace {
 
 constexpr qreal Companion = 2;
 
+// A reader of the named format only: asked to detect it, the toolkit would load every image
+// plugin to see whether one of them claims the file first.
+QImage ReadImage(const QString& name, const QByteArray& format) {
+    QImageReader reader(name, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // The companion counts only when it is exactly twice the picture, or the layout would shift.
-QPixmap WithCompanion(const QImage& image, const QString& companion, const char* format) {
-    QImage twice = QImageReader(companion, format).read();
+QPixmap WithCompanion(const QImage& image, const QString& companion, const QByteArray& format) {
+    QImage twice = ReadImage(companion, format);
     if (twice.isNull() || twice.size() != image.size() * Companion)
         return QPixmap::fromImage(image);
     twice.setDevicePixelRatio(Companion);
@@ -33,6 +41,7 @@ QString CompanionName(const QString& name) {
 QPixmap ReadPictureFile(const std::string& file, qreal screenRatio) {
     const QString name = QString::fromStdString(file);
     QImageReader reader(name, "bmp");
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError("Cannot load picture \"" + file +
@@ -42,9 +51,11 @@ QPixmap ReadPictureFile(const std::string& file, qreal screenRatio) {
 }
 
 QPixmap StoredPicture(const QString& resource) {
+    const QByteArray format = QFileInfo(resource).suffix().toLatin1();
+    const QImage image = ReadImage(resource, format);
     if (qGuiApp->devicePixelRatio() <= 1 || !QFileInfo::exists(CompanionName(resource)))
-        return QPixmap(resource);
-    return WithCompanion(QImage(resource), CompanionName(resource), nullptr);
+        return QPixmap::fromImage(image);
+    return WithCompanion(image, CompanionName(resource), format);
 }
 
 } // namespace zorbalo::ui

@@ -17,7 +17,8 @@ QString CompanionName(const QString& name);
 // PictureError, whatever its companion holds.
 QPixmap ReadPictureFile(const std::string& file, qreal screenRatio);
 
-// A picture compiled into the program, from its "@2x" version on a high-DPI screen.
+// A picture compiled into the program, read in the format its name ends with (so that no image
+// plugin is woken to guess it), from its "@2x" version on a high-DPI screen.
 QPixmap StoredPicture(const QString& resource);
 
 } // namespace zorbalo::ui

@@ -10,7 +10,10 @@
 namespace zorbalo::ui {
 
 std::shared_ptr<const Picture> QtPictures::Load(const std::string& file) {
-    return std::make_shared<QtPicture>(ReadPictureFile(file, qGuiApp->devicePixelRatio()));
+    const QString name = QString::fromStdString(file);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    return std::make_shared<QtPicture>(
+        Cache_.Load(name, [&] { return ReadPictureFile(file, ratio); }));
 }
 
 QPixmap PixmapOf(const PictureSlot& slot) {

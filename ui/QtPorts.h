@@ -2,6 +2,7 @@
 // The Qt side of the engine's ports: bitmap files, message boxes.
 #pragma once
 
+#include "PictureCache.h"
 #include "engine/Ports.h"
 
 #include <QPixmap>
@@ -17,10 +18,14 @@ public:
 };
 
 // Loads bitmap files by bare name from the working directory, every time they are asked for,
-// with their "@2x" companions on a high-DPI screen.
+// with their "@2x" companions on a high-DPI screen; a file that has not changed since its last
+// load is not decoded again.
 class QtPictures : public PicturePort {
 public:
     std::shared_ptr<const Picture> Load(const std::string& file) override;
+
+private:
+    PictureCache Cache_;
 };
 
 QPixmap PixmapOf(const PictureSlot& slot);

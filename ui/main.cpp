@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "HighscoreDialog.h"
 #include "MainWindow.h"
+#include "MenuBarIconStyle.h"
 #include "NameEntryDialog.h"
 #include "PlayDirectory.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     using namespace zorbalo::ui;
     QApplication app(argc, argv);
+    QApplication::setStyle(new MenuBarIconStyle);
     // No application display name: the platform would append it to every window title.
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
     QGuiApplication::setDesktopFileName("org.example.zorbalo");
@@ -19,7 +21,8 @@ int main(int argc, char* argv[]) {
     if (!EnterPlayDirectory(QApplication::arguments(), InstalledDataDirs())) return 1;
 
     MainWindow Main; // reads the highscore file, then the start state
-    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile());
+    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile(),
+                                    Main.HighscoresReadAtStartUp());
     NameEntryDialog NameEntry(&Main, Main.CurrentGame(), &HighscoreWindow);
     AboutDialog AboutBox(&Main);
     Main.SetWindows(&NameEntry, &HighscoreWindow, &AboutBox);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every committed picture file has the name, size and format the game and its build expect.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-enum class Kind { Bmp, Jpeg, Ico };
+enum class Kind { Bmp, Png, Ico };
 
 struct PictureRow {
     const char* Path;
@@ -78,22 +80,19 @@ Found InspectBmp(const Bytes& b) {
     return found;
 }
 
-// The frame header gives the size; bits are precision times components.
-Found InspectJpeg(const Bytes& b) {
-    EXPECT_EQ(Be16(b, 0), 0xffd8u) << "start of image";
-    std::size_t at = 2;
-    while (at + 4 <= b.size() && b.at(at) == 0xff) {
-        const unsigned marker = b.at(at + 1);
-        const bool frame =
-            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (frame) {
-            return {static_cast<int>(Be16(b, at + 7)), static_cast<int>(Be16(b, at + 5)),
-                    b.at(at + 4) * b.at(at + 9)};
-        }
-        at += 2 + Be16(b, at + 2);
-    }
-    ADD_FAILURE() << "no frame header";
-    return {};
+std::uint32_t Be32(const Bytes& b, std::size_t at) {
+    return Be16(b, at) << 16 | Be16(b, at + 2);
+}
+
+// The header chunk gives the size; bits are the depth times the channels of its colour type.
+Found InspectPng(const Bytes& b) {
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), b.begin())) << "signature";
+    EXPECT_EQ(std::string(b.begin() + 12, b.begin() + 16), "IHDR");
+    const int depth = b.at(24);
+    const int channels = std::array<int, 7>{1, 0, 3, 1, 2, 0, 4}.at(b.at(25));
+    EXPECT_EQ(b.at(28), 0) << "not interlaced";
+    return {static_cast<int>(Be32(b, 16)), static_cast<int>(Be32(b, 20)), depth * channels};
 }
 
 // A one-image icon whose bitmap header, colour rows and mask rows agree with its entry.
@@ -134,8 +133,8 @@ void ExpectPicture(const std::filesystem::path& path, const PictureRow& row, int
     case Kind::Bmp:
         found = InspectBmp(bytes);
         break;
-    case Kind::Jpeg:
-        found = InspectJpeg(bytes);
+    case Kind::Png:
+        found = InspectPng(bytes);
         break;
     case Kind::Ico:
         found = InspectIco(bytes);
@@ -181,13 +180,13 @@ const PictureRow Pictures[] = {
     {"ui/pictures/zorbalo.ico",      Kind::Ico,  32,  32,  8},
     {"ui/pictures/table.ico",        Kind::Ico,  32,  32,  8},
     {"ui/pictures/notepad.ico",      Kind::Ico,  16,  16,  8},
-    {"ui/pictures/title.jpg",        Kind::Jpeg, 247, 63,  24},
+    {"ui/pictures/title.png",        Kind::Png,  247, 63,  24},
     {"ui/pictures/pencil.bmp",       Kind::Bmp,  25,  300, 24},
     {"ui/pictures/start.bmp",        Kind::Bmp,  300, 40,  24},
     {"ui/pictures/cup.bmp",          Kind::Bmp,  30,  30,  24},
     {"ui/pictures/highscores.bmp",   Kind::Bmp,  40,  40,  24},
     {"ui/pictures/eraser.bmp",       Kind::Bmp,  29,  39,  24},
-    {"ui/pictures/logo.jpg",         Kind::Jpeg, 75,  41,  24},
+    {"ui/pictures/logo.png",         Kind::Png,  75,  41,  24},
     {"ui/pictures/restart.bmp",      Kind::Bmp,  40,  40,  24},
     {"ui/pictures/exit.bmp",         Kind::Bmp,  61,  35,  8},
     {"ui/pictures/tablebg.bmp",      Kind::Bmp,  355, 459, 24},
@@ -224,10 +223,6 @@ TEST(PictureResources, ListEveryUiPictureOnce) {
         }
     }
     EXPECT_EQ(listed, expected);
-}
-
-std::uint32_t Be32(const Bytes& b, std::size_t at) {
-    return Be16(b, at) << 16 | Be16(b, at + 2);
 }
 
 // The menu icons installed into the icon theme: a PNG with alpha at each size the theme knows.

@@ -105,7 +105,7 @@ TEST_F(HighDpiPicturesTest, ABrokenPictureFailsAsBeforeWhateverItsCompanion) {
 TEST(CompanionName, PutsTheScaleBeforeTheExtension) {
     const std::vector<std::pair<QString, QString>> names{
         {"wurf1.bmp", "wurf1@2x.bmp"},
-        {":/pictures/title.jpg", ":/pictures/title@2x.jpg"},
+        {":/pictures/title.png", ":/pictures/title@2x.png"},
         {"dir.v2/black.bmp", "dir.v2/black@2x.bmp"},
     };
     for (const auto& [name, companion] : names)

@@ -37,8 +37,8 @@ protected:
     // The windows in the order of start-up; error boxes on the way go through the script.
     void Start() {
         Main = std::make_unique<ui::MainWindow>(&Dice);
-        HighscoreWindow =
-            std::make_unique<ui::HighscoreDialog>(Main.get(), Main->CurrentGame().HighscoreFile());
+        HighscoreWindow = std::make_unique<ui::HighscoreDialog>(
+            Main.get(), Main->CurrentGame().HighscoreFile(), Main->HighscoresReadAtStartUp());
         NameEntry = std::make_unique<ui::NameEntryDialog>(Main.get(), Main->CurrentGame(),
                                                           HighscoreWindow.get());
         AboutBox = std::make_unique<ui::AboutDialog>(Main.get());

@@ -47,13 +47,15 @@ QList<Picture> Catalogue() {
         "zorbalo.ico", Folder::Ui, Format::Ico8, [] { return GameIcon(); }, ButtonFace);
     add("table.ico", Folder::Ui, Format::Ico8, TrophyIcon, ButtonFace);
     add("notepad.ico", Folder::Ui, Format::Ico8, NotepadIcon, ButtonFace);
-    add("title.jpg", Folder::Ui, Format::Jpeg, TitleArtwork, Black);
+    add(
+        "title.png", Folder::Ui, Format::Png, [] { return ThroughJpeg(TitleArtwork()); }, Black);
     add("pencil.bmp", Folder::Ui, Format::Bmp24, Pencil, Black, true);
     add("start.bmp", Folder::Ui, Format::Bmp24, StartPrompt, Black);
     add("cup.bmp", Folder::Ui, Format::Bmp24, DiceCup, ButtonFace);
     add("highscores.bmp", Folder::Ui, Format::Bmp24, HighscoreBoard, Black);
     add("eraser.bmp", Folder::Ui, Format::Bmp24, Eraser, Black);
-    add("logo.jpg", Folder::Ui, Format::Jpeg, MakerLogo, Black, true);
+    add(
+        "logo.png", Folder::Ui, Format::Png, [] { return ThroughJpeg(MakerLogo()); }, Black, true);
     add("restart.bmp", Folder::Ui, Format::Bmp24, RestartArrows, Black);
     add("exit.bmp", Folder::Ui, Format::Bmp8, ExitSign, Black);
     add("tablebg.bmp", Folder::Ui, Format::Bmp24, TableBackground, Black);
@@ -66,8 +68,8 @@ QByteArray Encode(const Picture& picture) {
         return Bmp24(picture.Image);
     case Format::Bmp8:
         return Bmp8(picture.Image);
-    case Format::Jpeg:
-        return Jpeg(picture.Image);
+    case Format::Png:
+        return Png(picture.Image);
     case Format::Ico8:
         return Ico8(picture.Image);
     }
@@ -80,8 +82,8 @@ QString FormatName(Format kind) {
         return QStringLiteral("BMP 24-bit");
     case Format::Bmp8:
         return QStringLiteral("BMP 256 colours");
-    case Format::Jpeg:
-        return QStringLiteral("JPEG");
+    case Format::Png:
+        return QStringLiteral("PNG");
     case Format::Ico8:
         return QStringLiteral("ICO 256 colours");
     }

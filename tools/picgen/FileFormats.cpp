@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writers for the exact file formats the game reads (BMP with 24 or 8 bits, 8-bit ICO, JPEG) and
-// PNG.
+// Writers for the exact file formats the game reads (BMP with 24 or 8 bits, 8-bit ICO) and
+// PNG, and the JPEG look the title and logo were once stored with.
 #include "FileFormats.h"
 
 #include "Palette.h"
@@ -156,18 +156,6 @@ QByteArray Ico8(const QImage& source) {
     return out;
 }
 
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0); // smallest file; PNG stays lossless
-    if (!writer.write(image)) {
-        throw std::runtime_error("PNG encoding failed");
-    }
-    return bytes;
-}
-
 QByteArray Jpeg(const QImage& image) {
     QByteArray out;
     QBuffer buffer(&out);
@@ -178,6 +166,26 @@ QByteArray Jpeg(const QImage& image) {
         throw std::runtime_error("JPEG encoding failed: " + writer.errorString().toStdString());
     }
     return out;
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // smallest file; PNG stays lossless
+    if (!writer.write(image)) {
+        throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
+    }
+    return bytes;
+}
+
+QImage ThroughJpeg(const QImage& image) {
+    QImage shown = QImage::fromData(Jpeg(image), "jpg");
+    if (shown.isNull()) {
+        throw std::runtime_error("JPEG decoding failed");
+    }
+    return shown;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writers for the exact file formats the game reads (BMP with 24 or 8 bits, 8-bit ICO, JPEG) and
-// PNG.
+// Writers for the exact file formats the game reads (BMP with 24 or 8 bits, 8-bit ICO) and
+// PNG, and the JPEG look the title and logo were once stored with.
 #pragma once
 
 #include <QByteArray>
@@ -16,7 +16,10 @@ QByteArray Bmp8(const QImage& image);
 // A one-image ICO, 8 bits per pixel with an AND mask cut at half alpha.
 QByteArray Ico8(const QImage& image);
 QByteArray Jpeg(const QImage& image);
+// Lossless and built into the toolkit, so the game loads no image plugin for it.
 QByteArray Png(const QImage& image);
+// The image as a JPEG at full quality shows it: the look of the artwork that was once stored so.
+QImage ThroughJpeg(const QImage& image);
 
 // Writes all bytes or throws std::runtime_error naming the file.
 void WriteFile(const QString& path, const QByteArray& bytes);

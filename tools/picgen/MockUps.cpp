@@ -93,7 +93,7 @@ QImage BoardTop(const PictureSource& load) {
                               .scaled(25, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     p.drawImage(24, 16, pencil);
     p.drawImage(464, 16, pencil);
-    p.drawImage(120, 18, load(QStringLiteral("title.jpg")));
+    p.drawImage(120, 18, load(QStringLiteral("title.png")));
     p.fillRect(QRect(195, 74, 113, 20), Qt::black);
     Text(p, QPointF(197, 89), QStringLiteral("... alea iacta est! "), {13, true}, Qt::red);
     // Two category rows for scale.
@@ -124,7 +124,7 @@ QImage SideColumn(const PictureSource& load) {
     const std::array<Slot, 5> column{{
         {5, 82, "highscores.bmp", QRect(20, 9, 41, 41), false, "highscores", QPoint(8, 64)},
         {92, 81, "eraser.bmp", QRect(25, 13, 40, 43), false, "undo", QPoint(25, 68)},
-        {179, 81, "logo.jpg", QRect(6, 6, 67, 41), true, "example.org", QPoint(10, 59)},
+        {179, 81, "logo.png", QRect(6, 6, 67, 41), true, "example.org", QPoint(10, 59)},
         {266, 81, "restart.bmp", QRect(21, 13, 40, 43), false, "restart", QPoint(22, 64)},
         {353, 78, "exit.bmp", QRect(9, 21, 65, 43), false, "", QPoint()},
     }};

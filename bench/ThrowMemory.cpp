@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Memory over a long session: the game's windows in one process play game after game through
+// their click handlers, every box answered as a player would; resident memory after the first
+// game and after 10,000 throws.
+#include "PlayDirectory.h"
+#include "ui/AboutDialog.h"
+#include "ui/HighscoreDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/NameEntryDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace zorbalo;
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// Closes every modal window once its own event loop runs: the default button of a box, a name
+// and "done" in the name entry, "back" in the table.
+class Player : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isModal()) return false;
+        QTimer::singleShot(0, this, [guarded = QPointer<QDialog>(dialog)] {
+            if (!guarded || !guarded->isVisible()) return;
+            if (auto* box = qobject_cast<QMessageBox*>(guarded.data())) {
+                auto* button = box->defaultButton() ? box->defaultButton() : box->buttons().first();
+                button->click();
+            } else if (auto* entry = qobject_cast<ui::NameEntryDialog*>(guarded.data())) {
+                entry->NameEdit->setText("bench");
+                entry->DoneButton->click();
+            } else if (auto* table = qobject_cast<ui::HighscoreDialog*>(guarded.data())) {
+                table->BackButton->click();
+            } else {
+                guarded->reject();
+            }
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const long throwsToPlay = argc > 1 ? std::stol(argv[1]) : 10000;
+    bench::PlayDirectory play(ZORBALO_ASSETS_DIR);
+    QDir::setCurrent(QString::fromStdString(play.Path().string()));
+
+    ui::MainWindow main;
+    ui::HighscoreDialog highscores(&main, main.CurrentGame().HighscoreFile(),
+                                   main.HighscoresReadAtStartUp());
+    ui::NameEntryDialog nameEntry(&main, main.CurrentGame(), &highscores);
+    ui::AboutDialog about(&main);
+    main.SetWindows(&nameEntry, &highscores, &about);
+    main.show();
+    Player player;
+    app.installEventFilter(&player);
+    QCoreApplication::processEvents();
+
+    const Game& game = main.CurrentGame();
+    auto paint = [] { QCoreApplication::processEvents(); };
+    long throws = 0, afterFirstGame = 0;
+    int games = 0, turn = 0;
+    while (throws < throwsToPlay) {
+        // Every fourth turn uses all three throws with a hold between, the others one.
+        const int throwsThisTurn = turn % 4 == 3 ? 3 : 1;
+        for (int t = 0; t < throwsThisTurn; ++t) {
+            main.ThrowButton->click();
+            paint();
+            ++throws;
+            if (t == 0 && throwsThisTurn > 1) {
+                main.DiceImages[0]->OnClick();
+                paint();
+            }
+        }
+        for (const auto& category : Categories) {
+            if (game.IsFilled(category.Id)) continue;
+            main.CategoryButtons[IndexOf(category.Id)]->OnClick();
+            paint();
+            break;
+        }
+        ++turn;
+        if (game.State().FilledCount == CategoryCount) {
+            ++games;
+            turn = 0;
+            if (games == 1) {
+                afterFirstGame = ResidentKiB();
+                throws = 0; // the 10,000 are counted from here
+            }
+            main.ThrowButton->click(); // a complete card: the next press starts a new game
+            paint();
+        }
+    }
+    const long afterAll = ResidentKiB();
+    const double growthMiB = static_cast<double>(afterAll - afterFirstGame) / 1024.0;
+    std::printf("memory: %ld throws in %d games after the first, in one process\n", throws,
+                games - 1);
+    std::printf("  RSS after the first game:  %8.1f MiB\n", afterFirstGame / 1024.0);
+    std::printf("  RSS after %ld throws:     %8.1f MiB\n", throws, afterAll / 1024.0);
+    std::printf("RSS growth over %ld throws: %+.2f MiB (goal <= +1 MiB)\n", throws, growthMiB);
+    return 0;
+}

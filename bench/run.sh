@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs every benchmark inside an X server with a window manager, as a player's desktop has one.
+# Usage (under xvfb-run): run.sh BUILD_DIR ASSETS_DIR
+set -euo pipefail
+build=$1
+assets=$2
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+sleep 1
+"$build/bench/zorbalo_bench"
+echo
+"$build/bench/zorbalo_startup" "$build/ui/zorbalo" "$build/bench/text_probe" "$assets" "${ROUNDS:-15}"
+echo
+"$build/bench/zorbalo_clicks" "$build/ui/zorbalo" "$assets" "${GAMES:-8}"
+echo
+"$build/bench/zorbalo_memory" "${THROWS:-10000}"
