@@ -67,6 +67,7 @@ void Game::LoadGame() {
         }
     }
     CopyScorecardCounters(record, State_);
+    LoadedFromSave_ = true;
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;
     Board_.ThrowButtonEnabled = record.ThrowEnabled;
