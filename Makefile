@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
               qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
-              faketime clang libclang-rt-14-dev
+              faketime clang libclang-rt-14-dev libsqlite3-dev qt6-charts-dev
 # make fuzz: seconds per fuzz target and writers killed by the kill test.
 FUZZ_SECONDS ?= 600
 KILL_TRIALS  ?= 5000

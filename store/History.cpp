@@ -210,28 +210,56 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
     }
 }
 
+namespace {
+
+void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    int at = 1;
+    sqlite3_bind_int64(s, at++, game.EndedAt);
+    sqlite3_bind_int(s, at++, game.FinalScore);
+    for (auto points : game.Points)
+        sqlite3_bind_int(s, at++, points);
+    sqlite3_bind_int(s, at++, game.UpperBonus);
+    sqlite3_bind_int(s, at++, game.ExtraBonuses);
+    sqlite3_bind_int(s, at++, game.LoadedFromSave ? 1 : 0);
+    if (game.CoachOpen) sqlite3_bind_int(s, at, *game.CoachOpen ? 1 : 0);
+    ++at;
+    if (game.PointsLost) sqlite3_bind_double(s, at, *game.PointsLost);
+    if (const int code = sqlite3_step(s); code != SQLITE_DONE) Fail(db, code);
+}
+
+const std::string& InsertSql() {
+    static const std::string sql = [] {
+        std::string marks = "?";
+        for (int i = 1; i < 2 + 13 + 5; ++i)
+            marks += ", ?";
+        return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
+    }();
+    return sql;
+}
+
+} // namespace
+
 void History::Record(const FinishedGame& game) {
     Guarded("Cannot record the game in the history", [&] {
-        static const std::string sql = [] {
-            std::string marks = "?";
-            for (int i = 1; i < 2 + 13 + 5; ++i)
-                marks += ", ?";
-            return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
-        }();
-        auto insert = Prepare(Db_, sql);
-        auto* s = insert.get();
-        int at = 1;
-        sqlite3_bind_int64(s, at++, game.EndedAt);
-        sqlite3_bind_int(s, at++, game.FinalScore);
-        for (auto points : game.Points)
-            sqlite3_bind_int(s, at++, points);
-        sqlite3_bind_int(s, at++, game.UpperBonus);
-        sqlite3_bind_int(s, at++, game.ExtraBonuses);
-        sqlite3_bind_int(s, at++, game.LoadedFromSave ? 1 : 0);
-        if (game.CoachOpen) sqlite3_bind_int(s, at, *game.CoachOpen ? 1 : 0);
-        ++at;
-        if (game.PointsLost) sqlite3_bind_double(s, at, *game.PointsLost);
-        Step(Db_, insert);
+        auto insert = Prepare(Db_, InsertSql());
+        Insert(Db_, insert.get(), game);
+    });
+}
+
+void History::RecordAll(const std::vector<FinishedGame>& games) {
+    Guarded("Cannot record the games in the history", [&] {
+        Exec(Db_, "BEGIN IMMEDIATE");
+        try {
+            auto insert = Prepare(Db_, InsertSql());
+            for (const auto& game : games)
+                Insert(Db_, insert.get(), game);
+            Exec(Db_, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(Db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     });
 }
 

@@ -29,6 +29,8 @@ public:
     // is set aside and a new one takes the game. Throws StoreError naming the file when the
     // game cannot be written (locked, unwritable).
     void Record(const FinishedGame& game);
+    // Adds many games in one transaction: all of them or none.
+    void RecordAll(const std::vector<FinishedGame>& games);
     // Every game in the order recorded. Throws StoreError as Record does.
     std::vector<FinishedGame> ReadAll();
     // The message about a file set aside since the last call, or "" when none was.

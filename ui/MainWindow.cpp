@@ -5,12 +5,14 @@
 #include "AppTitle.h"
 #include "EventBoundary.h"
 #include "HighscoreDialog.h"
+#include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <chrono>
 
 namespace zorbalo::ui {
 
@@ -160,7 +162,11 @@ void MainWindow::ToggleHold(int die) {
     Run([this, die] { Game_.ToggleHold(die); });
 }
 void MainWindow::Enter(CategoryId c) {
+    const bool lastOpen = Game_.State().FilledCount == CategoryCount - 1;
+    const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
     Run([this, c] { Game_.Enter(c); });
+    if (lastOpen && Game_.State().FilledCount == CategoryCount) RecordFinishedGame(endedAt.count());
 }
 void MainWindow::ReportBonus() {
     Run([this] { Game_.ReportBonus(); });

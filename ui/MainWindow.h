@@ -19,6 +19,8 @@ namespace zorbalo::ui {
 class NameEntryDialog;
 class HighscoreDialog;
 class AboutDialog;
+class HistoryRecorder;
+class StatisticsWindow;
 
 class MainWindow : public QMainWindow, private WindowPort {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
     void ReportBonus();
     void Undo();
     void OpenHighscores();
+    void ShowStatistics();
     void Restart();
     void SaveGame();
     void LoadGame();
@@ -107,6 +110,7 @@ public:
     QAction* UndoAction;
     QAction* ShowHighscoresAction;
     QAction* ResetHighscoresAction;
+    QAction* StatisticsAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;
@@ -136,6 +140,8 @@ private:
     bool ConfirmQuit();
     void BossGone();
     void ShowHelpTopic(const QString& topic);
+    // Once, after the entry that ended a game.
+    void RecordFinishedGame(std::int64_t endedAt);
 
     std::unique_ptr<ClockDice> OwnDice_;
     QtPictures Pictures_;
@@ -148,6 +154,9 @@ private:
     class HelpViewer* Help_ = nullptr;
     bool RestoreHandlerInstalled_ = false;
     bool QuitConfirmed_ = false;
+    // Both made at first need: start-up does not open the history.
+    std::unique_ptr<HistoryRecorder> History_;
+    StatisticsWindow* Statistics_ = nullptr;
 };
 
 } // namespace zorbalo::ui
