@@ -151,8 +151,6 @@ void History::Open() {
     // Another program's database is no history of ours, even when it is whole.
     if (version == 0 && QueryInt(Db_, "SELECT count(*) FROM sqlite_schema") != 0)
         throw SqliteFailure{SQLITE_NOTADB, "not a game history"};
-    if (QueryText(Db_, "PRAGMA quick_check") != "ok")
-        throw SqliteFailure{SQLITE_CORRUPT, "database disk image is malformed"};
     // A commit then costs one flush of the log, and a crash loses at most the game being written.
     Exec(Db_, "PRAGMA journal_mode = WAL");
     Exec(Db_, "PRAGMA synchronous = FULL");
@@ -265,6 +263,10 @@ void History::RecordAll(const std::vector<FinishedGame>& games) {
 
 std::vector<FinishedGame> History::ReadAll() {
     return Guarded("Cannot read the game history", [&] {
+        // Checked where every game is read anyway; a record finds damage only where it writes,
+        // which keeps the end of a game quick.
+        if (QueryText(Db_, "PRAGMA quick_check") != "ok")
+            throw SqliteFailure{SQLITE_CORRUPT, "database disk image is malformed"};
         auto select = Prepare(Db_, "SELECT " + GameColumns() + " FROM games ORDER BY id");
         auto* s = select.get();
         std::vector<FinishedGame> games;

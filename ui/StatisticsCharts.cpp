@@ -11,7 +11,6 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -78,11 +77,15 @@ QValueAxis* CountAxis(double high, int ticks) {
 
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     auto* chart = GameChart("final scores over time");
-    auto* scores = new QScatterSeries;
+    // Dots of a line series without its line: a scatter series makes an item of every dot and
+    // takes seconds for thousands of games.
+    auto* scores = new QLineSeries;
     scores->setName("final score");
-    scores->setMarkerSize(5);
-    scores->setColor(Green);
-    scores->setBorderColor(Green);
+    QPen dots(Green, 1);
+    dots.setStyle(Qt::NoPen);
+    scores->setPen(dots);
+    scores->setPointsVisible(true);
+    scores->setMarkerSize(3);
     auto* average = new QLineSeries;
     average->setName(QString("average of %1 games").arg(MovingAverageWindow));
     average->setPen(QPen(Red, 2.5));
@@ -102,6 +105,7 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     average->replace(averagePoints);
     chart->addSeries(scores);
     chart->addSeries(average);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeCircle);
 
     auto* time = new QDateTimeAxis;
     const QDateTime first = games.empty() ? QDateTime::currentDateTime()

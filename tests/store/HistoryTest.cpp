@@ -257,6 +257,10 @@ TEST_F(HistoryTest, ALockedFileIsWaitedForBrieflyThenReportedAndLeftAlone) {
     const std::string error = StoreErrorOf([&] { history.Record(Game(2)); });
     EXPECT_NE(error.find("in use by another program"), std::string::npos) << error;
     EXPECT_NE(error.find(Quoted(File)), std::string::npos) << error;
+    EXPECT_NE(StoreErrorOf([&] {
+                  history.RecordAll({Game(4), Game(5)});
+              }).find("in use"),
+              std::string::npos);
     EXPECT_EQ(history.TakeNotice(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 
@@ -264,7 +268,7 @@ TEST_F(HistoryTest, ALockedFileIsWaitedForBrieflyThenReportedAndLeftAlone) {
     int status = 0;
     ::waitpid(child, &status, 0);
     history.Record(Game(3));
-    const auto games = history.ReadAll();
+    const auto games = history.ReadAll(); // none of the games refused while locked
     ASSERT_EQ(games.size(), 3u);
     EXPECT_EQ(games[0], Game(1));
     EXPECT_EQ(games[1].FinalScore, Game(1).FinalScore + 1000);
