@@ -68,9 +68,12 @@ pictures: deps
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
 
-# A real game played with the mouse under Xvfb, its about box and a help topic, photographed.
+# A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
+# and the statistics window over a generated history of 300 games.
 screenshot: build
+	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
