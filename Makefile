@@ -1,22 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and the Debian package.
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
-PLAY_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zorbalo
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
-              faketime clang libclang-rt-14-dev libsqlite3-dev qt6-charts-dev
+              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
+              clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
+              qt6-svg-dev libsqlite3-dev qt6-charts-dev
 # make fuzz: seconds per fuzz target and writers killed by the kill test.
 FUZZ_SECONDS ?= 600
 KILL_TRIALS  ?= 5000
 
-.PHONY: run test build deps play display pictures screenshot bench fuzz format clean
+.PHONY: run test build deps display package pictures screenshot bench fuzz format clean
 
-run: display build play
-	cd "$(PLAY_DIR)" && exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
+# The program prepares its play directory from the data staged next to it in the build.
+run: display build
+	exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
 
 display:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -45,11 +46,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target zorbalo
 
-# The player's files (highscores, saved game) are never overwritten; pictures and help are refreshed.
-play:
-	mkdir -p "$(PLAY_DIR)"
-	cp assets/*.bmp assets/ZORBALOHELP.HLP "$(PLAY_DIR)/"
-	[ -e "$(PLAY_DIR)/khighs.dat" ] || cp assets/khighs.dat "$(PLAY_DIR)/"
+# The Debian package, built into $(BUILD)/.
+package: build
+	cmake --build $(BUILD) -j $(JOBS) --target zorbalo_manual zorbalo_changelog
+	cd $(BUILD) && cpack -G DEB
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -66,13 +66,13 @@ deps:
 pictures: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
-	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --sheet docs/pictures.png
+	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
 # and the statistics window over a generated history of 300 games.
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
-	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
 
 bench: deps

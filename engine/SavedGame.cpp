@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Int32.h"
 #include "SavedGameCheck.h"
+#include "store/Quote.h"
 #include "store/SaveRecord.h"
 
 #include <charconv>
@@ -18,7 +19,7 @@ std::int32_t CellPoints(const std::string& cell) {
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
     if (error != std::errc{} || end != cell.data() + cell.size())
-        throw std::runtime_error("'" + cell + "' is not a valid integer value");
+        throw std::runtime_error(store::QuoteForMessage(cell) + " is not a valid integer value");
     return value;
 }
 

@@ -44,6 +44,8 @@ bool DiceFit(const store::SaveRecord& record) {
 
 bool IsReachableRecord(const store::SaveRecord& record) {
     if (record.ThrowCount < 0 || record.ThrowCount > MaxThrows || !DiceFit(record)) return false;
+    // The third throw locks the button; an open one would count a fourth.
+    if (record.ThrowCount == MaxThrows && record.ThrowEnabled) return false;
 
     std::int32_t filled = 0, upperFilled = 0, upperSum = 0, sum = 0, extraPlaces = 0;
     for (const auto& category : Categories) {

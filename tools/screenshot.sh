@@ -2,23 +2,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few moves of a real game under Xvfb with the mouse and photographs the window, then
 # opens the about box and a help topic from the menu and photographs them too.
-# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR
+# At SCALE 2 (200 %) only the game is photographed, into screenshot@2x.png.
+# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE]
 set -euo pipefail
 self=$(realpath "$0")
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
-    out=$3
+    play=$3
+    out=$4
+    scale=$5
+    suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
+    export QT_SCALE_FACTOR=$scale
     # A frozen clock gives the clock-seeded dice the same faces on every run, so that two
     # screenshots of the same moves can be compared pixel by pixel.
-    faketime -f '2026-01-01 12:00:00' "$binary" &
+    faketime -f '2026-01-01 12:00:00' "$binary" --dir "$play" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    menu=$((HEIGHT - 441))
+    menu=$((HEIGHT - 441 * scale))
     # Points inside the client area, which starts below the menu bar.
     click() {
-        xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1
+        xdotool mousemove $((X + $1 * scale)) $((Y + menu + $2 * scale)) click 1
         sleep 0.3
     }
     throw() { click 83 393; }
@@ -31,9 +36,13 @@ if [ "${1:-}" = --inside ]; then
     throw; upper 3
     throw; upper 0
     throw; die 1; throw
-    xdotool mousemove $((X + 395)) $((Y + menu + 171))
+    xdotool mousemove $((X + 395 * scale)) $((Y + menu + 171 * scale))
     sleep 0.5
-    import -window "$window" "$out/screenshot.png"
+    import -window "$window" "$out/screenshot$suffix.png"
+    if [ "$scale" != 1 ]; then
+        kill "$pid"
+        exit 0
+    fi
 
     # The rules from the "?" menu, by its accelerators.
     xdotool windowfocus --sync "$window"
@@ -58,10 +67,12 @@ fi
 binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
+scale=${4:-1}
 mkdir -p "$out"
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
 cd "$play"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$out"
-echo "wrote screenshot.png, help.png and about.png into $out"
+screen="$((1024 * scale))x$((768 * scale))x24"
+xvfb-run -a -s "-screen 0 $screen" bash "$self" --inside "$binary" "$play" "$out" "$scale"
+echo "wrote the screenshots into $out"

@@ -4,6 +4,7 @@
 
 #include "AboutTexts.h"
 #include "MessageBox.h"
+#include "PictureFiles.h"
 
 namespace zorbalo::ui {
 
@@ -40,7 +41,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     Logo = new Image(Frame);
     Logo->setObjectName("Image1");
     Logo->setGeometry(184, 24, 81, 41);
-    Logo->SetPicture(QPixmap(":/pictures/logo.jpg"));
+    Logo->SetPicture(StoredPicture(":/pictures/logo.jpg"));
     GreetingsTitle = AboutLabel(Frame, "Label6", {104, 152, 58, 13}, "greetings to:");
     GreetingsLine1 = AboutLabel(Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
     GreetingsLine2 = AboutLabel(Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);

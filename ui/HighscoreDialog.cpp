@@ -4,6 +4,7 @@
 
 #include "EventBoundary.h"
 #include "MessageBox.h"
+#include "PictureFiles.h"
 #include "store/HighscoreFile.h"
 
 #include <QContextMenuEvent>
@@ -44,7 +45,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file)
     Background = new Image(this);
     Background->setObjectName("Image1");
     Background->setGeometry(-2, -2, 355, 459);
-    Background->SetPicture(QPixmap(":/pictures/tablebg.bmp"));
+    Background->SetPicture(StoredPicture(":/pictures/tablebg.bmp"));
 
     const QFont tableFont = PixelFont("MS Sans Serif", 13, true);
     const QColor text = palette().color(QPalette::WindowText);

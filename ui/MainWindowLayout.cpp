@@ -2,6 +2,7 @@
 // The main window's widgets at their places: frame, scorecard, dice tray, side column and menu.
 #include "AboutTexts.h"
 #include "MainWindow.h"
+#include "PictureFiles.h"
 
 #include <QMenuBar>
 
@@ -73,7 +74,7 @@ Label* Triangle(QWidget* parent, const char* name, QPoint at, const QString& sym
 Image* MakeImage(QWidget* parent, const char* name, QRect place, const QString& resource = {}) {
     auto* image = Named(new Image(parent), name);
     Place(image, place.x(), place.y(), place.width(), place.height());
-    if (!resource.isEmpty()) image->SetPicture(QPixmap(resource));
+    if (!resource.isEmpty()) image->SetPicture(StoredPicture(resource));
     return image;
 }
 
@@ -173,7 +174,7 @@ void MainWindow::BuildBoard() {
         Place(*image, left, 16, 25, 297);
         (*image)->SetStretch(true);
         (*image)->SetTransparent(true);
-        (*image)->SetPicture(QPixmap(":/pictures/pencil.bmp"));
+        (*image)->SetPicture(StoredPicture(":/pictures/pencil.bmp"));
     }
 }
 
@@ -191,7 +192,7 @@ void MainWindow::BuildTray() {
     ThrowButton->setIconSize(QSize(30, 30));
     ThrowButton->setToolTip("throw the dice.");
     ThrowButton->setFocusPolicy(Qt::TabFocus);
-    StoredGlyph_ = QPixmap(":/pictures/cup.bmp");
+    StoredGlyph_ = StoredPicture(":/pictures/cup.bmp");
     ThrowButton->setIcon(QIcon(StoredGlyph_));
     connect(ThrowButton, &QPushButton::clicked, this, [this] { Throw(); });
 
@@ -249,7 +250,7 @@ void MainWindow::BuildSideColumn() {
     Place(LogoPicture, 6, 6, 67, 41);
     LogoPicture->SetStretch(true);
     LogoPicture->SetTransparent(true);
-    LogoPicture->SetPicture(QPixmap(":/pictures/logo.jpg"));
+    LogoPicture->SetPicture(StoredPicture(":/pictures/logo.jpg"));
     LogoPicture->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
     LinkPanel->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
     LinkLabel =

@@ -3,19 +3,14 @@
 #include "QtPorts.h"
 
 #include "MessageBox.h"
+#include "PictureFiles.h"
 
-#include <QImageReader>
+#include <QGuiApplication>
 
 namespace zorbalo::ui {
 
 std::shared_ptr<const Picture> QtPictures::Load(const std::string& file) {
-    const QString name = QString::fromStdString(file);
-    QImageReader reader(name, "bmp");
-    QImage image = reader.read();
-    if (image.isNull())
-        throw PictureError("Cannot load picture \"" + file +
-                           "\": " + reader.errorString().toStdString());
-    return std::make_shared<QtPicture>(QPixmap::fromImage(std::move(image)));
+    return std::make_shared<QtPicture>(ReadPictureFile(file, qGuiApp->devicePixelRatio()));
 }
 
 QPixmap PixmapOf(const PictureSlot& slot) {

@@ -16,7 +16,8 @@ public:
     QPixmap Pixmap;
 };
 
-// Loads bitmap files by bare name from the working directory, every time they are asked for.
+// Loads bitmap files by bare name from the working directory, every time they are asked for,
+// with their "@2x" companions on a high-DPI screen.
 class QtPictures : public PicturePort {
 public:
     std::shared_ptr<const Picture> Load(const std::string& file) override;

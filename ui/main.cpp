@@ -4,6 +4,7 @@
 #include "HighscoreDialog.h"
 #include "MainWindow.h"
 #include "NameEntryDialog.h"
+#include "PlayDirectory.h"
 
 #include <QApplication>
 
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // No application display name: the platform would append it to every window title.
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
+    QGuiApplication::setDesktopFileName("org.example.zorbalo");
+
+    // The game reads and writes its files in the working directory, so it plays in there.
+    if (!EnterPlayDirectory(QApplication::arguments(), InstalledDataDirs())) return 1;
 
     MainWindow Main; // reads the highscore file, then the start state
     HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile());

@@ -182,6 +182,7 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefused) {
         {"throw count 4", threw(4, {1, 2, 3, 4, 5})},
         {"throw count -4", threw(-4, {1, 2, 3, 4, 5})},
         {"throw count INT_MAX", threw(INT_MAX, {1, 1, 1, 1, 1})},
+        {"a fourth throw open", threw(3, {1, 2, 3, 4, 5})}, // the record leaves the button open
         {"a face of 9", threw(1, {1, 9, 2, 3, 4})},
         {"a face of 0", threw(2, {0, 1, 2, 3, 4})},
         {"no faces after a throw", threw(1, {-1, -1, -1, -1, -1})},

@@ -124,10 +124,11 @@ void PrintTo(const PictureRow& row, std::ostream* out) {
 
 class PictureFileTest : public ::testing::TestWithParam<PictureRow> {};
 
-TEST_P(PictureFileTest, HasItsSizeAndFormat) {
-    const PictureRow& row = GetParam();
-    const Bytes bytes = ReadAll(Root / row.Path);
-    ASSERT_GT(bytes.size(), 32u) << row.Path << " missing or truncated";
+// Checks the file at path against the row's format and the given size.
+void ExpectPicture(const std::filesystem::path& path, const PictureRow& row, int scale) {
+    SCOPED_TRACE(path.string());
+    const Bytes bytes = ReadAll(Root / path);
+    ASSERT_GT(bytes.size(), 32u) << path << " missing or truncated";
     Found found;
     switch (row.Type) {
     case Kind::Bmp:
@@ -140,9 +141,24 @@ TEST_P(PictureFileTest, HasItsSizeAndFormat) {
         found = InspectIco(bytes);
         break;
     }
-    EXPECT_EQ(found.Width, row.Width);
-    EXPECT_EQ(found.Height, row.Height);
+    EXPECT_EQ(found.Width, row.Width * scale);
+    EXPECT_EQ(found.Height, row.Height * scale);
     EXPECT_EQ(found.Bits, row.Bits);
+}
+
+TEST_P(PictureFileTest, HasItsSizeAndFormat) {
+    ExpectPicture(GetParam().Path, GetParam(), 1);
+}
+
+// "wurf1.bmp" becomes "wurf1@2x.bmp".
+std::filesystem::path Companion(const std::filesystem::path& path) {
+    return path.parent_path() / (path.stem().string() + "@2x" + path.extension().string());
+}
+
+// The game draws a companion in place of its picture on a high-DPI screen: same format, twice
+// the size; one of another size would be ignored there.
+TEST_P(PictureFileTest, HasACompanionOfTwiceItsSizeForHighDpiScreens) {
+    ExpectPicture(Companion(GetParam().Path), GetParam(), 2);
 }
 
 // clang-format off
@@ -204,9 +220,30 @@ TEST(PictureResources, ListEveryUiPictureOnce) {
         const std::filesystem::path path(row.Path);
         if (path.parent_path() == "ui/pictures") {
             expected.insert(path.filename());
+            expected.insert(Companion(path).filename());
         }
     }
     EXPECT_EQ(listed, expected);
+}
+
+std::uint32_t Be32(const Bytes& b, std::size_t at) {
+    return Be16(b, at) << 16 | Be16(b, at + 2);
+}
+
+// The menu icons installed into the icon theme: a PNG with alpha at each size the theme knows.
+TEST(DesktopIcons, EveryThemeSizeIsATransparentPngOfThatSize) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const auto path =
+            Root / "dist/icons" / (std::to_string(size) + "x" + std::to_string(size) + ".png");
+        SCOPED_TRACE(path.string());
+        const Bytes b = ReadAll(path);
+        ASSERT_GT(b.size(), 33u) << "missing or truncated";
+        EXPECT_EQ(Be32(b, 0), 0x89504e47u) << "PNG signature";
+        EXPECT_EQ(Be32(b, 12), 0x49484452u) << "IHDR first";
+        EXPECT_EQ(Be32(b, 16), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(Be32(b, 20), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(b.at(25), 6) << "RGBA";
+    }
 }
 
 // The colour of pixel (x, y) of a 24-bit bottom-up BMP, as 0xRRGGBB.

@@ -7,8 +7,9 @@ self=$(realpath "$0")
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
-    shot=${3:-}
-    "$binary" &
+    play=$3
+    shot=${4:-}
+    "$binary" --dir "$play" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     echo "window $window mapped: $(xdotool getwindowname "$window")"
@@ -47,4 +48,4 @@ play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
 cd "$play"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "${3:-}"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$play" "${3:-}"

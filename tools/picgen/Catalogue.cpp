@@ -3,8 +3,10 @@
 #include "Catalogue.h"
 
 #include "FileFormats.h"
+#include "Paint.h"
 #include "Pictures.h"
 
+#include <functional>
 #include <utility>
 
 namespace picgen {
@@ -15,35 +17,46 @@ const QColor ButtonFace(240, 240, 240);
 
 } // namespace
 
+QString AtScale(const QString& name, int scale) {
+    if (scale == 1) return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
 QList<Picture> Catalogue() {
     QList<Picture> all;
-    const auto add = [&all](const char* name, Folder where, Format kind, QImage image,
-                            QColor backdrop, bool keyed = false) {
-        all.append({QString::fromLatin1(name), where, kind, std::move(image), backdrop, keyed});
+    const auto add = [&all](const QString& name, Folder where, Format kind,
+                            const std::function<QImage()>& draw, QColor backdrop,
+                            bool keyed = false) {
+        all.append({name, where, kind, draw(), backdrop, keyed, 1});
+        const DrawingScale twice(2);
+        all.append({AtScale(name, 2), where, kind, draw(), backdrop, keyed, 2});
     };
-    add("black.bmp", Folder::Assets, Format::Bmp24, EmptyPlace(), Black);
+    add("black.bmp", Folder::Assets, Format::Bmp24, EmptyPlace, Black);
     for (bool held : {false, true}) {
         for (int face = 1; face <= 6; ++face) {
             const QString name = QStringLiteral("%1%2.bmp").arg(held ? "wurfx" : "wurf").arg(face);
-            all.append({name, Folder::Assets, Format::Bmp24, DieFace(face, held), Black});
+            add(
+                name, Folder::Assets, Format::Bmp24, [=] { return DieFace(face, held); }, Black);
         }
     }
-    add("becher.bmp", Folder::Assets, Format::Bmp24, DiceCup(), ButtonFace);
-    add("schloss.bmp", Folder::Assets, Format::Bmp24, Padlock(), ButtonFace);
+    add("becher.bmp", Folder::Assets, Format::Bmp24, DiceCup, ButtonFace);
+    add("schloss.bmp", Folder::Assets, Format::Bmp24, Padlock, ButtonFace);
 
-    add("zorbalo.ico", Folder::Ui, Format::Ico8, GameIcon(), ButtonFace);
-    add("table.ico", Folder::Ui, Format::Ico8, TrophyIcon(), ButtonFace);
-    add("notepad.ico", Folder::Ui, Format::Ico8, NotepadIcon(), ButtonFace);
-    add("title.jpg", Folder::Ui, Format::Jpeg, TitleArtwork(), Black);
-    add("pencil.bmp", Folder::Ui, Format::Bmp24, Pencil(), Black, true);
-    add("start.bmp", Folder::Ui, Format::Bmp24, StartPrompt(), Black);
-    add("cup.bmp", Folder::Ui, Format::Bmp24, DiceCup(), ButtonFace);
-    add("highscores.bmp", Folder::Ui, Format::Bmp24, HighscoreBoard(), Black);
-    add("eraser.bmp", Folder::Ui, Format::Bmp24, Eraser(), Black);
-    add("logo.jpg", Folder::Ui, Format::Jpeg, MakerLogo(), Black, true);
-    add("restart.bmp", Folder::Ui, Format::Bmp24, RestartArrows(), Black);
-    add("exit.bmp", Folder::Ui, Format::Bmp8, ExitSign(), Black);
-    add("tablebg.bmp", Folder::Ui, Format::Bmp24, TableBackground(), Black);
+    add(
+        "zorbalo.ico", Folder::Ui, Format::Ico8, [] { return GameIcon(); }, ButtonFace);
+    add("table.ico", Folder::Ui, Format::Ico8, TrophyIcon, ButtonFace);
+    add("notepad.ico", Folder::Ui, Format::Ico8, NotepadIcon, ButtonFace);
+    add("title.jpg", Folder::Ui, Format::Jpeg, TitleArtwork, Black);
+    add("pencil.bmp", Folder::Ui, Format::Bmp24, Pencil, Black, true);
+    add("start.bmp", Folder::Ui, Format::Bmp24, StartPrompt, Black);
+    add("cup.bmp", Folder::Ui, Format::Bmp24, DiceCup, ButtonFace);
+    add("highscores.bmp", Folder::Ui, Format::Bmp24, HighscoreBoard, Black);
+    add("eraser.bmp", Folder::Ui, Format::Bmp24, Eraser, Black);
+    add("logo.jpg", Folder::Ui, Format::Jpeg, MakerLogo, Black, true);
+    add("restart.bmp", Folder::Ui, Format::Bmp24, RestartArrows, Black);
+    add("exit.bmp", Folder::Ui, Format::Bmp8, ExitSign, Black);
+    add("tablebg.bmp", Folder::Ui, Format::Bmp24, TableBackground, Black);
     return all;
 }
 

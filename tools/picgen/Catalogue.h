@@ -20,9 +20,13 @@ struct Picture {
     QImage Image;
     QColor Backdrop;    // what the game shows around or under it
     bool Keyed = false; // the colour of the bottom-left pixel is made transparent
+    int Scale = 1;      // 2 for the high-DPI companion named with "@2x"
 };
 
+// Every picture, each followed by its high-DPI companion.
 QList<Picture> Catalogue();
+// "wurf1.bmp" becomes "wurf1@2x.bmp".
+QString AtScale(const QString& name, int scale);
 QByteArray Encode(const Picture& picture);
 QString FormatName(Format kind);
 

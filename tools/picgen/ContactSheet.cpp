@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The contact sheet: every written picture at real and double size on what it sits on.
+// The contact sheet: every written picture and its @2x companion on what it sits on.
 #include "ContactSheet.h"
 
 #include "MockUps.h"
@@ -55,16 +55,19 @@ QList<Cell> Cells(const QList<Picture>& pictures, const PictureSource& load) {
     Folder previous = Folder::Ui;
     bool first = true;
     for (const Picture& picture : pictures) {
+        if (picture.Scale != 1) continue;
         QImage image = load(picture.Name);
+        QImage twice = load(AtScale(picture.Name, 2));
         if (picture.Keyed) {
             image = KeyedOut(image);
+            twice = KeyedOut(twice);
         }
-        Cell cell{picture.Name,
+        Cell cell{picture.Name + QStringLiteral(" + @2x"),
                   QStringLiteral("%1 x %2, %3")
                       .arg(image.width())
                       .arg(image.height())
                       .arg(FormatName(picture.Kind)),
-                  {image, Doubled(image)},
+                  {image, twice},
                   picture.Backdrop,
                   {}};
         if (first || picture.Where != previous) {
@@ -140,6 +143,7 @@ QImage ContactSheet(const QList<Picture>& pictures, const QString& assetsDir,
                 if (image.isNull()) {
                     throw std::runtime_error("cannot read back " + name.toStdString());
                 }
+                image.setDevicePixelRatio(1); // the sheet shows every pixel, as "@2x" would not
                 return image;
             }
         }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The contact sheet: every written picture at real and double size on what it sits on.
+// The contact sheet: every written picture and its @2x companion on what it sits on.
 #pragma once
 
 #include "Catalogue.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writers for the exact file formats the game reads: BMP with 24 or 8 bits, 8-bit ICO and JPEG.
+// Writers for the exact file formats the game reads (BMP with 24 or 8 bits, 8-bit ICO, JPEG) and
+// PNG.
 #include "FileFormats.h"
 
 #include "Palette.h"
@@ -153,6 +154,18 @@ QByteArray Ico8(const QImage& source) {
         out.append(row);
     }
     return out;
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // smallest file; PNG stays lossless
+    if (!writer.write(image)) {
+        throw std::runtime_error("PNG encoding failed");
+    }
+    return bytes;
 }
 
 QByteArray Jpeg(const QImage& image) {

@@ -20,13 +20,18 @@ void IconDie(QPainter& p, QPointF centre, double angle, const DieLook& look, int
 
 } // namespace
 
-QImage GameIcon() {
-    QImage image = TransparentCanvas(32, 32);
-    Painter p(&image);
+void DrawGameIcon(QPainter& p) {
     const DieLook red{QColor(245, 60, 50), QColor(170, 0, 0), QColor(50, 0, 0)};
     const DieLook green{QColor(70, 215, 90), QColor(0, 120, 30), QColor(0, 40, 0)};
     IconDie(p, QPointF(11.5, 11.5), -14, red, 5);
     IconDie(p, QPointF(20.5, 20.5), 10, green, 3);
+}
+
+QImage GameIcon(int size) {
+    QImage image = TransparentCanvas(size, size);
+    Painter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    DrawGameIcon(p);
     return image;
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* Family = "Liberation Sans";
 // Outlines are taken at this size and scaled, so fractional sizes need no hinted glyphs.
 constexpr int OutlineSize = 256;
+int Scale = 1;
 
 QFont OutlineFont(bool bold, bool italic) {
     QFont font(QString::fromLatin1(Family));
@@ -60,15 +61,25 @@ QPainterPath CentredOn(const QPainterPath& path, QPointF centre) {
 }
 
 QImage Canvas(int width, int height, QColor background) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * Scale, height * Scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(Scale);
     image.fill(background);
     return image;
 }
 
 QImage TransparentCanvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * Scale, height * Scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+DrawingScale::DrawingScale(int factor) : Previous_(Scale) {
+    Scale = factor;
+}
+
+DrawingScale::~DrawingScale() {
+    Scale = Previous_;
 }
 
 Painter::Painter(QImage* image) : QPainter(image) {

@@ -29,8 +29,21 @@ QPainterPath TextPath(const QString& text, const TextStyle& style);
 // Moves a path so that the centre of its bounding box lands on the given point.
 QPainterPath CentredOn(const QPainterPath& path, QPointF centre);
 
+// Canvases take their size in points; within a DrawingScale they hold that many more pixels and
+// carry it as their device pixel ratio, so the same drawing comes out sharp for high-DPI screens.
 QImage Canvas(int width, int height, QColor background);
 QImage TransparentCanvas(int width, int height);
+
+class DrawingScale {
+public:
+    explicit DrawingScale(int factor);
+    ~DrawingScale();
+    DrawingScale(const DrawingScale&) = delete;
+    DrawingScale& operator=(const DrawingScale&) = delete;
+
+private:
+    int Previous_;
+};
 
 // An antialiased painter on an image.
 class Painter : public QPainter {

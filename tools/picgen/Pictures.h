@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace picgen {
 
@@ -24,8 +25,10 @@ QImage MakerLogo();
 QImage RestartArrows();
 QImage ExitSign();
 
-// Icons.cpp: window icons, drawn on transparency.
-QImage GameIcon();
+// Icons.cpp: window icons, drawn on transparency; the game's icon at any size for the desktop.
+QImage GameIcon(int size = 32);
+// The game's icon on any painter, on a 32 x 32 grid; GameIcon and the scalable icon use it.
+void DrawGameIcon(QPainter& p);
 QImage TrophyIcon();
 QImage NotepadIcon();
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// picgen: draws every picture of the game and writes the files, the resource list and a sheet.
+// picgen: draws every picture of the game and writes the files, the resource list, the desktop
+// icons and two sheets.
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 #include "FileFormats.h"
 #include "Paint.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
@@ -18,20 +18,8 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: picgen --assets DIR --ui DIR --sheet FILE.png\n", stderr);
+    std::fputs("usage: picgen --assets DIR --ui DIR --icons DIR --sheet FILE.png\n", stderr);
     return 2;
-}
-
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0); // smallest file; PNG stays lossless
-    if (!writer.write(image)) {
-        throw std::runtime_error("PNG encoding failed");
-    }
-    return bytes;
 }
 
 } // namespace
@@ -42,6 +30,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QString assetsDir;
     QString uiDir;
+    QString iconsDir;
     QString sheetPath;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -49,13 +38,16 @@ int main(int argc, char* argv[]) {
             assetsDir = args[i + 1];
         } else if (args[i] == QLatin1String("--ui")) {
             uiDir = args[i + 1];
+        } else if (args[i] == QLatin1String("--icons")) {
+            iconsDir = args[i + 1];
         } else if (args[i] == QLatin1String("--sheet")) {
             sheetPath = args[i + 1];
         } else {
             return Usage();
         }
     }
-    if (args.size() != 7 || assetsDir.isEmpty() || uiDir.isEmpty() || sheetPath.isEmpty()) {
+    if (args.size() != 9 || assetsDir.isEmpty() || uiDir.isEmpty() || iconsDir.isEmpty() ||
+        sheetPath.isEmpty()) {
         return Usage();
     }
     QString error;
@@ -64,7 +56,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     try {
-        for (const QString& dir : {assetsDir, uiDir, QFileInfo(sheetPath).path()}) {
+        for (const QString& dir : {assetsDir, uiDir, iconsDir, QFileInfo(sheetPath).path()}) {
             if (!QDir().mkpath(dir)) {
                 throw std::runtime_error("cannot create " + dir.toStdString());
             }
@@ -80,8 +72,15 @@ int main(int argc, char* argv[]) {
         const QString qrc = QDir(uiDir).filePath(QStringLiteral("pictures.qrc"));
         picgen::WriteFile(qrc, picgen::ResourceFile(pictures));
         std::printf("%s\n", qPrintable(qrc));
-        picgen::WriteFile(sheetPath, Png(picgen::ContactSheet(pictures, assetsDir, uiDir)));
+        picgen::WriteFile(sheetPath, picgen::Png(picgen::ContactSheet(pictures, assetsDir, uiDir)));
         std::printf("%s\n", qPrintable(sheetPath));
+        for (const QString& path : picgen::WriteDesktopIcons(iconsDir)) {
+            std::printf("%s\n", qPrintable(path));
+        }
+        // The icon sheet goes next to the contact sheet.
+        const QString iconSheet = QFileInfo(sheetPath).dir().filePath(QStringLiteral("icons.png"));
+        picgen::WriteFile(iconSheet, picgen::Png(picgen::DesktopIconSheet(iconsDir)));
+        std::printf("%s\n", qPrintable(iconSheet));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "picgen: %s\n", failure.what());
         return 1;
