@@ -7,8 +7,9 @@ self=$(realpath "$0")
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
-    out=$3
-    "$binary" &
+    play=$3
+    out=$4
+    "$binary" --dir "$play" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -34,5 +35,5 @@ cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
 # A fixed seed and end, so the picture is the same on every run.
 "$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
 cd "$play"
-TZ=UTC xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$out"
+TZ=UTC xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$play" "$out"
 echo "wrote $out"
