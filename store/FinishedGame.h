@@ -3,10 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace zorbalo::store {
+
+// Where zorbalo, the five of a kind, stands among the points of a finished game.
+inline constexpr std::size_t ZorbaloIndex = 11;
 
 struct FinishedGame {
     std::int64_t EndedAt = 0; // seconds since 1970-01-01 UTC

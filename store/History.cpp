@@ -229,8 +229,10 @@ void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
 
 const std::string& InsertSql() {
     static const std::string sql = [] {
+        // One mark for each column, after the first.
         std::string marks = "?";
-        for (int i = 1; i < 2 + 13 + 5; ++i)
+        for (auto at = GameColumns().find(','); at != std::string::npos;
+             at = GameColumns().find(',', at + 1))
             marks += ", ?";
         return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
     }();

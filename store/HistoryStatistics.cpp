@@ -28,7 +28,7 @@ HistorySummary Summarize(const std::vector<FinishedGame>& games, std::size_t las
         for (std::size_t i = 0; i < game.Points.size(); ++i)
             summary.CategoryAverage[i] += game.Points[i];
         if (game.UpperBonus > 0) ++bonuses;
-        if (game.Points[11] > 0) ++zorbalos;
+        if (game.Points[ZorbaloIndex] > 0) ++zorbalos;
         extras += game.ExtraBonuses;
     }
     const auto count = static_cast<double>(games.size());

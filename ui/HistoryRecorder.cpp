@@ -13,6 +13,8 @@ namespace zorbalo::ui {
 
 namespace {
 
+static_assert(IndexOf(CategoryId::Zorbalo) == store::ZorbaloIndex);
+
 // A filled points cell holds the decimal points the entry wrote.
 std::int32_t CellPoints(const std::string& cell) {
     std::int32_t points = 0;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <random>
+#include <sqlite3.h>
 
 namespace zorbalo::testing {
 namespace {
@@ -27,16 +28,18 @@ protected:
         return item ? item->text() : QString();
     }
     std::filesystem::path HistoryFile() const { return Dir / "history.sqlite"; }
+    // Twelve low entries; the thirteenth, chance, ends the game with 62 points.
+    void PlayAllButTheLastEntry() {
+        for (const auto& category : Categories)
+            if (category.Id != C::Chance) Turn({1, 2, 3, 4, 6}, category.Id);
+    }
 };
 
 TEST_F(StatisticsTest, AGamePlayedToTheEndIsRecordedOnceAndShown) {
     Start();
     // The same low dice in every category: 62 points, below every highscore.
     const Dice5 dice{1, 2, 3, 4, 6};
-    for (const auto& category : Categories) {
-        if (category.Id == C::Chance) break;
-        Turn(dice, category.Id);
-    }
+    PlayAllButTheLastEntry();
     EXPECT_FALSE(std::filesystem::exists(HistoryFile())) << "opened before the game ended";
     Script->Press(QMessageBox::Ok); // Congratulation
     Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
@@ -86,10 +89,7 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     EXPECT_EQ(window->GamesValue->text(), "0");
     EXPECT_EQ(window->BestValue->text(), QStringLiteral("\u2014"));
     const Dice5 dice{1, 2, 3, 4, 6};
-    for (const auto& category : Categories) {
-        if (category.Id == C::Chance) break;
-        Turn(dice, category.Id);
-    }
+    PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok); // game saved!
     Main->SaveGame();
     Script->Press(QMessageBox::Ok); // game loaded!
@@ -139,6 +139,34 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     EXPECT_EQ(Script->Seen[0].Title, "zorbalo v2.1");
     EXPECT_TRUE(Script->Seen[0].Text.contains(nowhere)) << Script->Seen[0].Text.toStdString();
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
+    store::History(HistoryFile()).RecordAll({});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(HistoryFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Start();
+    PlayAllButTheLastEntry();
+    Script->Press(QMessageBox::Ok); // Congratulation
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Press(QMessageBox::Ok); // the history's error
+    Turn({1, 2, 3, 4, 6}, C::Chance);
+    ASSERT_EQ(Script->Seen.size(), 3u);
+    EXPECT_EQ(Script->Seen[2].Title, "zorbalo v2.1");
+    EXPECT_EQ(Script->Seen[2].Icon, QMessageBox::Critical);
+    EXPECT_TRUE(Script->Seen[2].Text.contains("in use by another program"))
+        << Script->Seen[2].Text.toStdString();
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Click(Main->ThrowButton); // a new game
+    PlayAllButTheLastEntry();
+    Script->Press(QMessageBox::Ok);
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn({1, 2, 3, 4, 6}, C::Chance);
+    EXPECT_EQ(Script->Seen.size(), 5u);
+    EXPECT_EQ(store::History(HistoryFile()).ReadAll().size(), 1u);
 }
 
 TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStarted) {
