@@ -76,6 +76,8 @@ QValueAxis* CountAxis(double high, int ticks) {
 } // namespace
 
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
+    // Axes without a game would only show made-up ranges.
+    if (games.empty()) return GameChart("final scores over time: no games yet");
     auto* chart = GameChart("final scores over time");
     // Dots of a line series without its line: a scatter series makes an item of every dot and
     // takes seconds for thousands of games.
@@ -108,13 +110,12 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     chart->legend()->setMarkerShape(QLegend::MarkerShapeCircle);
 
     auto* time = new QDateTimeAxis;
-    const QDateTime first = games.empty() ? QDateTime::currentDateTime()
-                                          : QDateTime::fromSecsSinceEpoch(games.front().EndedAt);
-    const QDateTime last =
-        games.empty() ? first : QDateTime::fromSecsSinceEpoch(games.back().EndedAt);
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(games.front().EndedAt);
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(games.back().EndedAt);
     // A day on either side keeps the first and last game off the border.
     time->setRange(first.addDays(-1), last.addDays(1));
-    time->setFormat(first.daysTo(last) > 60 ? "MMM yyyy" : "dd MMM");
+    const auto days = first.daysTo(last);
+    time->setFormat(days > 60 ? "MMM yyyy" : days > 4 ? "dd MMM" : "dd MMM hh:mm");
     time->setTickCount(7);
     Attach(chart, time, Qt::AlignBottom, {scores, average}, {});
 
@@ -130,18 +131,14 @@ std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
 }
 
 QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
+    if (games.empty()) return GameChart("final scores: no games yet");
     auto* chart = GameChart("final scores");
     chart->legend()->hide();
-    std::int32_t low = 0, high = 0;
-    if (!games.empty()) {
-        const auto [lowest, highest] =
-            std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
-                return a.FinalScore < b.FinalScore;
-            });
-        low = lowest->FinalScore;
-        high = highest->FinalScore;
-    }
-    const auto bins = store::Histogram(games, BandWidth(low, high));
+    const auto [lowest, highest] =
+        std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
+            return a.FinalScore < b.FinalScore;
+        });
+    const auto bins = store::Histogram(games, BandWidth(lowest->FinalScore, highest->FinalScore));
 
     auto* set = new QBarSet("games");
     set->setColor(DarkRed);

@@ -105,6 +105,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
     ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
 
     LastGames = Table("LastGames", {"ended", "score"}, 10);
+    LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    LastGames->setColumnWidth(0, 150);
     auto* last = new QVBoxLayout;
     last->addWidget(LastGames);
 
