@@ -95,10 +95,14 @@ private:
         std::array<int, 7> count{};
         for (auto face : Dice())
             ++count[static_cast<std::size_t>(face)];
+        // The most frequent face, higher faces first, and one whose upper box is open before all.
+        const auto worth = [&](int face) {
+            const bool upperOpen = Open(static_cast<CategoryId>(face));
+            return count[static_cast<std::size_t>(face)] * 10 + face + (upperOpen ? 8 : 0);
+        };
         int best = 6;
-        for (int face = 6; face >= 1; --face)
-            if (count[static_cast<std::size_t>(face)] > count[static_cast<std::size_t>(best)])
-                best = face;
+        for (int face = 5; face >= 1; --face)
+            if (worth(face) > worth(best)) best = face;
         for (int die = 0; die < DiceCount; ++die)
             hold[static_cast<std::size_t>(die)] = Dice()[static_cast<std::size_t>(die)] == best;
         return hold;
@@ -114,7 +118,7 @@ private:
             double value = points;
             if (category.Upper) {
                 const auto face = static_cast<double>(category.Id);
-                value += points >= 3 * face ? 12 : -4 * face / 3;
+                value += points >= 3 * face ? 10 + 2 * face : -2 * face;
             }
             if (category.Id == CategoryId::Chance) value -= 18;
             if (points == 0 && !category.Upper) value -= 12;
