@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
               qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
               clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
-              qt6-svg-dev dbus at-spi2-core python3-pyatspi \
+              qt6-svg-dev dbus at-spi2-core python3-pyatspi libsqlite3-dev qt6-charts-dev \
               libx11-dev libxdamage-dev libxtst-dev openbox
 # make fuzz: seconds per fuzz target and writers killed by the kill test.
 FUZZ_SECONDS ?= 600
@@ -70,11 +70,13 @@ pictures: deps
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
-# then a whole game by keys, photographed with the selection frame.
+# then a whole game by keys, photographed with the selection frame, and the statistics window
+# over a generated history of 300 games.
 screenshot: build
-	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
 
 # The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.
 bench: deps

@@ -53,6 +53,8 @@ public:
     void SaveGame();
     // Rebuilds the game from the saved-game file.
     void LoadGame();
+    // True from a successful load until the next new game.
+    bool LoadedFromSave() const { return LoadedFromSave_; }
     // Resets the highscore file to the default names, after asking.
     void ResetHighscores();
 
@@ -86,6 +88,7 @@ private:
     Board Board_ = Board::AtProgramStart();
     UndoRecord UndoSnapshot_;
     store::HighscoreLines HighscoreList_;
+    bool LoadedFromSave_ = false;
 };
 
 } // namespace zorbalo

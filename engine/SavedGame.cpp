@@ -69,6 +69,7 @@ void Game::LoadGame() {
     }
     KeepSelectionOpen();
     CopyScorecardCounters(record, State_);
+    LoadedFromSave_ = true;
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;
     Board_.ThrowButtonEnabled = record.ThrowEnabled;

@@ -6,6 +6,7 @@
 namespace zorbalo {
 
 void Game::NewGame() {
+    LoadedFromSave_ = false;
     State_.ThrowCount = 0;
     State_.ExtraZorbaloCount = 0;
     State_.ZorbaloScored = false;

@@ -5,6 +5,7 @@
 #include "AppTitle.h"
 #include "EventBoundary.h"
 #include "HighscoreDialog.h"
+#include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
 #include "PictureFiles.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <chrono>
 #include <utility>
 
 namespace zorbalo::ui {
@@ -171,7 +173,11 @@ void MainWindow::ToggleHold(int die) {
     Run([this, die] { Game_.ToggleHold(die); });
 }
 void MainWindow::Enter(CategoryId c) {
+    const bool lastOpen = Game_.State().FilledCount == CategoryCount - 1;
+    const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
     Run([this, c] { Game_.Enter(c); });
+    if (lastOpen && Game_.State().FilledCount == CategoryCount) RecordFinishedGame(endedAt.count());
 }
 void MainWindow::ReportBonus() {
     Run([this] { Game_.ReportBonus(); });

@@ -20,6 +20,8 @@ namespace zorbalo::ui {
 class NameEntryDialog;
 class HighscoreDialog;
 class AboutDialog;
+class HistoryRecorder;
+class StatisticsWindow;
 
 class MainWindow : public QMainWindow, private WindowPort {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
     void ReportBonus();
     void Undo();
     void OpenHighscores();
+    void ShowStatistics();
     void Restart();
     void SaveGame();
     void LoadGame();
@@ -113,6 +116,7 @@ public:
     QAction* UndoAction;
     QAction* ShowHighscoresAction;
     QAction* ResetHighscoresAction;
+    QAction* StatisticsAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;
@@ -148,6 +152,8 @@ private:
     bool ConfirmQuit();
     void BossGone();
     void ShowHelpTopic(const QString& topic);
+    // Once, after the entry that ended a game.
+    void RecordFinishedGame(std::int64_t endedAt);
 
     std::unique_ptr<ClockDice> OwnDice_;
     QtPictures Pictures_;
@@ -162,6 +168,9 @@ private:
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
+    // Both made at first need: start-up does not open the history.
+    std::unique_ptr<HistoryRecorder> History_;
+    StatisticsWindow* Statistics_ = nullptr;
 };
 
 } // namespace zorbalo::ui

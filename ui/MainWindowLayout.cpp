@@ -289,6 +289,8 @@ void MainWindow::BuildMenu() {
         item(OptionsMenu, "Highscore1", "show highscores...", &MainWindow::OpenHighscores);
     ResetHighscoresAction =
         item(OptionsMenu, "Topscoreslschen1", "reset highscores...", &MainWindow::ResetHighscores);
+    StatisticsAction =
+        item(OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
 
     InfoMenu = Named(bar->addMenu("&?"), "Info1");
     HelpAction = item(InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

@@ -277,5 +277,29 @@ TEST_F(SavedGameTest, AfterALoadUndoIsRefused) {
     }
 }
 
+// The history notes whether a game came from the saved game.
+TEST_F(SavedGameTest, ALoadedGameIsKnownAsSuchUntilTheNextNewGame) {
+    StartGame();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    EXPECT_FALSE(G.LoadedFromSave());
+    G.LoadGame(); // nothing saved yet
+    EXPECT_FALSE(G.LoadedFromSave());
+    G.SaveGame();
+    Dir.Write("save.dat", "short");
+    G.LoadGame(); // refused
+    EXPECT_FALSE(G.LoadedFromSave());
+
+    StartGame();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    SaveAndLoad();
+    EXPECT_TRUE(G.LoadedFromSave());
+    Turn({6, 6, 6, 6, 6}, C::Sixes);
+    std::filesystem::remove(G.SaveFile());
+    G.LoadGame(); // a refused load leaves the game as it was
+    EXPECT_TRUE(G.LoadedFromSave());
+    G.NewGame();
+    EXPECT_FALSE(G.LoadedFromSave());
+}
+
 } // namespace
 } // namespace zorbalo::testing

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One finished game as the history keeps it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace zorbalo::store {
+
+// Where zorbalo, the five of a kind, stands among the points of a finished game.
+inline constexpr std::size_t ZorbaloIndex = 11;
+
+struct FinishedGame {
+    std::int64_t EndedAt = 0; // seconds since 1970-01-01 UTC
+    std::int32_t FinalScore = 0;
+    std::array<std::int32_t, 13> Points{}; // in the order of the scorecard, ones first
+    std::int32_t UpperBonus = 0;           // the bonus points, 0 when missed
+    std::int32_t ExtraBonuses = 0;         // extra five-of-a-kind bonuses
+    bool LoadedFromSave = false;
+    std::optional<bool> CoachOpen;    // unknown for games before the coach
+    std::optional<double> PointsLost; // the coach's expected loss, where it was ready
+
+    bool operator==(const FinishedGame&) const = default;
+};
+
+} // namespace zorbalo::store

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every finished game, kept in an SQLite file that is opened at first need.
+#include "History.h"
+
+#include "HistorySchema.h"
+#include "StoreError.h"
+
+#include <ctime>
+#include <memory>
+#include <sqlite3.h>
+#include <system_error>
+#include <utility>
+
+namespace zorbalo::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What SQLite said, carried up to the one place that decides what it means for the player.
+struct SqliteFailure {
+    int Code;
+    std::string Message;
+};
+
+bool IsDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+[[noreturn]] void Fail(sqlite3* db, int code) {
+    throw SqliteFailure{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+void Exec(sqlite3* db, std::string_view sql) {
+    const std::string text(sql);
+    if (int code = sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK)
+        Fail(db, code);
+}
+
+Statement Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* statement = nullptr;
+    const int code =
+        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (code != SQLITE_OK) Fail(db, code);
+    return Statement(statement);
+}
+
+// Steps once; true while a row is there.
+bool Step(sqlite3* db, const Statement& statement) {
+    const int code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) return true;
+    if (code != SQLITE_DONE) Fail(db, code);
+    return false;
+}
+
+int QueryInt(sqlite3* db, std::string_view sql) {
+    auto statement = Prepare(db, sql);
+    return Step(db, statement) ? sqlite3_column_int(statement.get(), 0) : 0;
+}
+
+std::string QueryText(sqlite3* db, std::string_view sql) {
+    auto statement = Prepare(db, sql);
+    if (!Step(db, statement)) return {};
+    const auto* text = sqlite3_column_text(statement.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+const std::string& GameColumns() {
+    static const std::string columns = [] {
+        std::string list = "ended_at, final_score";
+        for (auto column : CategoryColumns)
+            list.append(", ").append(column);
+        return list + ", upper_bonus, extra_bonuses, loaded_from_save, coach_open, points_lost";
+    }();
+    return columns;
+}
+
+std::string Quoted(const fs::path& file) {
+    return "\"" + fs::absolute(file).string() + "\"";
+}
+
+// The side files SQLite keeps next to a database; they travel with it when it is set aside.
+constexpr std::array<const char*, 3> SideFiles{"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.string() + suffix);
+}
+
+// FILE.WHY-YYYYMMDD-HHMMSS in local time, numbered when that name is taken.
+fs::path AsideName(const fs::path& file, const std::string& why) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = "." + why + "-" + stamp;
+    fs::path aside = WithSuffix(file, base);
+    for (int n = 2; fs::exists(fs::symlink_status(aside)); ++n)
+        aside = WithSuffix(file, base + "-" + std::to_string(n));
+    return aside;
+}
+
+} // namespace
+
+History::History(fs::path file, std::chrono::milliseconds busyWait)
+    : File_(std::move(file)), BusyWait_(busyWait) {}
+
+History::~History() {
+    Close();
+}
+
+void History::Close() {
+    if (Db_) sqlite3_close_v2(Db_);
+    Db_ = nullptr;
+}
+
+void History::Open() {
+    if (Db_) return;
+    // SQLite would wait for ever on a FIFO and fail late on a directory.
+    std::error_code ignored;
+    const auto status = fs::status(File_, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw StoreError("Cannot open the game history " + Quoted(File_) +
+                         ": it is not a regular file");
+    const int code =
+        sqlite3_open_v2(File_.c_str(), &Db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        const SqliteFailure failure{code, Db_ ? sqlite3_errmsg(Db_) : sqlite3_errstr(code)};
+        Close();
+        throw failure;
+    }
+    sqlite3_extended_result_codes(Db_, 1);
+    sqlite3_busy_timeout(Db_, static_cast<int>(BusyWait_.count()));
+
+    const int version = QueryInt(Db_, "PRAGMA user_version");
+    if (version > HistorySchemaVersion) {
+        // Its games are kept for the newer game; this one cannot read them.
+        Close();
+        SetAside("newer");
+        Open();
+        return;
+    }
+    // Another program's database is no history of ours, even when it is whole.
+    if (version == 0 && QueryInt(Db_, "SELECT count(*) FROM sqlite_schema") != 0)
+        throw SqliteFailure{SQLITE_NOTADB, "not a game history"};
+    // A commit then costs one flush of the log, and a crash loses at most the game being written.
+    Exec(Db_, "PRAGMA journal_mode = WAL");
+    Exec(Db_, "PRAGMA synchronous = FULL");
+    if (version < HistorySchemaVersion) Migrate();
+}
+
+void History::Migrate() {
+    Exec(Db_, "BEGIN IMMEDIATE");
+    try {
+        // Another copy of the game may have migrated while this one waited for the lock.
+        for (int step = QueryInt(Db_, "PRAGMA user_version"); step < HistorySchemaVersion; ++step)
+            Exec(Db_, HistoryMigrations[static_cast<std::size_t>(step)]);
+        Exec(Db_, "PRAGMA user_version = " + std::to_string(HistorySchemaVersion));
+        Exec(Db_, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(Db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void History::SetAside(const std::string& why) {
+    const fs::path aside = AsideName(File_, why);
+    std::error_code error;
+    fs::rename(File_, aside, error);
+    if (error)
+        throw StoreError("Cannot move the game history " + Quoted(File_) +
+                         " aside: " + error.message());
+    for (const char* side : SideFiles) {
+        std::error_code ignored;
+        if (fs::exists(WithSuffix(File_, side), ignored))
+            fs::rename(WithSuffix(File_, side), WithSuffix(aside, side), ignored);
+    }
+    const std::string cause = why == "newer" ? " was written by a newer version of zorbalo"
+                                             : " is damaged and could not be read";
+    Notice_ = "The game history " + Quoted(File_) + cause + ". It was moved to " + Quoted(aside) +
+              " and a new history was started.";
+}
+
+template <typename Action> auto History::Guarded(const char* doing, Action&& action) {
+    // A file found damaged is set aside once and the action runs again on a new one.
+    for (bool retried = false;; retried = true) {
+        try {
+            Open();
+            return action();
+        } catch (const SqliteFailure& failure) {
+            Close();
+            if (IsDamage(failure.Code) && !retried) {
+                SetAside("damaged");
+                continue;
+            }
+            const std::string why =
+                IsBusy(failure.Code) ? "it is in use by another program" : failure.Message;
+            throw StoreError(std::string(doing) + " " + Quoted(File_) + ": " + why);
+        }
+    }
+}
+
+namespace {
+
+void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    int at = 1;
+    sqlite3_bind_int64(s, at++, game.EndedAt);
+    sqlite3_bind_int(s, at++, game.FinalScore);
+    for (auto points : game.Points)
+        sqlite3_bind_int(s, at++, points);
+    sqlite3_bind_int(s, at++, game.UpperBonus);
+    sqlite3_bind_int(s, at++, game.ExtraBonuses);
+    sqlite3_bind_int(s, at++, game.LoadedFromSave ? 1 : 0);
+    if (game.CoachOpen) sqlite3_bind_int(s, at, *game.CoachOpen ? 1 : 0);
+    ++at;
+    if (game.PointsLost) sqlite3_bind_double(s, at, *game.PointsLost);
+    if (const int code = sqlite3_step(s); code != SQLITE_DONE) Fail(db, code);
+}
+
+const std::string& InsertSql() {
+    static const std::string sql = [] {
+        // One mark for each column, after the first.
+        std::string marks = "?";
+        for (auto at = GameColumns().find(','); at != std::string::npos;
+             at = GameColumns().find(',', at + 1))
+            marks += ", ?";
+        return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
+    }();
+    return sql;
+}
+
+} // namespace
+
+void History::Record(const FinishedGame& game) {
+    Guarded("Cannot record the game in the history", [&] {
+        auto insert = Prepare(Db_, InsertSql());
+        Insert(Db_, insert.get(), game);
+    });
+}
+
+void History::RecordAll(const std::vector<FinishedGame>& games) {
+    Guarded("Cannot record the games in the history", [&] {
+        Exec(Db_, "BEGIN IMMEDIATE");
+        try {
+            auto insert = Prepare(Db_, InsertSql());
+            for (const auto& game : games)
+                Insert(Db_, insert.get(), game);
+            Exec(Db_, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(Db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    });
+}
+
+std::vector<FinishedGame> History::ReadAll() {
+    return Guarded("Cannot read the game history", [&] {
+        // Checked where every game is read anyway; a record finds damage only where it writes,
+        // which keeps the end of a game quick.
+        if (QueryText(Db_, "PRAGMA quick_check") != "ok")
+            throw SqliteFailure{SQLITE_CORRUPT, "database disk image is malformed"};
+        auto select = Prepare(Db_, "SELECT " + GameColumns() + " FROM games ORDER BY id");
+        auto* s = select.get();
+        std::vector<FinishedGame> games;
+        while (Step(Db_, select)) {
+            FinishedGame game;
+            int at = 0;
+            game.EndedAt = sqlite3_column_int64(s, at++);
+            game.FinalScore = sqlite3_column_int(s, at++);
+            for (auto& points : game.Points)
+                points = sqlite3_column_int(s, at++);
+            game.UpperBonus = sqlite3_column_int(s, at++);
+            game.ExtraBonuses = sqlite3_column_int(s, at++);
+            game.LoadedFromSave = sqlite3_column_int(s, at++) != 0;
+            if (sqlite3_column_type(s, at) != SQLITE_NULL)
+                game.CoachOpen = sqlite3_column_int(s, at) != 0;
+            ++at;
+            if (sqlite3_column_type(s, at) != SQLITE_NULL)
+                game.PointsLost = sqlite3_column_double(s, at);
+            games.push_back(game);
+        }
+        return games;
+    });
+}
+
+std::string History::TakeNotice() {
+    return std::exchange(Notice_, {});
+}
+
+} // namespace zorbalo::store

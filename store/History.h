@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every finished game, kept in an SQLite file that is opened at first need.
+#pragma once
+
+#include "FinishedGame.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace zorbalo::store {
+
+inline constexpr const char* HistoryFileName = "history.sqlite";
+
+class History {
+public:
+    // Nothing touches the disk until the first Record or ReadAll. A database locked by another
+    // program is waited for at most busyWait.
+    explicit History(std::filesystem::path file,
+                     std::chrono::milliseconds busyWait = std::chrono::milliseconds(300));
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // Adds a game in one transaction. A damaged file, or one from a newer version of the game,
+    // is set aside and a new one takes the game. Throws StoreError naming the file when the
+    // game cannot be written (locked, unwritable).
+    void Record(const FinishedGame& game);
+    // Adds many games in one transaction: all of them or none.
+    void RecordAll(const std::vector<FinishedGame>& games);
+    // Every game in the order recorded. Throws StoreError as Record does.
+    std::vector<FinishedGame> ReadAll();
+    // The message about a file set aside since the last call, or "" when none was.
+    std::string TakeNotice();
+
+    const std::filesystem::path& File() const { return File_; }
+
+private:
+    void Open();
+    void Migrate();
+    void Close();
+    void SetAside(const std::string& why);
+    template <typename Action> auto Guarded(const char* doing, Action&& action);
+
+    std::filesystem::path File_;
+    std::chrono::milliseconds BusyWait_;
+    sqlite3* Db_ = nullptr;
+    std::string Notice_;
+};
+
+} // namespace zorbalo::store

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the history says about the player: averages, rates, the trend and the spread of scores.
+#include "HistoryStatistics.h"
+
+#include <algorithm>
+
+namespace zorbalo::store {
+
+namespace {
+
+// The bin a score falls in, rounding down also below zero.
+std::int32_t BinStart(std::int32_t score, std::int32_t width) {
+    const std::int32_t quotient = score / width - (score % width < 0 ? 1 : 0);
+    return quotient * width;
+}
+
+} // namespace
+
+HistorySummary Summarize(const std::vector<FinishedGame>& games, std::size_t lastCount) {
+    HistorySummary summary;
+    summary.Games = games.size();
+    if (games.empty()) return summary;
+    double total = 0, bonuses = 0, zorbalos = 0, extras = 0;
+    summary.Best = games.front().FinalScore;
+    for (const auto& game : games) {
+        total += game.FinalScore;
+        summary.Best = std::max(summary.Best, game.FinalScore);
+        for (std::size_t i = 0; i < game.Points.size(); ++i)
+            summary.CategoryAverage[i] += game.Points[i];
+        if (game.UpperBonus > 0) ++bonuses;
+        if (game.Points[ZorbaloIndex] > 0) ++zorbalos;
+        extras += game.ExtraBonuses;
+    }
+    const auto count = static_cast<double>(games.size());
+    summary.Average = total / count;
+    for (auto& average : summary.CategoryAverage)
+        average /= count;
+    summary.UpperBonusRate = bonuses / count;
+    summary.ZorbaloRate = zorbalos / count;
+    summary.ExtraBonusesPerGame = extras / count;
+    const auto shown = std::min(lastCount, games.size());
+    summary.Last.assign(games.rbegin(), games.rbegin() + static_cast<std::ptrdiff_t>(shown));
+    return summary;
+}
+
+std::vector<double> MovingAverage(const std::vector<FinishedGame>& games, std::size_t window) {
+    std::vector<double> averages;
+    averages.reserve(games.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        sum += games[i].FinalScore;
+        if (i >= window) sum -= games[i - window].FinalScore;
+        averages.push_back(sum / static_cast<double>(std::min(i + 1, window)));
+    }
+    return averages;
+}
+
+std::vector<HistogramBin> Histogram(const std::vector<FinishedGame>& games, std::int32_t width) {
+    if (games.empty() || width <= 0) return {};
+    const auto [low, high] =
+        std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
+            return a.FinalScore < b.FinalScore;
+        });
+    const std::int32_t first = BinStart(low->FinalScore, width);
+    std::vector<HistogramBin> bins;
+    for (std::int32_t from = first; from <= high->FinalScore; from += width)
+        bins.push_back({from, 0});
+    for (const auto& game : games)
+        ++bins[static_cast<std::size_t>((BinStart(game.FinalScore, width) - first) / width)].Count;
+    return bins;
+}
+
+} // namespace zorbalo::store

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the statistics window shows, worked out from a handful of games; and the CSV export.
+#include "store/HistoryStatistics.h"
+
+#include "store/HistoryCsv.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbalo::store {
+namespace {
+
+FinishedGame Scored(std::int32_t score) {
+    FinishedGame game;
+    game.FinalScore = score;
+    return game;
+}
+
+std::vector<FinishedGame> Scores(std::initializer_list<std::int32_t> scores) {
+    std::vector<FinishedGame> games;
+    for (auto score : scores)
+        games.push_back(Scored(score));
+    return games;
+}
+
+TEST(HistoryStatisticsTest, AnEmptyHistoryShowsNothing) {
+    const auto summary = Summarize({});
+    EXPECT_EQ(summary.Games, 0u);
+    EXPECT_EQ(summary.Average, 0);
+    EXPECT_EQ(summary.Best, 0);
+    EXPECT_TRUE(summary.Last.empty());
+    EXPECT_TRUE(MovingAverage({}, 5).empty());
+    EXPECT_TRUE(Histogram({}, 25).empty());
+}
+
+TEST(HistoryStatisticsTest, AveragesRatesAndTheLatestGamesNewestFirst) {
+    auto games = Scores({200, 310, 150, 240});
+    games[0].Points[0] = 3;
+    games[1].Points[0] = 5;
+    games[1].Points[11] = 50;
+    games[1].UpperBonus = 35;
+    games[1].ExtraBonuses = 2;
+    games[3].Points[11] = 50;
+    games[3].ExtraBonuses = 1;
+    const auto summary = Summarize(games, 3);
+    EXPECT_EQ(summary.Games, 4u);
+    EXPECT_DOUBLE_EQ(summary.Average, 225);
+    EXPECT_EQ(summary.Best, 310);
+    EXPECT_DOUBLE_EQ(summary.CategoryAverage[0], 2);
+    EXPECT_DOUBLE_EQ(summary.CategoryAverage[11], 25);
+    EXPECT_DOUBLE_EQ(summary.CategoryAverage[12], 0);
+    EXPECT_DOUBLE_EQ(summary.UpperBonusRate, 0.25);
+    EXPECT_DOUBLE_EQ(summary.ZorbaloRate, 0.5);
+    EXPECT_DOUBLE_EQ(summary.ExtraBonusesPerGame, 0.75);
+    ASSERT_EQ(summary.Last.size(), 3u);
+    EXPECT_EQ(summary.Last[0].FinalScore, 240);
+    EXPECT_EQ(summary.Last[2].FinalScore, 310);
+    EXPECT_EQ(Summarize(Scores({-5, -2})).Best, -2); // no zero floor under the best
+}
+
+TEST(HistoryStatisticsTest, TheMovingAverageTakesWhatThereIsAtTheStart) {
+    EXPECT_EQ(MovingAverage(Scores({100, 200, 300, 400, 500}), 3),
+              (std::vector<double>{100, 150, 200, 300, 400}));
+    EXPECT_EQ(MovingAverage(Scores({100, 200}), 1), (std::vector<double>{100, 200}));
+}
+
+TEST(HistoryStatisticsTest, HistogramBinsRunFromLowestToHighestWithEmptyOnesBetween) {
+    struct Case {
+        const char* Name;
+        std::vector<FinishedGame> Games;
+        std::int32_t Width;
+        std::vector<HistogramBin> Bins;
+    };
+    const std::vector<Case> cases{
+        {"one game", Scores({213}), 25, {{200, 1}}},
+        {"edges of a bin", Scores({200, 224, 225}), 25, {{200, 2}, {225, 1}}},
+        {"gap stays as empty bins",
+         Scores({105, 180}),
+         25,
+         {{100, 1}, {125, 0}, {150, 0}, {175, 1}}},
+        {"zero and below", Scores({-1, 0}), 10, {{-10, 1}, {0, 1}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Histogram(c.Games, c.Width), c.Bins) << c.Name;
+}
+
+TEST(HistoryCsvTest, OneLinePerGameWithUnknownCoachValuesEmpty) {
+    FinishedGame first;
+    first.EndedAt = 1'781'234'567; // 2026-06-12 03:22:47 UTC
+    first.FinalScore = 262;
+    first.Points = {3, 6, 9, 12, 15, 18, 22, 0, 25, 30, 40, 0, 22};
+    first.UpperBonus = 35;
+    first.LoadedFromSave = true;
+    FinishedGame second;
+    second.EndedAt = 0;
+    second.FinalScore = 5;
+    second.Points[12] = 5;
+    second.ExtraBonuses = 1;
+    second.CoachOpen = true;
+    second.PointsLost = 31.456;
+    EXPECT_EQ(HistoryCsv({first, second}),
+              "ended_at,final_score,ones,twos,threes,fours,fives,sixes,three_of_a_kind,"
+              "four_of_a_kind,full_house,small_straight,large_straight,zorbalo,chance,"
+              "upper_bonus,extra_bonuses,loaded_from_save,coach_open,points_lost\r\n"
+              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,\r\n"
+              "1970-01-01T00:00:00Z,5,0,0,0,0,0,0,0,0,0,0,0,0,5,0,1,0,1,31.46\r\n");
+    EXPECT_EQ(HistoryCsv({}).find("\r\n") + 2, HistoryCsv({}).size()); // the header alone
+}
+
+} // namespace
+} // namespace zorbalo::store

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history database on a temporary file: records, migration, damaged, newer and locked files.
+#include "store/History.h"
+
+#include "ChildProcess.h"
+#include "StoreTesting.h"
+
+#include <random>
+#include <regex>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+namespace zorbalo::store::testing {
+namespace {
+
+FinishedGame Game(std::int32_t seed) {
+    FinishedGame game;
+    game.EndedAt = 1'780'000'000 + seed * 3600;
+    for (std::size_t i = 0; i < game.Points.size(); ++i)
+        game.Points[i] = static_cast<std::int32_t>((seed + static_cast<std::int32_t>(i)) % 7);
+    game.FinalScore = 100 + seed;
+    return game;
+}
+
+// Runs SQL on a file with SQLite itself, as another program would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int UserVersion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+    const int version =
+        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return version;
+}
+
+// Adds a copy of every game, its score raised by plus, as another program would.
+std::string CopyOfEveryGame(int plus) {
+    return "INSERT INTO games SELECT NULL, ended_at, final_score + " + std::to_string(plus) +
+           ", ones, twos, threes, fours, fives, sixes, three_of_a_kind, four_of_a_kind, "
+           "full_house, small_straight, large_straight, zorbalo, chance, upper_bonus, "
+           "extra_bonuses, loaded_from_save, coach_open, points_lost FROM games;";
+}
+
+// The files set aside beside the history, by name.
+std::vector<std::string> SetAside(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& name : dir.Entries())
+        if (name.starts_with("history.sqlite.")) names.push_back(name);
+    return names;
+}
+
+class HistoryTest : public ::testing::Test {
+protected:
+    TempDir Dir;
+    fs::path File = Dir / "history.sqlite";
+};
+
+TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
+    FinishedGame full = Game(1);
+    full.Points = {5, 8, 12, 16, 20, 24, 28, 30, 25, 30, 40, 50, 24};
+    full.FinalScore = 547;
+    full.UpperBonus = 35;
+    full.ExtraBonuses = 2;
+    FinishedGame loaded = Game(2);
+    loaded.LoadedFromSave = true;
+    loaded.CoachOpen = false;
+    FinishedGame coached = Game(3);
+    coached.CoachOpen = true;
+    coached.PointsLost = 12.375;
+    FinishedGame coachNotReady = Game(4);
+    coachNotReady.CoachOpen = true;
+    const std::vector<FinishedGame> games{full, loaded, coached, coachNotReady};
+
+    {
+        History history(File);
+        EXPECT_FALSE(fs::exists(File));
+        EXPECT_TRUE(history.ReadAll().empty());
+        for (const auto& game : games)
+            history.Record(game);
+        EXPECT_EQ(history.ReadAll(), games);
+        EXPECT_EQ(history.TakeNotice(), "");
+    }
+    History again(File);
+    EXPECT_EQ(again.ReadAll(), games);
+    EXPECT_EQ(UserVersion(File), 2);
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+}
+
+TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
+    // What the first version of the game wrote: no coach columns yet.
+    RunSql(File, R"(CREATE TABLE games (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL,
+        final_score INTEGER NOT NULL, ones INTEGER NOT NULL, twos INTEGER NOT NULL,
+        threes INTEGER NOT NULL, fours INTEGER NOT NULL, fives INTEGER NOT NULL,
+        sixes INTEGER NOT NULL, three_of_a_kind INTEGER NOT NULL, four_of_a_kind INTEGER NOT NULL,
+        full_house INTEGER NOT NULL, small_straight INTEGER NOT NULL,
+        large_straight INTEGER NOT NULL, zorbalo INTEGER NOT NULL, chance INTEGER NOT NULL,
+        upper_bonus INTEGER NOT NULL, extra_bonuses INTEGER NOT NULL,
+        loaded_from_save INTEGER NOT NULL);
+        INSERT INTO games VALUES (7, 1780000000, 248, 3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0,
+                                  22, 35, 0, 1);
+        PRAGMA user_version = 1;)");
+    FinishedGame old;
+    old.EndedAt = 1780000000;
+    old.FinalScore = 248;
+    old.Points = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0, 22};
+    old.UpperBonus = 35;
+    old.LoadedFromSave = true; // coach unknown
+
+    History history(File);
+    FinishedGame next = Game(5);
+    next.CoachOpen = false;
+    history.Record(next);
+    EXPECT_EQ(history.ReadAll(), (std::vector<FinishedGame>{old, next}));
+    EXPECT_EQ(UserVersion(File), 2);
+    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+}
+
+// A whole history of a few pages, as bytes.
+std::string RealHistoryBytes() {
+    TempDir dir;
+    History(dir / "history.sqlite").Record(Game(1));
+    for (int doubling = 0; doubling < 8; ++doubling)
+        RunSql(dir / "history.sqlite", CopyOfEveryGame(doubling));
+    return ReadBytes(dir / "history.sqlite");
+}
+
+std::string ForeignDatabaseBytes() {
+    TempDir dir;
+    RunSql(dir / "other.db", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi');");
+    return ReadBytes(dir / "other.db");
+}
+
+std::string RandomBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string Garbled(std::string bytes, std::size_t from, std::size_t count) {
+    std::mt19937 random(11);
+    for (std::size_t i = from; i < from + count && i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(random());
+    return bytes;
+}
+
+struct DamageCase {
+    const char* Name;
+    std::string (*Bytes)();
+    bool ByRecord; // found by a record, else by reading
+};
+
+class DamagedHistoryTest : public HistoryTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
+    const std::string bytes = GetParam().Bytes();
+    WriteBytes(File, bytes);
+    History history(File);
+    FinishedGame game = Game(9);
+    if (GetParam().ByRecord) {
+        history.Record(game);
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{game});
+    } else {
+        EXPECT_TRUE(history.ReadAll().empty());
+    }
+
+    const auto aside = SetAside(Dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(history\.sqlite\.damaged-\d{8}-\d{6})")))
+        << aside[0];
+    EXPECT_EQ(ReadBytes(Dir / aside[0]), bytes);
+    const std::string notice = history.TakeNotice();
+    EXPECT_NE(notice.find(Quoted(File)), std::string::npos) << notice;
+    EXPECT_NE(notice.find(Quoted(Dir / aside[0])), std::string::npos) << notice;
+    EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
+    EXPECT_EQ(history.TakeNotice(), "");
+    history.Record(Game(10));
+    EXPECT_EQ(SetAside(Dir).size(), 1u);
+    EXPECT_EQ(UserVersion(File), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedHistoryTest,
+    ::testing::Values(DamageCase{"RandomBytes", [] { return RandomBytes(4096); }, true},
+                      DamageCase{"CutToHalf",
+                                 [] {
+                                     auto bytes = RealHistoryBytes();
+                                     return bytes.substr(0, bytes.size() / 2);
+                                 },
+                                 true},
+                      DamageCase{"CutInsideTheHeader",
+                                 [] { return RealHistoryBytes().substr(0, 60); }, true},
+                      DamageCase{"PagesOverwritten",
+                                 [] { return Garbled(RealHistoryBytes(), 4096, 3000); }, false},
+                      DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
+    RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
+                 "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");
+    const std::string bytes = ReadBytes(File);
+    History history(File);
+    EXPECT_TRUE(history.ReadAll().empty());
+    const auto aside = SetAside(Dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(history\.sqlite\.newer-\d{8}-\d{6})")))
+        << aside[0];
+    EXPECT_EQ(ReadBytes(Dir / aside[0]), bytes);
+    const std::string notice = history.TakeNotice();
+    EXPECT_NE(notice.find("newer version"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(Quoted(Dir / aside[0])), std::string::npos) << notice;
+    history.Record(Game(1));
+    EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(1)});
+}
+
+TEST_F(HistoryTest, ALockedFileIsWaitedForBrieflyThenReportedAndLeftAlone) {
+    {
+        History history(File);
+        history.Record(Game(1));
+    }
+    // Another process holds a write transaction until told to end it.
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File.c_str(), &db);
+        const std::string sql = "BEGIN IMMEDIATE; " + CopyOfEveryGame(1000);
+        const bool held = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        char signal = held ? '1' : '0';
+        (void)!::write(ready[1], &signal, 1);
+        (void)!::read(release[0], &signal, 1);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ASSERT_EQ(signal, '1');
+
+    History history(File, std::chrono::milliseconds(200));
+    const std::string error = StoreErrorOf([&] { history.Record(Game(2)); });
+    EXPECT_NE(error.find("in use by another program"), std::string::npos) << error;
+    EXPECT_NE(error.find(Quoted(File)), std::string::npos) << error;
+    EXPECT_NE(StoreErrorOf([&] {
+                  history.RecordAll({Game(4), Game(5)});
+              }).find("in use"),
+              std::string::npos);
+    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+
+    (void)!::write(release[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    history.Record(Game(3));
+    const auto games = history.ReadAll(); // none of the games refused while locked
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0], Game(1));
+    EXPECT_EQ(games[1].FinalScore, Game(1).FinalScore + 1000);
+    EXPECT_EQ(games[2], Game(3));
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+}
+
+TEST_F(HistoryTest, AFolderOrFifoInItsPlaceIsReportedWithoutWaiting) {
+    fs::create_directory(Dir / "folder");
+    History folder(Dir / "folder");
+    EXPECT_NE(StoreErrorOf([&] { folder.Record(Game(1)); }).find("not a regular file"),
+              std::string::npos);
+    const auto fifo = MakeFifo(Dir / "fifo");
+    WithoutHangingOn(fifo, [&] {
+        History history(fifo);
+        EXPECT_NE(StoreErrorOf([&] { history.ReadAll(); }).find(Quoted(fifo)), std::string::npos);
+    });
+    EXPECT_TRUE(fs::is_directory(Dir / "folder"));
+}
+
+} // namespace
+} // namespace zorbalo::store::testing

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history seen from the windows: a game played to the end in the statistics, the CSV export,
+// and a damaged history reported once.
+#include "UiFixture.h"
+#include "store/History.h"
+#include "ui/StatisticsWindow.h"
+
+#include <QFile>
+#include <random>
+#include <sqlite3.h>
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+class StatisticsTest : public UiTest {
+protected:
+    ui::StatisticsWindow* OpenStatistics() {
+        Main->ShowStatistics();
+        auto* window = Main->findChild<ui::StatisticsWindow*>();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(window && window->isVisible());
+        return window;
+    }
+    static QString CellText(QTableWidget* table, int row, int column) {
+        auto* item = table->item(row, column);
+        return item ? item->text() : QString();
+    }
+    std::filesystem::path HistoryFile() const { return Dir / "history.sqlite"; }
+    // Twelve low entries; the thirteenth, chance, ends the game with 62 points.
+    void PlayAllButTheLastEntry() {
+        for (const auto& category : Categories)
+            if (category.Id != C::Chance) Turn({1, 2, 3, 4, 6}, category.Id);
+    }
+};
+
+TEST_F(StatisticsTest, AGamePlayedToTheEndIsRecordedOnceAndShown) {
+    Start();
+    // The same low dice in every category: 62 points, below every highscore.
+    const Dice5 dice{1, 2, 3, 4, 6};
+    PlayAllButTheLastEntry();
+    EXPECT_FALSE(std::filesystem::exists(HistoryFile())) << "opened before the game ended";
+    Script->Press(QMessageBox::Ok); // Congratulation
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn(dice, C::Chance);
+    EXPECT_TRUE(Script->Done());
+    EXPECT_EQ(Main->TotalCell->Caption(), "62");
+
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "zorbalo statistics");
+    EXPECT_EQ(window->GamesValue->text(), "1");
+    EXPECT_EQ(window->AverageValue->text(), "62.0");
+    EXPECT_EQ(window->BestValue->text(), "62");
+    EXPECT_EQ(window->UpperBonusValue->text(), "0%");
+    EXPECT_EQ(CellText(window->LastGames, 0, 1), "62");
+    EXPECT_EQ(CellText(window->LastGames, 1, 1), "");
+    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 0),
+              "small straight");
+    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 1),
+              "30.0");
+    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::Fives)), 1), "0.0");
+
+    // Undo is refused after the end and the next throw starts a new game: nothing more is recorded.
+    Script->Press(QMessageBox::Ok);
+    Main->Undo();
+    Click(Main->ThrowButton);
+    Throw({6, 6, 6, 6, 6});
+    Enter(C::Zorbalo);
+    window->Refresh();
+    EXPECT_EQ(window->GamesValue->text(), "1");
+
+    const auto games = store::History(HistoryFile()).ReadAll();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].FinalScore, 62);
+    EXPECT_EQ(games[0].Points,
+              (std::array<std::int32_t, 13>{1, 2, 3, 4, 0, 6, 0, 0, 0, 30, 0, 0, 16}));
+    EXPECT_FALSE(games[0].LoadedFromSave);
+    EXPECT_EQ(games[0].CoachOpen, false);
+    EXPECT_EQ(games[0].PointsLost, std::nullopt);
+    EXPECT_EQ(Script->Unexpected, 0);
+}
+
+TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindowIsOpen) {
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GamesValue->text(), "0");
+    EXPECT_EQ(window->BestValue->text(), QStringLiteral("\u2014"));
+    const Dice5 dice{1, 2, 3, 4, 6};
+    PlayAllButTheLastEntry();
+    Script->Press(QMessageBox::Ok); // game saved!
+    Main->SaveGame();
+    Script->Press(QMessageBox::Ok); // game loaded!
+    Main->LoadGame();
+    Script->Press(QMessageBox::Ok);
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn(dice, C::Chance);
+    EXPECT_EQ(window->GamesValue->text(), "1"); // shown again as soon as it was recorded
+    const auto games = store::History(HistoryFile()).ReadAll();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].LoadedFromSave);
+}
+
+TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
+    store::FinishedGame first;
+    first.EndedAt = 1'781'234'567;
+    first.FinalScore = 262;
+    first.Points = {3, 6, 9, 12, 15, 18, 22, 0, 25, 30, 40, 0, 22};
+    first.UpperBonus = 35;
+    store::FinishedGame second = first;
+    second.EndedAt += 86'400;
+    second.FinalScore = 199;
+    second.LoadedFromSave = true;
+    store::History(HistoryFile()).RecordAll({first, second});
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GamesValue->text(), "2");
+    EXPECT_EQ(CellText(window->LastGames, 0, 1), "199"); // newest first
+
+    const QString file = QString::fromStdString((Dir / "export.csv").string());
+    ASSERT_TRUE(window->ExportCsv(file));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), 4); // header, two games, nothing after the last line end
+    EXPECT_TRUE(lines[0].startsWith("ended_at,final_score,ones,")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,0,,");
+    EXPECT_EQ(lines[2], "2026-06-13T03:22:47Z,199,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,");
+    EXPECT_EQ(lines[3], "");
+
+    // A folder that is not there: the error box names the file, and the window stays.
+    Script->Press(QMessageBox::Ok);
+    const QString nowhere = QString::fromStdString((Dir / "missing" / "export.csv").string());
+    EXPECT_FALSE(window->ExportCsv(nowhere));
+    ASSERT_EQ(Script->Seen.size(), 1u);
+    EXPECT_EQ(Script->Seen[0].Title, "zorbalo v2.1");
+    EXPECT_TRUE(Script->Seen[0].Text.contains(nowhere)) << Script->Seen[0].Text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
+    store::History(HistoryFile()).RecordAll({});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(HistoryFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Start();
+    PlayAllButTheLastEntry();
+    Script->Press(QMessageBox::Ok); // Congratulation
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Press(QMessageBox::Ok); // the history's error
+    Turn({1, 2, 3, 4, 6}, C::Chance);
+    ASSERT_EQ(Script->Seen.size(), 3u);
+    EXPECT_EQ(Script->Seen[2].Title, "zorbalo v2.1");
+    EXPECT_EQ(Script->Seen[2].Icon, QMessageBox::Critical);
+    EXPECT_TRUE(Script->Seen[2].Text.contains("in use by another program"))
+        << Script->Seen[2].Text.toStdString();
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Click(Main->ThrowButton); // a new game
+    PlayAllButTheLastEntry();
+    Script->Press(QMessageBox::Ok);
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn({1, 2, 3, 4, 6}, C::Chance);
+    EXPECT_EQ(Script->Seen.size(), 5u);
+    EXPECT_EQ(store::History(HistoryFile()).ReadAll().size(), 1u);
+}
+
+TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStarted) {
+    std::mt19937 random(3);
+    std::string bytes(2048, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    Dir.Write("history.sqlite", bytes);
+    Start();
+    Script->Press(QMessageBox::Ok);
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Script->Seen.size(), 1u);
+    const auto& box = Script->Seen[0];
+    EXPECT_EQ(box.Title, "zorbalo v2.1");
+    EXPECT_EQ(box.Icon, QMessageBox::Warning);
+    const QString file = QString::fromStdString(HistoryFile().string());
+    EXPECT_TRUE(box.Text.contains("\"" + file + "\"")) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains("\"" + file + ".damaged-")) << box.Text.toStdString();
+    EXPECT_EQ(window->GamesValue->text(), "0");
+
+    window->close();
+    Main->ShowStatistics(); // the new history opens without a word
+    EXPECT_EQ(Script->Seen.size(), 1u);
+    EXPECT_EQ(Script->Unexpected, 0);
+}
+
+} // namespace
+} // namespace zorbalo::testing

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Photographs the statistics window under Xvfb, filled from a generated history of seeded games.
+# Usage: statistics-shot.sh BINARY HISTGEN ASSETS_DIR OUTPUT_FILE [GAMES]
+set -euo pipefail
+self=$(realpath "$0")
+
+if [ "${1:-}" = --inside ]; then
+    binary=$2
+    play=$3
+    out=$4
+    "$binary" --dir "$play" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
+    xdotool windowfocus --sync "$window"
+    # The options menu opens on its first item; one step up is its last, the statistics.
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key Up Return
+    statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
+    sleep 1
+    import -window "$statistics" "$out"
+    kill "$pid"
+    exit 0
+fi
+
+binary=$(realpath "$1")
+histgen=$(realpath "$2")
+assets=$(realpath "$3")
+out=$(realpath -m "$4")
+games=${5:-300}
+play=$(mktemp -d)
+trap 'rm -rf "$play"' EXIT
+cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+# A fixed seed and end, so the picture is the same on every run.
+"$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
+cd "$play"
+TZ=UTC xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$play" "$out"
+echo "wrote $out"

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's part in the history: a finished game recorded, the statistics window shown.
+#include "HistoryRecorder.h"
+#include "MainWindow.h"
+#include "StatisticsWindow.h"
+
+namespace zorbalo::ui {
+
+void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
+    if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
+    // The coach window does not exist yet: it was not open, and no loss is known.
+    History_->Record(FinishedGameOf(Game_, endedAt, false, std::nullopt));
+    if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
+}
+
+void MainWindow::ShowStatistics() {
+    if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
+    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_);
+    Statistics_->Refresh();
+    Statistics_->show();
+    Statistics_->raise();
+    Statistics_->activateWindow();
+}
+
+} // namespace zorbalo::ui

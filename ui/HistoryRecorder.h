@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's history as the windows use it: finished games recorded, failures reported in a box.
+#pragma once
+
+#include "engine/Game.h"
+#include "store/History.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zorbalo::ui {
+
+// The record of a game that has just ended with its last entry.
+store::FinishedGame FinishedGameOf(const Game& game, std::int64_t endedAt, bool coachOpen,
+                                   std::optional<double> pointsLost);
+
+class HistoryRecorder {
+public:
+    HistoryRecorder(QWidget* parent, std::filesystem::path file);
+
+    // Records the game; a failure is reported and play goes on without it.
+    void Record(const store::FinishedGame& game);
+    // Every game recorded; none after a reported failure.
+    std::vector<store::FinishedGame> ReadAll();
+    const std::filesystem::path& File() const { return History_.File(); }
+
+private:
+    void ReportNotice();
+
+    QWidget* Parent_;
+    store::History History_;
+};
+
+} // namespace zorbalo::ui

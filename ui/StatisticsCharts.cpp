@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two charts of the statistics window, drawn in the game's colours.
+#include "StatisticsCharts.h"
+
+#include "ClassicWidgets.h"
+#include "store/HistoryStatistics.h"
+
+#include <QDateTime>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace zorbalo::ui {
+
+namespace {
+
+// The scorecard's black, the frame's green, the points' red and the buttons' dark red.
+const QColor Background(0, 0, 0);
+const QColor Grid(0, 64, 0);
+const QColor Green(0, 176, 0);
+const QColor Red(255, 0, 0);
+const QColor DarkRed(128, 0, 0);
+
+QChart* GameChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(Background);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setTitle(title);
+    chart->setTitleBrush(Qt::white);
+    chart->setTitleFont(PixelFont("Arial", 14, true));
+    chart->legend()->setLabelColor(Qt::white);
+    chart->legend()->setFont(PixelFont("Arial", 12));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
+            const QList<QAbstractSeries*>& series, const QString& title) {
+    axis->setLabelsBrush(Qt::white);
+    axis->setLabelsFont(PixelFont("Arial", 11));
+    axis->setTitleText(title);
+    axis->setTitleBrush(Qt::white);
+    axis->setTitleFont(PixelFont("Arial", 12));
+    axis->setGridLineColor(Grid);
+    axis->setLinePenColor(Qt::gray);
+    chart->addAxis(axis, side);
+    for (auto* one : series)
+        one->attachAxis(axis);
+}
+
+// A round step between ticks that gives at most ticks steps up to high.
+double NiceStep(double high, int ticks) {
+    for (double step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000})
+        if (high / step <= ticks) return step;
+    return 10000;
+}
+
+// A value axis from 0 with room above high, its ticks at round numbers.
+QValueAxis* CountAxis(double high, int ticks) {
+    const double step = NiceStep(high, ticks);
+    auto* axis = new QValueAxis;
+    axis->setRange(0, std::max(step, std::ceil((high + 1) / step) * step));
+    axis->setLabelFormat("%d");
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    return axis;
+}
+
+} // namespace
+
+QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
+    // Axes without a game would only show made-up ranges.
+    if (games.empty()) return GameChart("final scores over time: no games yet");
+    auto* chart = GameChart("final scores over time");
+    // Dots of a line series without its line: a scatter series makes an item of every dot and
+    // takes seconds for thousands of games.
+    auto* scores = new QLineSeries;
+    scores->setName("final score");
+    QPen dots(Green, 1);
+    dots.setStyle(Qt::NoPen);
+    scores->setPen(dots);
+    scores->setPointsVisible(true);
+    scores->setMarkerSize(3);
+    auto* average = new QLineSeries;
+    average->setName(QString("average of %1 games").arg(MovingAverageWindow));
+    average->setPen(QPen(Red, 2.5));
+
+    const auto moving = store::MovingAverage(games, MovingAverageWindow);
+    QList<QPointF> scorePoints, averagePoints;
+    scorePoints.reserve(static_cast<qsizetype>(games.size()));
+    averagePoints.reserve(static_cast<qsizetype>(games.size()));
+    std::int32_t high = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const double at = static_cast<double>(games[i].EndedAt) * 1000.0;
+        scorePoints.append({at, static_cast<double>(games[i].FinalScore)});
+        averagePoints.append({at, moving[i]});
+        high = std::max(high, games[i].FinalScore);
+    }
+    scores->replace(scorePoints);
+    average->replace(averagePoints);
+    chart->addSeries(scores);
+    chart->addSeries(average);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeCircle);
+
+    auto* time = new QDateTimeAxis;
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(games.front().EndedAt);
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(games.back().EndedAt);
+    // A day on either side keeps the first and last game off the border.
+    time->setRange(first.addDays(-1), last.addDays(1));
+    const auto days = first.daysTo(last);
+    time->setFormat(days > 60 ? "MMM yyyy" : days > 4 ? "dd MMM" : "dd MMM hh:mm");
+    time->setTickCount(7);
+    Attach(chart, time, Qt::AlignBottom, {scores, average}, {});
+
+    Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average}, "points");
+    return chart;
+}
+
+std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
+    // At most sixteen bands, so that every label fits under its bar.
+    for (std::int32_t width : {10, 20, 25, 50, 100, 200, 250, 500, 1000})
+        if ((high - low) / width < 16) return width;
+    return 2000;
+}
+
+QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
+    if (games.empty()) return GameChart("final scores: no games yet");
+    auto* chart = GameChart("final scores");
+    chart->legend()->hide();
+    const auto [lowest, highest] =
+        std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
+            return a.FinalScore < b.FinalScore;
+        });
+    const auto bins = store::Histogram(games, BandWidth(lowest->FinalScore, highest->FinalScore));
+
+    auto* set = new QBarSet("games");
+    set->setColor(DarkRed);
+    set->setBorderColor(Red);
+    QStringList labels;
+    std::size_t most = 0;
+    for (const auto& bin : bins) {
+        set->append(static_cast<double>(bin.Count));
+        labels << QString::number(bin.From);
+        most = std::max(most, bin.Count);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setBarWidth(0.9);
+    chart->addSeries(series);
+
+    auto* bands = new QBarCategoryAxis;
+    bands->append(labels);
+    Attach(chart, bands, Qt::AlignBottom, {series}, "points from");
+    Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series}, "games");
+    return chart;
+}
+
+} // namespace zorbalo::ui

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics window: key figures, the latest games, the scores over time, their spread and
+// the categories, all from the history; with an export to CSV.
+#include "StatisticsWindow.h"
+
+#include "ClassicWidgets.h"
+#include "EventBoundary.h"
+#include "HistoryRecorder.h"
+#include "StatisticsCharts.h"
+#include "engine/Categories.h"
+#include "store/HistoryCsv.h"
+#include "store/HistoryStatistics.h"
+#include "store/SafeFile.h"
+#include "store/StoreError.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace zorbalo::ui {
+
+namespace {
+
+const QString Unknown = QStringLiteral("\u2014");
+constexpr int RowHeight = 20;
+
+QString OneDecimal(double value) {
+    return QString::number(value, 'f', 1);
+}
+QString Percent(double share) {
+    return QString::number(share * 100, 'f', 0) + "%";
+}
+
+QLabel* ValueLabel(QGridLayout* grid, int row, const QString& caption, const char* name) {
+    auto* captionLabel = new QLabel(caption);
+    captionLabel->setTextFormat(Qt::PlainText);
+    auto* value = new QLabel(Unknown);
+    value->setObjectName(name);
+    value->setTextFormat(Qt::PlainText);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setFont(PixelFont("Arial", 13, true));
+    grid->addWidget(captionLabel, row, 0);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+QTableWidget* Table(const char* name, const QStringList& headers, int rows) {
+    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()));
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rows * RowHeight + 2);
+    return table;
+}
+
+void SetCell(QTableWidget* table, int row, int column, const QString& text,
+             Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    table->setItem(row, column, item);
+}
+
+QChartView* ChartView(const char* name, int height) {
+    auto* view = new QChartView;
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(height);
+    view->setBackgroundBrush(Qt::black);
+    return view;
+}
+
+QGroupBox* Box(const QString& title, QLayout* layout) {
+    auto* box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
+    : QDialog(parent), History_(history) {
+    setObjectName("FMStatistics");
+    setWindowTitle("zorbalo statistics");
+    setModal(false);
+    setFont(PixelFont("Arial", 13));
+
+    auto* figures = new QGridLayout;
+    GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
+    AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
+    BestValue = ValueLabel(figures, 2, "best", "BestValue");
+    UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
+    ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
+    ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
+
+    LastGames = Table("LastGames", {"ended", "score"}, 10);
+    LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    LastGames->setColumnWidth(0, 150);
+    auto* last = new QVBoxLayout;
+    last->addWidget(LastGames);
+
+    CategoryTable =
+        Table("CategoryTable", {"category", "your average", "optimal play"}, CategoryCount);
+    CategoryTable->setToolTip("points per game in each category; optimal play is the average "
+                              "of a player who always makes the best choice");
+    for (const auto& category : Categories) {
+        const auto row = static_cast<int>(IndexOf(category.Id));
+        SetCell(CategoryTable, row, 0,
+                QString::fromLatin1(category.StartCaption.data(),
+                                    static_cast<qsizetype>(category.StartCaption.size())),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    auto* categories = new QVBoxLayout;
+    categories->addWidget(CategoryTable);
+
+    ScoreChart = ChartView("ScoreChart", 330);
+    HistogramChart = ChartView("HistogramChart", 300);
+
+    ExportButton = new QPushButton("export...");
+    ExportButton->setObjectName("ExportButton");
+    connect(ExportButton, &QPushButton::clicked, this, &StatisticsWindow::Export);
+    CloseButton = new QPushButton("close");
+    CloseButton->setObjectName("CloseButton");
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Box("figures", figures));
+    left->addWidget(Box("last 10 games", last));
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(ScoreChart, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Box("categories", categories));
+    bottom->addWidget(HistogramChart, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(CloseButton);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(bottom);
+    all->addLayout(buttons);
+    resize(1040, 760);
+}
+
+void StatisticsWindow::Refresh() {
+    Games_ = History_.ReadAll();
+    ShowFigures();
+    ShowScoreChart();
+    ShowHistogram();
+}
+
+void StatisticsWindow::ShowFigures() {
+    const auto summary = store::Summarize(Games_, 10);
+    const bool any = summary.Games > 0;
+    GamesValue->setText(QString::number(summary.Games));
+    AverageValue->setText(any ? OneDecimal(summary.Average) : Unknown);
+    BestValue->setText(any ? QString::number(summary.Best) : Unknown);
+    UpperBonusValue->setText(any ? Percent(summary.UpperBonusRate) : Unknown);
+    ZorbaloValue->setText(any ? Percent(summary.ZorbaloRate) : Unknown);
+    ExtraBonusValue->setText(any ? QString::number(summary.ExtraBonusesPerGame, 'f', 2) : Unknown);
+
+    LastGames->clearContents();
+    for (std::size_t row = 0; row < summary.Last.size(); ++row) {
+        const auto& game = summary.Last[row];
+        const auto at = static_cast<int>(row);
+        SetCell(LastGames, at, 0,
+                QDateTime::fromSecsSinceEpoch(game.EndedAt).toString("yyyy-MM-dd hh:mm"),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        SetCell(LastGames, at, 1, QString::number(game.FinalScore));
+    }
+    for (std::size_t i = 0; i < summary.CategoryAverage.size(); ++i) {
+        const auto row = static_cast<int>(i);
+        SetCell(CategoryTable, row, 1, any ? OneDecimal(summary.CategoryAverage[i]) : Unknown);
+        SetCell(CategoryTable, row, 2, Unknown);
+    }
+}
+
+void StatisticsWindow::ShowScoreChart() {
+    auto* old = ScoreChart->chart();
+    ScoreChart->setChart(ScoreChartOf(Games_));
+    delete old;
+}
+
+void StatisticsWindow::ShowHistogram() {
+    auto* old = HistogramChart->chart();
+    HistogramChart->setChart(HistogramOf(Games_));
+    delete old;
+}
+
+void StatisticsWindow::Export() {
+    const QString file = QFileDialog::getSaveFileName(this, "export the history", "history.csv",
+                                                      "CSV files (*.csv)");
+    if (!file.isEmpty()) ExportCsv(file);
+}
+
+bool StatisticsWindow::ExportCsv(const QString& file) {
+    return RunHandler(
+        this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Games_)); });
+}
+
+} // namespace zorbalo::ui
