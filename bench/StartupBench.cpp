@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: creating the four windows as the program does, on Qt's offscreen platform, and the
 // memory the process holds afterwards.
+#include "ProcStatus.h"
 #include "tests/support/TempDir.h"
 #include "ui/AboutDialog.h"
 #include "ui/HighscoreDialog.h"
@@ -15,20 +16,6 @@
 namespace zorbalo {
 namespace {
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
-
 void CreateWindows(benchmark::State& state) {
     testing::TempDir dir;
     for (const auto& entry : std::filesystem::directory_iterator(ZORBALO_ASSETS_DIR))
@@ -42,7 +29,7 @@ void CreateWindows(benchmark::State& state) {
         main.SetWindows(&nameEntry, &highscores, &about);
         benchmark::DoNotOptimize(main.grab()); // the first paint of the whole window
     }
-    state.counters["resident_KiB"] = static_cast<double>(ResidentKiB());
+    state.counters["resident_KiB"] = static_cast<double>(bench::ResidentKiB());
 }
 BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // their click handlers, every box answered as a player would; resident memory after the first
 // game and after 10,000 throws.
 #include "PlayDirectory.h"
+#include "ProcStatus.h"
 #include "ui/AboutDialog.h"
 #include "ui/HighscoreDialog.h"
 #include "ui/MainWindow.h"
@@ -20,20 +21,6 @@
 namespace {
 
 using namespace zorbalo;
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
 
 // Closes every modal window once its own event loop runs: the default button of a box, a name
 // and "done" in the name entry, "back" in the table.
@@ -106,14 +93,14 @@ int main(int argc, char* argv[]) {
             ++games;
             turn = 0;
             if (games == 1) {
-                afterFirstGame = ResidentKiB();
+                afterFirstGame = bench::ResidentKiB();
                 throws = 0; // the 10,000 are counted from here
             }
             main.ThrowButton->click(); // a complete card: the next press starts a new game
             paint();
         }
     }
-    const long afterAll = ResidentKiB();
+    const long afterAll = bench::ResidentKiB();
     const double growthMiB = static_cast<double>(afterAll - afterFirstGame) / 1024.0;
     std::printf("memory: %ld throws in %d games after the first, in one process\n", throws,
                 games - 1);

@@ -3,6 +3,8 @@
 // when it was last drawn (XDamage), its peak memory; clicks are sent through XTest.
 #include "XWatch.h"
 
+#include "ProcStatus.h"
+
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -43,20 +45,6 @@ double Percentile(std::vector<double> values, double share) {
     const auto rank =
         static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-long PeakResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
 }
 
 XWatch::XWatch() : Display_(XOpenDisplay(nullptr)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PlayDirectory.h"
+#include "ProcStatus.h"
 
 #include <X11/Xlib.h>
 #include <chrono>
@@ -64,7 +65,5 @@ private:
     std::optional<Clock::time_point> Mapped_;
     std::optional<Clock::time_point> LastDamage_;
 };
-
-long PeakResidentKiB(pid_t pid);
 
 } // namespace zorbalo::bench
