@@ -293,6 +293,8 @@ void MainWindow::BuildMenu() {
         item(OptionsMenu, "Highscore1", "show highscores...", &MainWindow::OpenHighscores);
     ResetHighscoresAction =
         item(OptionsMenu, "Topscoreslschen1", "reset highscores...", &MainWindow::ResetHighscores);
+    separator(OptionsMenu, "CoachSeparator");
+    CoachAction = item(OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
 
     InfoMenu = Named(bar->addMenu("&?"), "Info1");
     HelpAction = item(InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);
