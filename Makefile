@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
               qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
               clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
-              qt6-svg-dev dbus at-spi2-core python3-pyatspi
+              qt6-svg-dev dbus at-spi2-core python3-pyatspi openbox
 # make fuzz: seconds per fuzz target and writers killed by the kill test.
 FUZZ_SECONDS ?= 600
 KILL_TRIALS  ?= 5000
@@ -69,11 +69,13 @@ pictures: deps
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
-# then a whole game by keys, photographed with the selection frame.
+# then a whole game by keys, photographed with the selection frame; then the coach's advice and
+# its review of a game played by its marks.
 screenshot: build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON

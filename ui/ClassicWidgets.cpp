@@ -206,8 +206,9 @@ void Image::paintEvent(QPaintEvent*) {
         else
             painter.drawPixmap(0, 0, Shown_);
     }
-    if (CoachMark_) DrawCoachMark(painter, rect());
+    // Over the focus frame: its dashes leave the yellow showing between them.
     if (hasFocus()) DrawSelectionFrame(painter, rect());
+    if (CoachMark_) DrawCoachMark(painter, rect());
 }
 
 void Image::SetCoachMark(bool marked) {

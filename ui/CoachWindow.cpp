@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zorbalo::ui {
 namespace {
@@ -64,7 +65,7 @@ CoachWindow::CoachWindow(QWidget* parent, std::filesystem::path cache)
     : QWidget(parent, Qt::Window), Loader_(std::move(cache)) {
     setObjectName("CoachWindow");
     setWindowTitle("zorbalo coach");
-    resize(460, 640);
+    resize(440, 400);
     Pages = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);
@@ -121,8 +122,8 @@ void CoachWindow::BuildAdvicePage() {
                                           "or the category to enter. The coach never plays.");
     legend->setWordWrap(true);
     legend->setStyleSheet("color: gray");
-    layout->addStretch();
     layout->addWidget(legend);
+    layout->addStretch();
     Pages->addWidget(AdvicePage);
 }
 
@@ -140,6 +141,7 @@ void CoachWindow::BuildReviewPage() {
     ReviewTable->verticalHeader()->hide();
     ReviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ReviewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    ReviewTable->setFocusPolicy(Qt::NoFocus);
     ReviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ReviewTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     layout->addWidget(ReviewTable, 3);
@@ -176,7 +178,7 @@ void CoachWindow::hideEvent(QHideEvent* event) {
 const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& session) {
     const auto table = Loader_.Table();
     if (!table) {
-        Pages->setCurrentWidget(LoadingPage);
+        ShowPage(LoadingPage);
         return nullptr;
     }
     if (session.GameEnded()) {
@@ -185,7 +187,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
             Seen_.reset();
             if (const auto review = session.Review()) ShowReview(*review, game);
         }
-        Pages->setCurrentWidget(ReviewPage);
+        ShowPage(ReviewPage);
         return nullptr;
     }
     Reviewing_ = false;
@@ -195,8 +197,18 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
         Advice_ = AdviceFor(*table, game);
         ShowAdvice(Advice_, game);
     }
-    Pages->setCurrentWidget(AdvicePage);
+    ShowPage(AdvicePage);
     return &Advice_;
+}
+
+void CoachWindow::ShowPage(QWidget* page) {
+    if (Pages->currentWidget() == page) return;
+    Pages->setCurrentWidget(page);
+    // The review's table and chart need room; the advice is a few lines.
+    if (page == ReviewPage)
+        resize(std::max(width(), 600), std::max(height(), 700));
+    else
+        resize(440, 400);
 }
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {

@@ -64,6 +64,7 @@ private:
     void BuildLoadingPage();
     void BuildAdvicePage();
     void BuildReviewPage();
+    void ShowPage(QWidget* page);
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
     void ShowReview(const coach::GameReview& review, const Game& game);
 

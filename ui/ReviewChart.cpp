@@ -85,9 +85,12 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         QPen pen(FinalColor, 1.5, Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(plot.left(), y(*Final_)), QPointF(plot.right(), y(*Final_)));
-        painter.drawText(QRectF(plot.left() + 4, y(*Final_) - metrics.height() - 2,
-                                plot.width() - 8, metrics.height()),
-                         Qt::AlignRight, QString("final score %1").arg(*Final_, 0, 'f', 0));
+        // The line ends on the final score, so the label goes where the line is far from it.
+        const bool startIsNear = std::abs(y(Series_.front()) - y(*Final_)) < metrics.height() * 2;
+        painter.drawText(QRectF(plot.left() + 6, y(*Final_) - metrics.height() - 2,
+                                plot.width() - 12, metrics.height()),
+                         startIsNear ? Qt::AlignHCenter : Qt::AlignLeft,
+                         QString("final score %1").arg(*Final_, 0, 'f', 0));
     }
     QPainterPath line;
     line.moveTo(x(0), y(Series_.front()));
