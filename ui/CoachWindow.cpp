@@ -65,6 +65,8 @@ CoachWindow::CoachWindow(QWidget* parent, std::filesystem::path cache)
     : QWidget(parent, Qt::Window), Loader_(std::move(cache)) {
     setObjectName("CoachWindow");
     setWindowTitle("zorbalo coach");
+    // The keys stay with the game: the coach is read, not typed into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(440, 400);
     Pages = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);

@@ -408,5 +408,19 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     EXPECT_EQ(Main->Coach(), nullptr);
 }
 
+TEST_F(CoachTest, ClosingTheGameStopsTheSolveUnderWay) {
+    // No cache file: the table has to be solved, and the window goes before that ends.
+    ScriptedDice dice;
+    auto window = std::make_unique<ui::MainWindow>(&dice);
+    window->CoachCachePath = Dir.Path / "cache" / "coach-table.bin";
+    window->show();
+    window->OpenCoach();
+    auto* coach = window->Coach();
+    EXPECT_EQ(coach->Pages->currentWidget(), coach->LoadingPage);
+    EXPECT_TRUE(coach->SolveProgress->isVisibleTo(coach));
+    window.reset(); // must stop and join the solving thread, not wait for it or leave it running
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path / "cache" / "coach-table.bin"));
+}
+
 } // namespace
 } // namespace zorbalo::testing
