@@ -408,6 +408,21 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     EXPECT_EQ(Main->Coach(), nullptr);
 }
 
+TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
+    Begin();
+    OpenCoach()->close();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // closed since, but seen in this game
+    Script->Press(QMessageBox::Yes);
+    Click(Main->RestartPanel);
+    EXPECT_FALSE(Main->Coaching().WasOpenDuringGame()); // a new game with the coach closed
+    Main->OpenCoach();
+    Click(Main->RestartPanel); // nothing entered yet: no question
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // open when the game began
+    EXPECT_TRUE(Script->Done());
+}
+
 TEST_F(CoachTest, ClosingTheGameStopsTheSolveUnderWay) {
     // No cache file: the table has to be solved, and the window goes before that ends.
     ScriptedDice dice;
