@@ -70,13 +70,15 @@ pictures: deps
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
-# then a whole game by keys, photographed with the selection frame, and the statistics window
-# over a generated history of 300 games.
+# then a whole game by keys, photographed with the selection frame; the statistics window over
+# a generated history of 300 games; then the coach's advice and its review of a game played by
+# its marks.
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
+	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 # The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.
 bench: deps

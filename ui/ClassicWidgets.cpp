@@ -35,6 +35,15 @@ void DrawSelectionFrame(QPainter& painter, const QRect& rect) {
     painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
 }
 
+// Dashed, so it reads apart from the selection's frame even where the two touch.
+void DrawCoachMark(QPainter& painter, const QRect& rect) {
+    QPen pen(CoachMarkColor, 3, Qt::DashLine);
+    pen.setDashPattern({2, 1});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 } // namespace
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
@@ -100,6 +109,12 @@ void Panel::SetSelected(bool selected) {
     update();
 }
 
+void Panel::SetCoachMark(bool marked) {
+    if (marked == CoachMark_) return;
+    CoachMark_ = marked;
+    update();
+}
+
 void Panel::SetBevels(Bevel outer, Bevel inner) {
     Outer_ = outer;
     Inner_ = inner;
@@ -128,6 +143,7 @@ void Panel::paintEvent(QPaintEvent*) {
     }
     DrawBevel(painter, rect, Outer_);
     DrawBevel(painter, rect, Inner_);
+    if (CoachMark_) DrawCoachMark(painter, this->rect());
     if (Selected_) DrawSelectionFrame(painter, rect);
     if (!Caption_.isEmpty()) {
         painter.setFont(font());
@@ -190,7 +206,15 @@ void Image::paintEvent(QPaintEvent*) {
         else
             painter.drawPixmap(0, 0, Shown_);
     }
+    // Over the focus frame: its dashes leave the yellow showing between them.
     if (hasFocus()) DrawSelectionFrame(painter, rect());
+    if (CoachMark_) DrawCoachMark(painter, rect());
+}
+
+void Image::SetCoachMark(bool marked) {
+    if (CoachMark_ == marked) return;
+    CoachMark_ = marked;
+    update();
 }
 
 void Image::focusInEvent(QFocusEvent* event) {

@@ -66,6 +66,9 @@ public:
     // The keyboard's selection: a frame inside the bevels, apart from the caption's colour.
     void SetSelected(bool selected);
     bool Selected() const { return Selected_; }
+    // The coach's advice: an outline around the whole button, outside the selection's frame.
+    void SetCoachMark(bool marked);
+    bool CoachMark() const { return CoachMark_; }
     // Children are placed relative to this point, inside a sunken border.
     QPoint ClientOrigin() const { return SunkenBorder_ ? QPoint(2, 2) : QPoint(0, 0); }
 
@@ -80,6 +83,7 @@ private:
     Bevel Inner_ = Bevel::None;
     bool SunkenBorder_ = false;
     bool Selected_ = false;
+    bool CoachMark_ = false;
 };
 
 // A frame with a caption on its top edge, drawn on the parent's black.
@@ -106,6 +110,9 @@ public:
     const QPixmap& Picture() const { return Picture_; }
     void SetStretch(bool stretch) { Stretch_ = stretch; }
     void SetTransparent(bool transparent) { Transparent_ = transparent; }
+    // The coach's advice to keep this die.
+    void SetCoachMark(bool marked);
+    bool CoachMark() const { return CoachMark_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -118,6 +125,7 @@ private:
     QPixmap Shown_;
     bool Stretch_ = false;
     bool Transparent_ = false;
+    bool CoachMark_ = false;
 };
 
 // A plain-text label that can be clicked; text from files never turns into markup.
@@ -132,6 +140,8 @@ private:
 
 // The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
 inline const QColor SelectionFrameColor(255, 255, 0);
+// The coach's marks: green, apart from the selection's yellow and the hover's red.
+inline const QColor CoachMarkColor(0, 230, 90);
 
 // Puts a widget at a place of its parent's client area, as the game's tables give them.
 void Place(QWidget* widget, int left, int top, int width, int height);

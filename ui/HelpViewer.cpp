@@ -4,14 +4,12 @@
 
 #include "ClassicWidgets.h"
 #include "MessageBox.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace zorbalo::ui {
 
@@ -74,23 +72,7 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
 
 void HelpViewer::PlaceBesideParent() {
     Placed_ = true;
-    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
-    if (!main || !main->isVisible() || !screen) {
-        CentreOnScreen(this);
-        return;
-    }
-    constexpr int Gap = 8;
-    const QRect free = screen->availableGeometry();
-    const QRect beside = main->frameGeometry();
-    const int top =
-        std::clamp(beside.top(), free.top(), std::max(free.top(), free.bottom() - height()));
-    if (beside.right() + Gap + width() <= free.right())
-        move(beside.right() + Gap, top);
-    else if (beside.left() - Gap - width() >= free.left())
-        move(beside.left() - Gap - width(), top);
-    else // against the screen's right edge, clear of the main window's menu
-        move(std::max(free.left(), free.right() - width()), top);
+    PlaceBeside(this, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 } // namespace zorbalo::ui

@@ -8,8 +8,8 @@ namespace zorbalo::ui {
 
 void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
     if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    // The coach window does not exist yet: it was not open, and no loss is known.
-    History_->Record(FinishedGameOf(Game_, endedAt, false, std::nullopt));
+    History_->Record(FinishedGameOf(Game_, endedAt, CoachSession_.WasOpenDuringGame(),
+                                    CoachSession_.PointsLost()));
     if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
 }
 

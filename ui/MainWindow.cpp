@@ -3,12 +3,14 @@
 #include "MainWindow.h"
 
 #include "AppTitle.h"
+#include "CoachWindow.h"
 #include "EventBoundary.h"
 #include "HighscoreDialog.h"
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
 #include "PictureFiles.h"
+#include "coach/TableCache.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -48,6 +50,7 @@ MainWindow::MainWindow(DicePort* dice)
     : OwnDice_(dice ? nullptr : std::make_unique<ClockDice>()),
       Dialogs_(this, [this] { Mirror(); }),
       Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}) {
+    CoachCachePath = coach::DefaultCachePath();
     setObjectName("FMZorbaloMain");
     // A single fixed border: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -146,6 +149,7 @@ void MainWindow::Mirror() {
     MirrorHover();
     MirrorSelection();
     MirrorAccessibility();
+    MirrorCoach();
     Mirroring_ = wasMirroring;
 }
 
@@ -166,8 +170,12 @@ void MainWindow::ShowHighscores() {
     HighscoreWindow_->exec();
 }
 
+// The coach's record follows each handler that plays: what changed tells what the player did.
 void MainWindow::Throw() {
+    const auto before = CoachSession::Take(Game_);
     Run([this] { Game_.Throw(); });
+    CoachSession_.AfterThrow(before, Game_);
+    MirrorCoach();
 }
 void MainWindow::ToggleHold(int die) {
     Run([this, die] { Game_.ToggleHold(die); });
@@ -176,29 +184,65 @@ void MainWindow::Enter(CategoryId c) {
     const bool lastOpen = Game_.State().FilledCount == CategoryCount - 1;
     const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
+    const auto before = CoachSession::Take(Game_);
     Run([this, c] { Game_.Enter(c); });
+    CoachSession_.AfterEntry(before, c, Game_);
     if (lastOpen && Game_.State().FilledCount == CategoryCount) RecordFinishedGame(endedAt.count());
+    MirrorCoach();
 }
 void MainWindow::ReportBonus() {
     Run([this] { Game_.ReportBonus(); });
 }
 void MainWindow::Undo() {
+    const auto before = CoachSession::Take(Game_);
     Run([this] { Game_.Undo(); });
+    CoachSession_.AfterUndo(before, Game_);
+    MirrorCoach();
 }
 void MainWindow::OpenHighscores() {
     Run([this] { ShowHighscores(); });
 }
 void MainWindow::Restart() {
     Run([this] { Game_.Restart(); });
+    CoachSession_.AfterRestart(Game_);
+    MirrorCoach();
 }
 void MainWindow::SaveGame() {
     Run([this] { Game_.SaveGame(); });
 }
 void MainWindow::LoadGame() {
+    const auto before = CoachSession::Take(Game_);
+    const Board boardBefore = Game_.View();
     Run([this] { Game_.LoadGame(); });
+    CoachSession_.AfterLoad(before, boardBefore, Game_);
+    MirrorCoach();
 }
 void MainWindow::ResetHighscores() {
     Run([this] { Game_.ResetHighscores(); });
+}
+
+void MainWindow::OpenCoach() {
+    if (!CoachWindow_) {
+        CoachWindow_ = new CoachWindow(this, CoachCachePath);
+        connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
+    }
+    CoachWindow_->Open();
+    MirrorCoach();
+}
+
+void MainWindow::MirrorCoach() {
+    const bool open = CoachWindow_ && CoachWindow_->isVisible();
+    CoachSession_.SetCoachOpen(open);
+    if (CoachWindow_ && !CoachSession_.Table()) CoachSession_.SetTable(CoachWindow_->Table());
+    const LiveAdvice* advice = open ? CoachWindow_->Follow(Game_, CoachSession_) : nullptr;
+    unsigned dice = 0;
+    std::size_t category = CategoryCount;
+    if (advice && advice->BestHold) dice = *advice->BestHold;
+    if (advice && advice->BestCategory) category = IndexOf(*advice->BestCategory);
+    for (std::size_t i = 0; i < DiceImages.size(); ++i)
+        DiceImages[i]->SetCoachMark((dice >> i & 1u) != 0);
+    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
+        CategoryButtons[i]->SetCoachMark(i == category);
 }
 
 } // namespace zorbalo::ui

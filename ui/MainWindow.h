@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ClassicWidgets.h"
+#include "CoachSession.h"
 #include "QtPorts.h"
 #include "TriangleMark.h"
 #include "engine/ClockDice.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <array>
+#include <filesystem>
 #include <memory>
 
 namespace zorbalo::ui {
@@ -22,6 +24,7 @@ class HighscoreDialog;
 class AboutDialog;
 class HistoryRecorder;
 class StatisticsWindow;
+class CoachWindow;
 
 class MainWindow : public QMainWindow, private WindowPort {
     Q_OBJECT
@@ -62,6 +65,13 @@ public:
     // The keyboard: arrows move the selection, Return enters it.
     void MoveSelection(Direction d);
     void EnterSelected();
+    // The coach window, beside this one; it follows the game until it is closed.
+    void OpenCoach();
+    CoachWindow* Coach() const { return CoachWindow_; }
+    // The record of the game under way and what the coach made of it.
+    const CoachSession& Coaching() const { return CoachSession_; }
+    // Where the coach keeps its table; read when the coach window first opens.
+    std::filesystem::path CoachCachePath;
 
     // Board and frame.
     Panel* Frame;
@@ -117,6 +127,7 @@ public:
     QAction* ShowHighscoresAction;
     QAction* ResetHighscoresAction;
     QAction* StatisticsAction;
+    QAction* CoachAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;
@@ -149,6 +160,8 @@ private:
     void FollowFocus(QWidget* now);
     void MirrorSelection();
     void MirrorAccessibility();
+    // The coach window and its marks on the board follow the game while the window is open.
+    void MirrorCoach();
     bool ConfirmQuit();
     void BossGone();
     void ShowHelpTopic(const QString& topic);
@@ -164,6 +177,8 @@ private:
     HighscoreDialog* HighscoreWindow_ = nullptr;
     AboutDialog* AboutBox_ = nullptr;
     class HelpViewer* Help_ = nullptr;
+    CoachSession CoachSession_;
+    CoachWindow* CoachWindow_ = nullptr;
     bool RestoreHandlerInstalled_ = false;
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's

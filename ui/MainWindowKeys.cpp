@@ -27,6 +27,7 @@ void MainWindow::BuildKeys() {
         key(QKeySequence(arrow), true, [this, d = direction] { MoveSelection(d); });
     key(QKeySequence(Qt::Key_Return), false, [this] { EnterSelected(); });
     key(QKeySequence(Qt::Key_Enter), false, [this] { EnterSelected(); });
+    key(QKeySequence(Qt::Key_H), false, [this] { OpenCoach(); });
     UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     for (auto* button : CategoryButtons)

@@ -291,6 +291,8 @@ void MainWindow::BuildMenu() {
         item(OptionsMenu, "Topscoreslschen1", "reset highscores...", &MainWindow::ResetHighscores);
     StatisticsAction =
         item(OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
+    separator(OptionsMenu, "CoachSeparator");
+    CoachAction = item(OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
 
     InfoMenu = Named(bar->addMenu("&?"), "Info1");
     HelpAction = item(InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "AboutTexts.h"
 #include "AppTitle.h"
+#include "CoachWindow.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
 
@@ -25,6 +26,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (QuitConfirmed_ || ConfirmQuit()) {
         event->accept();
         if (Help_) Help_->close();
+        if (CoachWindow_) CoachWindow_->close();
     } else {
         event->ignore();
     }

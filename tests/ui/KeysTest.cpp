@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys: each against its click, the selection they move, and keys a box takes.
 #include "UiFixture.h"
+#include "ui/CoachWindow.h"
 #include "ui/HelpViewer.h"
 
 #include <QApplication>
@@ -322,6 +323,7 @@ protected:
     void ExpectUnchanged() {
         EXPECT_EQ(G().View(), Before_);
         EXPECT_EQ(G().State(), BeforeState_);
+        EXPECT_EQ(Main->Coach(), nullptr);
     }
     Board Before_;
     GameState BeforeState_;
@@ -364,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InertCase{"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                       InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"No", Qt::Key_N, {}},
                       InertCase{"Escape", Qt::Key_Escape, {}},
-                      InertCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier}),
+                      InertCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier},
+                      InertCase{"H", Qt::Key_H, {}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InertCase{"One", Qt::Key_1, {}}, InertCase{"Five", Qt::Key_5, {}},
                       InertCase{"Left", Qt::Key_Left, {}}, InertCase{"Right", Qt::Key_Right, {}},
                       InertCase{"Up", Qt::Key_Up, {}}, InertCase{"Down", Qt::Key_Down, {}},
-                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}}),
+                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}},
+                      InertCase{"H", Qt::Key_H, {}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace

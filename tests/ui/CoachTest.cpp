@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach in the game: the record of decisions, the advice window, its board marks and the
+// review.
+#include "UiFixture.h"
+#include "ui/CoachWindow.h"
+#include "ui/ReviewChart.h"
+
+#include <QApplication>
+#include <QGroupBox>
+
+namespace zorbalo::testing {
+namespace {
+
+using C = CategoryId;
+
+// A record as text: "<dice>/<throw> <choice>", turns apart by " | ".
+std::string Describe(const coach::GameRecord& record) {
+    std::string text;
+    for (const auto& turn : record.Turns()) {
+        if (!text.empty()) text += " | ";
+        bool first = true;
+        for (const auto& d : turn.Decisions) {
+            if (!first) text += ", ";
+            first = false;
+            for (auto face : d.Dice)
+                text += std::to_string(face);
+            text += "/" + std::to_string(d.ThrowsUsed) + " ";
+            text += d.Chosen.IsEntry ? ui::EntryText(d.Chosen.Category)
+                                     : ui::HoldText(d.Dice, d.Chosen.HoldMask);
+            if (d.Undone) text += " undone";
+        }
+    }
+    return text;
+}
+
+class CoachTest : public UiTest {
+public:
+    // For the cases' scripts.
+    using UiTest::Click;
+    using UiTest::Enter;
+    using UiTest::Throw;
+    using UiTest::Turn;
+    ModalScript& Boxes() { return *Script; }
+    ui::MainWindow& Window() { return *Main; }
+    void Hold(std::initializer_list<int> dice) {
+        for (int die : dice)
+            Click(Main->DiceImages[static_cast<std::size_t>(die - 1)]);
+    }
+
+protected:
+    void Begin() {
+        Start();
+        Main->CoachCachePath = ZORBALO_COACH_TEST_CACHE;
+        Click(Main->RestartPanel);
+    }
+    // Opens the coach and waits for its table: read from the tests' shared cache once per run.
+    ui::CoachWindow* OpenCoach() {
+        Main->OpenCoach();
+        auto* coach = Main->Coach();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return coach->Table() != nullptr; }, 120000));
+        return coach;
+    }
+    std::vector<bool> DiceMarks() const {
+        std::vector<bool> marks;
+        for (auto* die : Main->DiceImages)
+            marks.push_back(die->CoachMark());
+        return marks;
+    }
+    std::vector<bool> CategoryMarks() const {
+        std::vector<bool> marks;
+        for (auto* button : Main->CategoryButtons)
+            marks.push_back(button->CoachMark());
+        return marks;
+    }
+    static std::vector<bool> MarkOn(C c) {
+        std::vector<bool> marks(CategoryCount, false);
+        marks[IndexOf(c)] = true;
+        return marks;
+    }
+    static QStringList Lines(const std::array<QLabel*, ui::AdviceShown>& names) {
+        QStringList lines;
+        for (auto* label : names)
+            if (!label->text().isEmpty()) lines << label->text();
+        return lines;
+    }
+};
+
+// What the handlers write into the record; no table is needed for it.
+struct RecordCase {
+    const char* Name;
+    std::function<void(CoachTest&)> Play;
+    std::string Record;
+};
+void PrintTo(const RecordCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class CoachRecordTest : public CoachTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(CoachRecordTest, FollowsTheHandlers) {
+    const auto& row = GetParam();
+    Begin();
+    Main->CoachCachePath = Dir.Path / "cache" / "coach-table.bin";
+    row.Play(*this);
+    EXPECT_TRUE(Script->Done());
+    EXPECT_EQ(Describe(Main->Coaching().Record()), row.Record);
+    // Nothing of this opened the coach or solved anything.
+    EXPECT_EQ(Main->Coach(), nullptr);
+    EXPECT_FALSE(Main->Coaching().WasOpenDuringGame());
+    EXPECT_FALSE(std::filesystem::exists(Main->CoachCachePath));
+}
+
+using T = CoachTest;
+INSTANTIATE_TEST_SUITE_P(
+    Coach, CoachRecordTest,
+    ::testing::Values(
+        RecordCase{"HoldIsRecordedWhenThrowingAgain",
+                   [](T& play) {
+                       play.Throw({6, 6, 6, 2, 1});
+                       play.Hold({1, 2, 3});
+                       play.Throw({6, 5});
+                   },
+                   "66621/1 keep 6 6 6"},
+        RecordCase{"NoHoldBeforeTheFirstThrow",
+                   [](T& play) {
+                       play.Throw({1, 2, 3, 4, 5});
+                   },
+                   ""},
+        RecordCase{"ThrowingAllAgainIsAHoldOfNothing",
+                   [](T& play) {
+                       play.Throw({1, 2, 3, 4, 6});
+                       play.Throw({2, 2, 3, 4, 6});
+                       play.Throw({3, 2, 3, 4, 6});
+                       play.Enter(C::Chance);
+                   },
+                   "12346/1 throw all five again, 22346/2 throw all five again, 32346/3 chance"},
+        RecordCase{"EntriesMakeTurns",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Turn({6, 6, 6, 6, 6}, C::Zorbalo);
+                   },
+                   "12345/1 large straight | 66666/1 zorbalo"},
+        RecordCase{"UndoneEntryStaysMarkedAndTheTurnGoesOn",
+                   [](T& play) {
+                       play.Throw({6, 6, 6, 6, 5});
+                       play.Enter(C::FourOfAKind);
+                       play.Click(play.Window().UndoPanel);
+                       play.Enter(C::Chance);
+                   },
+                   "66665/1 four of a kind undone, 66665/1 chance"},
+        RecordCase{"RefusedUndoRecordsNothing",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Throw({1, 1, 1, 1, 1});
+                       play.Boxes().Press(QMessageBox::Ok); // undo not possible
+                       play.Click(play.Window().UndoPanel);
+                   },
+                   "12345/1 large straight"},
+        RecordCase{"FilledCategoryTakesNoEntry",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                   },
+                   "12345/1 large straight"},
+        RecordCase{"NewGameStartsAgain",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Boxes().Press(QMessageBox::Yes);
+                       play.Click(play.Window().RestartPanel);
+                   },
+                   ""},
+        RecordCase{"RefusedNewGameKeepsTheRecord",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Boxes().Press(QMessageBox::No);
+                       play.Click(play.Window().RestartPanel);
+                   },
+                   "12345/1 large straight"},
+        RecordCase{"LoadStartsAgainFromTheLoadedGame",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Throw({4, 4, 4, 1, 2});
+                       play.Boxes().Press(QMessageBox::Ok); // game saved
+                       play.Window().SaveGame();
+                       play.Enter(C::Fours);
+                       play.Boxes().Press(QMessageBox::Ok); // game loaded
+                       play.Window().LoadGame();
+                       play.Enter(C::ThreeOfAKind);
+                   },
+                   "44412/1 three of a kind"},
+        RecordCase{"FailedLoadKeepsTheRecord",
+                   [](T& play) {
+                       play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+                       play.Boxes().Press(QMessageBox::Ok); // no saved game
+                       play.Window().LoadGame();
+                   },
+                   "12345/1 large straight"}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+// The advice for scripted positions, and the marks it puts on the board.
+struct AdviceCase {
+    const char* Name;
+    std::function<void(CoachTest&)> Play;
+    std::vector<bool> DiceMarks;
+    std::optional<C> CategoryMark;
+    QString FirstHold;  // empty: no holds shown
+    QString FirstEntry; // empty: no categories shown
+};
+void PrintTo(const AdviceCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class CoachAdviceTest : public CoachTest, public ::testing::WithParamInterface<AdviceCase> {};
+
+TEST_P(CoachAdviceTest, ShowsTheBestMovesAndMarksThem) {
+    const auto& row = GetParam();
+    Begin();
+    auto* coach = OpenCoach();
+    row.Play(*this);
+    ASSERT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    EXPECT_EQ(DiceMarks(), row.DiceMarks);
+    EXPECT_EQ(CategoryMarks(), row.CategoryMark ? MarkOn(*row.CategoryMark)
+                                                : std::vector<bool>(CategoryCount, false));
+    const auto holds = Lines(coach->HoldNames);
+    const auto entries = Lines(coach->EntryNames);
+    EXPECT_EQ(coach->HoldBox->isVisibleTo(coach), !row.FirstHold.isEmpty());
+    EXPECT_EQ(coach->EntryBox->isVisibleTo(coach), !row.FirstEntry.isEmpty());
+    EXPECT_EQ(holds.value(0), row.FirstHold);
+    EXPECT_EQ(entries.value(0), row.FirstEntry);
+    EXPECT_LE(holds.size(), 3);
+    EXPECT_LE(entries.size(), 3);
+    // Ranked best first; the expected score is the best line's.
+    const auto& values = row.FirstEntry.isEmpty() ? coach->HoldValues : coach->EntryValues;
+    for (std::size_t i = 1; i < values.size() && !values[i]->text().isEmpty(); ++i)
+        EXPECT_GE(values[i - 1]->text().toDouble(), values[i]->text().toDouble());
+    if (!values[0]->text().isEmpty()) {
+        EXPECT_EQ(coach->ExpectedValue->text(), values[0]->text());
+    }
+}
+
+using A = CoachTest;
+const std::vector<bool> NoDice(DiceCount, false);
+INSTANTIATE_TEST_SUITE_P(
+    Coach, CoachAdviceTest,
+    ::testing::Values(AdviceCase{"FreshCardBeforeTheFirstThrow", [](A&) {}, NoDice, std::nullopt,
+                                 "", ""},
+                      AdviceCase{"FiveSixesGoIntoZorbalo",
+                                 [](A& play) {
+                                     play.Throw({6, 6, 6, 6, 6});
+                                 },
+                                 NoDice, C::Zorbalo, "keep all five", "zorbalo, 50 points"},
+                      AdviceCase{"ThreeSixesAreKept",
+                                 [](A& play) {
+                                     play.Throw({6, 2, 6, 1, 6});
+                                 },
+                                 {true, false, true, false, true},
+                                 std::nullopt,
+                                 "keep 6 6 6",
+                                 ""},
+                      AdviceCase{"AfterTheThirdThrowOnlyCategories",
+                                 [](A& play) {
+                                     play.Throw({6, 2, 6, 1, 6});
+                                     play.Throw({6, 2, 6, 1, 6});
+                                     play.Throw({6, 6, 6, 1, 2});
+                                 },
+                                 NoDice, C::Sixes, "", "sixes, 18 points"},
+                      AdviceCase{"AfterAnUndoOnlyCategories",
+                                 [](A& play) {
+                                     play.Throw({6, 6, 6, 6, 6});
+                                     play.Enter(C::Chance);
+                                     play.Click(play.Window().UndoPanel);
+                                 },
+                                 NoDice, C::Zorbalo, "", "zorbalo, 50 points"}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
+    Begin();
+    auto* coach = OpenCoach();
+    EXPECT_EQ(coach->windowTitle(), "zorbalo coach");
+    EXPECT_EQ(coach->ExpectedValue->text(), "253.83");
+}
+
+struct OpenCase {
+    const char* Name;
+    std::function<void(ui::MainWindow&)> Open;
+};
+void PrintTo(const OpenCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+class CoachOpenTest : public CoachTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(CoachOpenTest, MarksComeWithTheWindowAndGoWithIt) {
+    Begin();
+    Throw({6, 6, 6, 6, 6});
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    GetParam().Open(*Main);
+    ASSERT_NE(Main->Coach(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main->Coach()->Table() != nullptr; }, 120000));
+    EXPECT_TRUE(Main->Coach()->isVisible());
+    EXPECT_EQ(CategoryMarks(), MarkOn(C::Zorbalo));
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame());
+
+    Main->Coach()->close();
+    EXPECT_EQ(CategoryMarks(), std::vector<bool>(CategoryCount, false));
+    EXPECT_EQ(DiceMarks(), NoDice);
+    // The game goes on as before, with the window closed.
+    Enter(C::Zorbalo);
+    EXPECT_EQ(Cell(C::Zorbalo)->Caption(), "50");
+    Throw({6, 2, 6, 1, 6});
+    EXPECT_EQ(DiceMarks(), NoDice);
+
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    GetParam().Open(*Main);
+    EXPECT_EQ(DiceMarks(), (std::vector<bool>{true, false, true, false, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coach, CoachOpenTest,
+    ::testing::Values(OpenCase{"KeyH",
+                               [](ui::MainWindow& main) {
+                                   QWidget* target = QApplication::focusWidget();
+                                   QTest::keyClick(target ? target : &main, Qt::Key_H);
+                               }},
+                      OpenCase{"OptionsMenuItem",
+                               [](ui::MainWindow& main) {
+                                   EXPECT_EQ(main.CoachAction->text(), "coach...");
+                                   EXPECT_EQ(main.CoachAction->parent(), main.OptionsMenu);
+                                   main.CoachAction->trigger();
+                               }}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
+    Begin();
+    auto* coach = OpenCoach();
+    Throw({6, 6, 6, 2, 1});
+    Hold({1, 2, 3});
+    Throw({6, 5});
+    Enter(C::FourOfAKind);
+    Click(Main->UndoPanel);
+    Enter(C::Chance);
+    for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
+                   C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
+        Turn({1, 2, 3, 5, 5}, c);
+    // A low score: the message, then the highscore table; the review waits for both.
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) {
+        EXPECT_NE(coach->Pages->currentWidget(), coach->ReviewPage);
+        Click(HighscoreWindow->BackButton);
+    });
+    Turn({1, 2, 3, 5, 5}, C::Zorbalo);
+    ASSERT_TRUE(Script->Done());
+
+    EXPECT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
+    const auto* table = coach->ReviewTable;
+    ASSERT_EQ(table->rowCount(), 15); // a hold, an undone entry, then thirteen entries
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(r, column)->text();
+        return cells;
+    };
+    EXPECT_EQ(row(0).mid(0, 4), (QStringList{"1", "1", "6 6 6 2 1", "keep 6 6 6"}));
+    EXPECT_EQ(row(1).mid(0, 4),
+              (QStringList{"1", "2", "6 6 6 6 5", "four of a kind (taken back)"}));
+    EXPECT_EQ(row(2).mid(0, 4), (QStringList{"1", "2", "6 6 6 6 5", "chance"}));
+    EXPECT_EQ(row(14).mid(0, 4), (QStringList{"13", "1", "1 2 3 5 5", "zorbalo"}));
+    // Keeping three sixes was best; a zero in zorbalo at once threw away two throws at it.
+    EXPECT_EQ(row(0).mid(4), (QStringList{"same", ""}));
+    EXPECT_EQ(row(14)[4], "keep 5 5");
+    EXPECT_GT(row(14)[5].toDouble(), 0);
+
+    const auto lost = Main->Coaching().PointsLost();
+    ASSERT_TRUE(lost.has_value());
+    EXPECT_GT(*lost, 0);
+    double lostByRows = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (r != 1) lostByRows += table->item(r, 5)->text().toDouble();
+    EXPECT_NEAR(*lost, lostByRows, 0.01 * table->rowCount());
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame());
+    const QString final = Main->TotalCell->Caption();
+    EXPECT_TRUE(coach->ReviewSummary->text().startsWith("Final score " + final + "."))
+        << coach->ReviewSummary->text().toStdString();
+    EXPECT_TRUE(coach->ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
+    // Start, then the fourteen decisions that stand; the line ends at the final score.
+    ASSERT_EQ(coach->Chart->Series().size(), 15u);
+    EXPECT_DOUBLE_EQ(coach->Chart->Series().back(), final.toDouble());
+
+    // The next game's first throw leaves the review for the advice.
+    Throw({1, 2, 3, 4, 5});
+    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    EXPECT_TRUE(Main->Coaching().Record().Turns().empty());
+}
+
+TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
+    Begin();
+    for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
+                   C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight, C::Chance})
+        Turn({1, 2, 3, 5, 5}, c);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn({1, 2, 3, 5, 5}, C::Zorbalo);
+    ASSERT_TRUE(Script->Done());
+    EXPECT_TRUE(Main->Coaching().GameEnded());
+    EXPECT_FALSE(Main->Coaching().WasOpenDuringGame());
+    EXPECT_FALSE(Main->Coaching().PointsLost().has_value());
+    EXPECT_EQ(Main->Coach(), nullptr);
+}
+
+TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
+    Begin();
+    OpenCoach()->close();
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // closed since, but seen in this game
+    Script->Press(QMessageBox::Yes);
+    Click(Main->RestartPanel);
+    EXPECT_FALSE(Main->Coaching().WasOpenDuringGame()); // a new game with the coach closed
+    Main->OpenCoach();
+    Click(Main->RestartPanel); // nothing entered yet: no question
+    Turn({1, 2, 3, 4, 5}, C::LargeStraight);
+    EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // open when the game began
+    EXPECT_TRUE(Script->Done());
+}
+
+TEST_F(CoachTest, ClosingTheGameStopsTheSolveUnderWay) {
+    // No cache file: the table has to be solved, and the window goes before that ends.
+    ScriptedDice dice;
+    auto window = std::make_unique<ui::MainWindow>(&dice);
+    window->CoachCachePath = Dir.Path / "cache" / "coach-table.bin";
+    window->show();
+    window->OpenCoach();
+    auto* coach = window->Coach();
+    EXPECT_EQ(coach->Pages->currentWidget(), coach->LoadingPage);
+    EXPECT_TRUE(coach->SolveProgress->isVisibleTo(coach));
+    window.reset(); // must stop and join the solving thread, not wait for it or leave it running
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path / "cache" / "coach-table.bin"));
+}
+
+} // namespace
+} // namespace zorbalo::testing

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ranking the holds and entries of the turn under way with the value table.
+#include "CoachAdvice.h"
+
+#include <algorithm>
+
+namespace zorbalo::ui {
+
+LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
+    LiveAdvice advice;
+    const auto card = coach::CardOf(game);
+    const auto& state = game.State();
+    if (card.Filled == coach::AllFilled) {
+        advice.GameOver = true;
+        advice.Expected = card.TotalScore;
+        return advice;
+    }
+    const coach::TurnValues turn(table, card);
+    const int used = state.ThrowCount;
+    if (used < 1 || used > MaxThrows) {
+        advice.Expected = turn.BeforeThrow();
+        return advice;
+    }
+    auto entries = coach::RankEntries(turn, state.Dice);
+    // After an undo the throw button stays locked: only an entry is left.
+    const bool canThrow = used < MaxThrows && game.View().ThrowButtonEnabled;
+    if (!canThrow) {
+        advice.Expected = entries.front().ExpectedFinal;
+        advice.BestCategory = entries.front().Category;
+    } else {
+        advice.Expected = turn.Situation(state.Dice, used);
+        auto holds = coach::RankHolds(turn, state.Dice, used);
+        holds.resize(std::min(holds.size(), AdviceShown));
+        advice.Holds = std::move(holds);
+        const auto best = coach::BestChoice(turn, state.Dice, used);
+        if (best.IsEntry)
+            advice.BestCategory = best.Category;
+        else
+            advice.BestHold = best.HoldMask;
+    }
+    if (advice.BestCategory) {
+        entries.resize(std::min(entries.size(), AdviceShown));
+        advice.Entries = std::move(entries);
+    }
+    return advice;
+}
+
+std::string HoldText(const std::vector<std::int32_t>& kept) {
+    if (kept.empty()) return "throw all five again";
+    if (kept.size() == DiceCount) return "keep all five";
+    std::string text = "keep";
+    for (auto face : kept)
+        text += " " + std::to_string(face);
+    return text;
+}
+
+std::string HoldText(const Dice5& dice, unsigned mask) {
+    std::vector<std::int32_t> kept;
+    for (std::size_t i = 0; i < dice.size(); ++i)
+        if (mask >> i & 1u) kept.push_back(dice[i]);
+    std::sort(kept.begin(), kept.end());
+    return HoldText(kept);
+}
+
+std::string EntryText(CategoryId c) {
+    return std::string(CategoryOf(c).SpokenName);
+}
+
+} // namespace zorbalo::ui

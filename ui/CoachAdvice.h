@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the coach says about the game as it stands: its expected final score and the best moves.
+#pragma once
+
+#include "coach/Advice.h"
+#include "engine/Game.h"
+
+#include <optional>
+#include <vector>
+
+namespace zorbalo::ui {
+
+inline constexpr std::size_t AdviceShown = 3;
+
+struct LiveAdvice {
+    double Expected = 0;
+    bool GameOver = false;
+    std::vector<coach::HoldAdvice> Holds;    // best first, at most AdviceShown
+    std::vector<coach::EntryAdvice> Entries; // the same; only when entering is best
+    std::optional<unsigned> BestHold;        // the dice to keep, when throwing again is best
+    std::optional<CategoryId> BestCategory;  // when entering is best
+};
+
+LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game);
+
+// How the coach names a hold and an entry.
+std::string HoldText(const std::vector<std::int32_t>& kept);
+std::string HoldText(const Dice5& dice, unsigned mask);
+std::string EntryText(CategoryId c);
+
+} // namespace zorbalo::ui

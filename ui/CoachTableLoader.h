@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach's value table, read from its cache or solved on a thread of its own.
+#pragma once
+
+#include "coach/ValueTable.h"
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace zorbalo::ui {
+
+class CoachTableLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit CoachTableLoader(std::filesystem::path cache, QObject* parent = nullptr);
+    // Stops a solve under way and waits for its thread.
+    ~CoachTableLoader() override;
+
+    // Starts the work once, or again after a failure; a table this process already has is
+    // ready at once.
+    void Start();
+    std::shared_ptr<const coach::ValueTable> Table() const { return Table_; }
+
+signals:
+    void Progress(int permille);
+    void Ready();
+    void Failed();
+
+private:
+    void Finish(std::shared_ptr<const coach::ValueTable> table);
+
+    std::filesystem::path Cache_;
+    std::shared_ptr<const coach::ValueTable> Table_;
+    bool Started_ = false;
+    int LastPermille_ = -1; // only the solving thread touches it
+    std::jthread Worker_;   // last: it stops and joins before the rest goes
+};
+
+} // namespace zorbalo::ui

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach window: live advice while a game is played, and the review of a finished game.
+#pragma once
+
+#include "CoachAdvice.h"
+#include "CoachSession.h"
+#include "CoachTableLoader.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+namespace zorbalo::ui {
+
+class ReviewChart;
+
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The table comes from cache, read or solved in the background from the first Open.
+    CoachWindow(QWidget* parent, std::filesystem::path cache);
+
+    // Shows the window beside its parent and starts the table's work.
+    void Open();
+    // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
+    // or the review is shown.
+    const LiveAdvice* Follow(const Game& game, const CoachSession& session);
+    std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
+
+    QStackedWidget* Pages;
+    // While the table is read or solved.
+    QWidget* LoadingPage;
+    QLabel* LoadingText;
+    QProgressBar* SolveProgress;
+    // During a game.
+    QWidget* AdvicePage;
+    QLabel* ExpectedValue;
+    QLabel* Situation;
+    QWidget* HoldBox;
+    std::array<QLabel*, AdviceShown> HoldNames{};
+    std::array<QLabel*, AdviceShown> HoldValues{};
+    QWidget* EntryBox;
+    std::array<QLabel*, AdviceShown> EntryNames{};
+    std::array<QLabel*, AdviceShown> EntryValues{};
+    // After a game.
+    QWidget* ReviewPage;
+    QLabel* ReviewSummary;
+    QTableWidget* ReviewTable;
+    ReviewChart* Chart;
+
+signals:
+    // Shown, hidden or the table got ready: the board's marks follow.
+    void Changed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildLoadingPage();
+    void BuildAdvicePage();
+    void BuildReviewPage();
+    void ShowPage(QWidget* page);
+    void ShowAdvice(const LiveAdvice& advice, const Game& game);
+    void ShowReview(const coach::GameReview& review, const Game& game);
+
+    CoachTableLoader Loader_;
+    bool Placed_ = false;
+    // The last position advised on, so a repeated mirror does not rank the turn again.
+    struct Seen {
+        coach::Card Card;
+        GameState State;
+        bool ThrowEnabled = true;
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> Seen_;
+    LiveAdvice Advice_;
+    std::size_t ReviewedDecisions_ = 0;
+    bool Reviewing_ = false;
+};
+
+} // namespace zorbalo::ui

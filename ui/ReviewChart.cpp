@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the review's chart with QPainter: axes, ticks, the line and the final score.
+#include "ReviewChart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace zorbalo::ui {
+namespace {
+
+const QColor LineColor(0, 102, 204);
+const QColor FinalColor(0, 150, 60);
+const QColor GridColor(225, 225, 225);
+
+// A round step that gives about four to six ticks over span.
+double TickStep(double span) {
+    const double raw = std::max(span, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (raw <= factor * power) return factor * power;
+    return 10 * power;
+}
+
+} // namespace
+
+ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(360, 200);
+}
+
+void ReviewChart::SetSeries(std::vector<double> series, std::optional<double> finalScore) {
+    Series_ = std::move(series);
+    Final_ = finalScore;
+    update();
+}
+
+void ReviewChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
+    if (Series_.empty()) return;
+
+    double low = *std::min_element(Series_.begin(), Series_.end());
+    double high = *std::max_element(Series_.begin(), Series_.end());
+    if (Final_) {
+        low = std::min(low, *Final_);
+        high = std::max(high, *Final_);
+    }
+    const double step = TickStep(high - low);
+    low = std::floor(low / step) * step;
+    high = std::max(std::ceil(high / step) * step, low + step);
+
+    const QFontMetrics metrics(font());
+    const int left = metrics.horizontalAdvance("0000") + 10;
+    const QRectF plot(left, 10, width() - left - 16, height() - 10 - metrics.height() * 2 - 8);
+    const auto x = [&](std::size_t i) {
+        const auto last = std::max<std::size_t>(Series_.size() - 1, 1);
+        return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(last);
+    };
+    const auto y = [&](double v) {
+        return plot.bottom() - plot.height() * (v - low) / (high - low);
+    };
+
+    painter.setFont(font());
+    for (double v = low; v <= high + step / 2; v += step) {
+        painter.setPen(GridColor);
+        painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
+        painter.setPen(Qt::darkGray);
+        painter.drawText(QRectF(0, y(v) - metrics.height() / 2.0, left - 6, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', 0));
+    }
+    painter.setPen(Qt::darkGray);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
+                     Qt::AlignLeft, "start");
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
+                     Qt::AlignRight, QString("decision %1").arg(Series_.size() - 1));
+    painter.drawText(
+        QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignHCenter, "expected final score after each decision");
+
+    if (Final_) {
+        QPen pen(FinalColor, 1.5, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(plot.left(), y(*Final_)), QPointF(plot.right(), y(*Final_)));
+        // The line ends on the final score, so the label goes where the line is far from it.
+        const bool startIsNear = std::abs(y(Series_.front()) - y(*Final_)) < metrics.height() * 2;
+        painter.drawText(QRectF(plot.left() + 6, y(*Final_) - metrics.height() - 2,
+                                plot.width() - 12, metrics.height()),
+                         startIsNear ? Qt::AlignHCenter : Qt::AlignLeft,
+                         QString("final score %1").arg(*Final_, 0, 'f', 0));
+    }
+    QPainterPath line;
+    line.moveTo(x(0), y(Series_.front()));
+    for (std::size_t i = 1; i < Series_.size(); ++i)
+        line.lineTo(x(i), y(Series_[i]));
+    painter.setPen(QPen(LineColor, 2));
+    painter.drawPath(line);
+    painter.setBrush(LineColor);
+    painter.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < Series_.size(); ++i)
+        painter.drawEllipse(QPointF(x(i), y(Series_[i])), 2.5, 2.5);
+}
+
+} // namespace zorbalo::ui

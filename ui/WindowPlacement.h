@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a window that does not block the game opens: beside the main window.
+#pragma once
+
+class QWidget;
+
+namespace zorbalo::ui {
+
+// Beside main where the screen has room, else at the screen's right edge; centred when main is
+// not shown.
+void PlaceBeside(QWidget* window, const QWidget* main);
+
+} // namespace zorbalo::ui
