@@ -2,6 +2,7 @@
 // The coach in the game: the record of decisions, the advice window, its board marks and the
 // review.
 #include "UiFixture.h"
+#include "store/History.h"
 #include "ui/CoachWindow.h"
 #include "ui/ReviewChart.h"
 
@@ -379,6 +380,12 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
         if (r != 1) lostByRows += table->item(r, 5)->text().toDouble();
     EXPECT_NEAR(*lost, lostByRows, 0.01 * table->rowCount());
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame());
+    // The history keeps both facts with the game.
+    const auto games = store::History(store::HistoryFileName).ReadAll();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].CoachOpen, true);
+    ASSERT_TRUE(games[0].PointsLost.has_value());
+    EXPECT_DOUBLE_EQ(*games[0].PointsLost, *lost);
     const QString final = Main->TotalCell->Caption();
     EXPECT_TRUE(coach->ReviewSummary->text().startsWith("Final score " + final + "."))
         << coach->ReviewSummary->text().toStdString();
@@ -406,6 +413,10 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     EXPECT_FALSE(Main->Coaching().WasOpenDuringGame());
     EXPECT_FALSE(Main->Coaching().PointsLost().has_value());
     EXPECT_EQ(Main->Coach(), nullptr);
+    const auto games = store::History(store::HistoryFileName).ReadAll();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].CoachOpen, false);
+    EXPECT_EQ(games[0].PointsLost, std::nullopt);
 }
 
 TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
