@@ -239,9 +239,11 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         QString name;
         if (shown) {
             const auto& entry = advice.Entries[i];
-            name = QString("%1, %2 points")
+            const auto points = entry.Points + entry.UpperBonus + entry.ExtraBonus;
+            name = QString("%1, %2 %3")
                        .arg(QString::fromStdString(EntryText(entry.Category)))
-                       .arg(entry.Points + entry.UpperBonus + entry.ExtraBonus);
+                       .arg(points)
+                       .arg(points == 1 ? "point" : "points");
         }
         EntryNames[i]->setText(name);
         EntryValues[i]->setText(shown ? Score(advice.Entries[i].ExpectedFinal) : "");
