@@ -76,6 +76,7 @@ struct NearTheEnd {
     std::string Name;
     coach::Card Card;
     bool Bonus; // a bonus can still come
+    friend void PrintTo(const NearTheEnd& row, std::ostream* out) { *out << row.Name; }
 };
 
 class CardsNearTheEnd : public ::testing::TestWithParam<NearTheEnd> {};
