@@ -79,6 +79,7 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
     NoWindows windows;
     Game game({pictures, dialogs, windows, dice});
     game.NewGame();
+    PlayedGame played;
     for (int turn = 0; turn < CategoryCount; ++turn) {
         const TurnValues values(table, CardOf(game));
         game.Throw();
@@ -86,7 +87,14 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
             const auto& state = game.State();
             const auto choice = BestChoice(values, state.Dice, state.ThrowCount);
             if (choice.IsEntry) {
+                // What the engine added, less its bonuses, is what the category received.
+                const auto before = state;
                 Enter(game, choice.Category);
+                const auto& after = game.State();
+                played.Points[IndexOf(choice.Category)] =
+                    after.TotalScore - before.TotalScore -
+                    (after.UpperBonusGiven != before.UpperBonusGiven ? UpperBonusPoints : 0) -
+                    (after.ExtraZorbaloCount - before.ExtraZorbaloCount) * ExtraZorbaloBonus;
                 break;
             }
             for (int die = 0; die < DiceCount; ++die)
@@ -97,7 +105,10 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
         }
     }
     const auto& state = game.State();
-    return {state.TotalScore, state.UpperBonusGiven, state.ZorbaloScored};
+    played.Score = state.TotalScore;
+    played.UpperBonus = state.UpperBonusGiven;
+    played.Zorbalo = state.ZorbaloScored;
+    return played;
 }
 
 SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uint64_t seed,
@@ -133,6 +144,18 @@ SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uin
     summary.StandardError = played.size() > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
     summary.UpperBonusRate = bonus / n;
     summary.ZorbaloRate = zorbalo / n;
+    for (std::size_t c = 0; c < CategoryCount; ++c) {
+        double points = 0;
+        for (const auto& game : played)
+            points += game.Points[c];
+        const double mean = points / n;
+        double spread = 0;
+        for (const auto& game : played)
+            spread += (game.Points[c] - mean) * (game.Points[c] - mean);
+        summary.CategoryMean[c] = mean;
+        summary.CategoryStandardError[c] =
+            played.size() > 1 ? std::sqrt(spread / (n - 1) / n) : 0.0;
+    }
     return summary;
 }
 

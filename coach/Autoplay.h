@@ -4,6 +4,7 @@
 
 #include "ValueTable.h"
 
+#include <array>
 #include <cstdint>
 
 namespace zorbalo::coach {
@@ -11,7 +12,8 @@ namespace zorbalo::coach {
 struct PlayedGame {
     std::int32_t Score = 0;
     bool UpperBonus = false;
-    bool Zorbalo = false; // five alike scored 50
+    bool Zorbalo = false;                             // five alike scored 50
+    std::array<std::int32_t, CategoryCount> Points{}; // entered in each category, by IndexOf
 };
 
 // One game from a new card; the same seed plays the same game.
@@ -23,6 +25,8 @@ struct SimulationSummary {
     double StandardError = 0;
     double UpperBonusRate = 0;
     double ZorbaloRate = 0;
+    std::array<double, CategoryCount> CategoryMean{}; // by IndexOf
+    std::array<double, CategoryCount> CategoryStandardError{};
 };
 
 // Games 0..games-1 with seeds drawn from seed, spread over threads (0: one per core); the result

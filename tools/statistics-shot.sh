@@ -19,7 +19,17 @@ if [ "${1:-}" = --inside ]; then
     xdotool key Up Return
     statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
     sleep 1
-    import -window "$statistics" "$out"
+    # Optimal play is worked out in the background: wait until the window changes once more.
+    import -window "$statistics" "$play/waiting.png"
+    for _ in $(seq 300); do
+        sleep 1
+        import -window "$statistics" "$out"
+        if [ "$(compare -metric AE "$play/waiting.png" "$out" null: 2>&1 || true)" != 0 ]; then
+            sleep 1
+            import -window "$statistics" "$out"
+            break
+        fi
+    done
     kill "$pid"
     exit 0
 fi
@@ -35,5 +45,7 @@ cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
 # A fixed seed and end, so the picture is the same on every run.
 "$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
 cd "$play"
+# A cache of its own, so the table is solved here and the player's stays untouched.
+export XDG_CACHE_HOME="$play/cache"
 TZ=UTC xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$play" "$out"
 echo "wrote $out"

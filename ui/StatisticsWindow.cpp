@@ -7,6 +7,7 @@
 #include "EventBoundary.h"
 #include "HistoryRecorder.h"
 #include "StatisticsCharts.h"
+#include "coach/TableCache.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
@@ -26,6 +27,7 @@ namespace zorbalo::ui {
 namespace {
 
 const QString Unknown = QStringLiteral("\u2014");
+const QString Pending = QStringLiteral("\u2026");
 constexpr int RowHeight = 20;
 
 QString OneDecimal(double value) {
@@ -45,6 +47,17 @@ QLabel* ValueLabel(QGridLayout* grid, int row, const QString& caption, const cha
     value->setFont(PixelFont("Arial", 13, true));
     grid->addWidget(captionLabel, row, 0);
     grid->addWidget(value, row, 1);
+    return value;
+}
+
+// The optimal figure beside a player's figure in the grid.
+QLabel* OptimalLabel(QGridLayout* grid, int row, const char* name) {
+    auto* value = new QLabel(Pending);
+    value->setObjectName(name);
+    value->setTextFormat(Qt::PlainText);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setToolTip("optimal play");
+    grid->addWidget(value, row, 2);
     return value;
 }
 
@@ -90,7 +103,7 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 } // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
-    : QDialog(parent), History_(history) {
+    : QDialog(parent), History_(history), CoachCache_(coach::DefaultCachePath()) {
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
@@ -101,7 +114,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
     AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
     BestValue = ValueLabel(figures, 2, "best", "BestValue");
     UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
+    UpperBonusOptimal = OptimalLabel(figures, 3, "UpperBonusOptimal");
     ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
+    ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
     ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
 
     LastGames = Table("LastGames", {"ended", "score"}, 10);
@@ -159,6 +174,42 @@ void StatisticsWindow::Refresh() {
     ShowFigures();
     ShowScoreChart();
     ShowHistogram();
+    StartOptimal();
+}
+
+void StatisticsWindow::StartOptimal() {
+    if (OptimalStarted_) return;
+    OptimalStarted_ = true;
+    // One thread, so the game stays quick; the window's end stops it.
+    OptimalWorker_ = std::jthread([this, file = CoachCache_](std::stop_token stop) {
+        std::optional<coach::CategoryExpectations> result;
+        try {
+            coach::SolveOptions options;
+            options.Threads = 1;
+            options.Stop = stop;
+            if (const auto table = coach::LoadOrSolve(file, options))
+                result = coach::ExpectedPoints(*table, {}, stop);
+        } catch (const std::exception&) {
+        }
+        if (stop.stop_requested()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                Optimal_ = result;
+                OptimalFailed_ = !result;
+                ShowOptimal();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StatisticsWindow::ShowOptimal() {
+    const QString waiting = OptimalFailed_ ? Unknown : Pending;
+    UpperBonusOptimal->setText(Optimal_ ? Percent(Optimal_->UpperBonusRate()) : waiting);
+    ZorbaloOptimal->setText(Optimal_ ? Percent(Optimal_->ZorbaloRate()) : waiting);
+    for (std::size_t i = 0; i < CategoryCount; ++i)
+        SetCell(CategoryTable, static_cast<int>(i), 2,
+                Optimal_ ? OneDecimal(Optimal_->Points[i]) : waiting);
 }
 
 void StatisticsWindow::ShowFigures() {
@@ -183,8 +234,8 @@ void StatisticsWindow::ShowFigures() {
     for (std::size_t i = 0; i < summary.CategoryAverage.size(); ++i) {
         const auto row = static_cast<int>(i);
         SetCell(CategoryTable, row, 1, any ? OneDecimal(summary.CategoryAverage[i]) : Unknown);
-        SetCell(CategoryTable, row, 2, Unknown);
     }
+    ShowOptimal();
 }
 
 void StatisticsWindow::ShowScoreChart() {

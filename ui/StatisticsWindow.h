@@ -3,6 +3,7 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
+#include "coach/CategoryExpectations.h"
 #include "store/FinishedGame.h"
 
 #include <QDialog>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtCharts/QChartView>
+#include <filesystem>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace zorbalo::ui {
@@ -21,8 +25,10 @@ class StatisticsWindow : public QDialog {
 public:
     StatisticsWindow(QWidget* parent, HistoryRecorder& history);
 
-    // Reads the history again and shows it.
+    // Reads the history again and shows it; the first time also starts working out optimal play
+    // in the background from the coach's cached table.
     void Refresh();
+    bool OptimalReady() const { return Optimal_.has_value(); }
     // Asks for a file and writes the games shown into it.
     void Export();
     // Writes the games shown to file as CSV; false after the failure was reported.
@@ -32,7 +38,9 @@ public:
     QLabel* AverageValue;
     QLabel* BestValue;
     QLabel* UpperBonusValue;
+    QLabel* UpperBonusOptimal;
     QLabel* ZorbaloValue;
+    QLabel* ZorbaloOptimal;
     QLabel* ExtraBonusValue;
     QTableWidget* LastGames;
     QTableWidget* CategoryTable;
@@ -45,9 +53,17 @@ private:
     void ShowFigures();
     void ShowScoreChart();
     void ShowHistogram();
+    void StartOptimal();
+    void ShowOptimal();
 
     HistoryRecorder& History_;
     std::vector<store::FinishedGame> Games_;
+    std::filesystem::path CoachCache_;
+    bool OptimalStarted_ = false;
+    bool OptimalFailed_ = false;
+    std::optional<coach::CategoryExpectations> Optimal_;
+    // Last, so that it is stopped and joined before anything it reports to goes away.
+    std::jthread OptimalWorker_;
 };
 
 } // namespace zorbalo::ui

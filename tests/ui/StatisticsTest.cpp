@@ -194,5 +194,32 @@ TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStart
     EXPECT_EQ(Script->Unexpected, 0);
 }
 
+TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    const auto row = [](C c) { return static_cast<int>(IndexOf(c)); };
+    // The counting goes on in the background; the window shows it is waiting.
+    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 2), "\u2026");
+    EXPECT_EQ(window->UpperBonusOptimal->text(), "\u2026");
+    QTRY_VERIFY_WITH_TIMEOUT(window->OptimalReady(), 600000);
+
+    const std::pair<C, const char*> points[] = {
+        {C::Ones, "1.9"},     {C::Sixes, "19.2"},         {C::FullHouse, "22.5"},
+        {C::Zorbalo, "16.8"}, {C::LargeStraight, "32.5"}, {C::Chance, "22.0"},
+    };
+    for (const auto& [category, text] : points)
+        EXPECT_EQ(CellText(window->CategoryTable, row(category), 2), text);
+    EXPECT_EQ(window->UpperBonusOptimal->text(), "68%");
+    EXPECT_EQ(window->ZorbaloOptimal->text(), "34%");
+    // The player's own columns stay as they were: no games yet.
+    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 1), "\u2014");
+    EXPECT_EQ(window->UpperBonusValue->text(), "\u2014");
+
+    // Shown again from memory, without counting again.
+    window->Refresh();
+    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 2), "22.0");
+}
+
 } // namespace
 } // namespace zorbalo::testing

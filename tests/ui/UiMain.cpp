@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The coach's table shared by the tests, never the player's cache.
+    qputenv("XDG_CACHE_HOME", ZORBALO_COACH_TEST_CACHE_HOME);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

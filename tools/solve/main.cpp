@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorbalo-solve: solves the coach's table and tells its expected score, or plays games with it.
 #include "coach/Autoplay.h"
+#include "coach/CategoryExpectations.h"
 #include "coach/TableCache.h"
 
 #include <charconv>
@@ -15,12 +16,14 @@ namespace {
 using namespace zorbalo::coach;
 
 constexpr std::string_view Usage =
-    "usage: zorbalo-solve [--threads N] [--cache[=FILE]] [--simulate N [--seed S]]\n"
+    "usage: zorbalo-solve [--threads N] [--cache[=FILE]] [--categories] [--simulate N [--seed S]]\n"
     "  Solves the table of optimal play and prints the expected final score of an empty card\n"
     "  and the time the solve took.\n"
     "  --threads N     threads for the solve and the games (default: one per core)\n"
     "  --cache[=FILE]  read the table from the cache (default: the game's cache file), and\n"
     "                  write it there when it has to be solved\n"
+    "  --categories    print the points each category receives per game under optimal play,\n"
+    "                  and the bonuses\n"
     "  --simulate N    play N games with the coach's choices through the game's engine and\n"
     "                  print the mean final score, its standard error, and how often the\n"
     "                  upper bonus and a zorbalo of 50 were scored\n"
@@ -31,6 +34,7 @@ struct Options {
     std::optional<std::filesystem::path> Cache;
     std::int64_t Games = 0;
     std::uint64_t Seed = 1;
+    bool ByCategory = false;
 };
 
 template <typename Number> std::optional<Number> Parse(std::string_view text) {
@@ -53,6 +57,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.Cache = DefaultCachePath();
         } else if (arg.starts_with("--cache=")) {
             options.Cache = std::filesystem::path(arg.substr(8));
+        } else if (arg == "--categories") {
+            options.ByCategory = true;
         } else if (arg == "--simulate" && hasValue) {
             auto n = Parse<std::int64_t>(argv[++i]);
             if (!n || *n < 1) return std::nullopt;
@@ -89,6 +95,20 @@ int main(int argc, char** argv) {
     if (!table) return 1;
     std::printf("expected final score of an empty card: %.4f\n", table->ExpectedFinalScore({}));
     std::printf("%s in %.3f s\n", options->Cache ? "table ready" : "solved", seconds);
+
+    if (options->ByCategory) {
+        const auto counted = std::chrono::steady_clock::now();
+        const auto e = ExpectedPoints(*table);
+        if (!e) return 1;
+        for (const auto& category : zorbalo::Categories)
+            std::printf("%-16.*s %9.4f\n", static_cast<int>(category.StartCaption.size()),
+                        category.StartCaption.data(), e->Points[IndexOf(category.Id)]);
+        std::printf("%-16s %9.4f (rate %.4f)\n", "upper bonus", e->UpperBonus, e->UpperBonusRate());
+        std::printf("%-16s %9.4f\n", "extra bonuses", e->ExtraBonus);
+        std::printf("%-16s %9.4f\n", "sum", e->Total());
+        std::printf("zorbalo rate: %.4f\n", e->ZorbaloRate());
+        std::printf("counted in %.3f s\n", SecondsSince(counted));
+    }
 
     if (options->Games > 0) {
         const auto played = std::chrono::steady_clock::now();
