@@ -13,10 +13,10 @@ if [ "${1:-}" = --inside ]; then
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     xdotool windowfocus --sync "$window"
-    # The options menu opens on its first item; one step up is its last, the statistics.
+    # The options menu opens on its first item; two steps up, past the coach, is the statistics.
     xdotool key alt+o
     sleep 0.3
-    xdotool key Up Return
+    xdotool key Up Up Return
     statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
     sleep 1
     # Optimal play is worked out in the background: wait until the window changes once more.
