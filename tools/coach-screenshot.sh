@@ -122,9 +122,8 @@ binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/play-folder.sh"
+new_play_folder "$assets"
 mkdir -p "$play/cache/zorbalo"
 wait=15
 if [ -n "${4:-}" ]; then

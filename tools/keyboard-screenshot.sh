@@ -64,9 +64,8 @@ binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/play-folder.sh"
+new_play_folder "$assets"
 cd "$play"
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$out"
 echo "wrote keyboard.png into $out"

@@ -69,9 +69,8 @@ assets=$(realpath "$2")
 out=$(realpath -m "$3")
 scale=${4:-1}
 mkdir -p "$out"
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/play-folder.sh"
+new_play_folder "$assets"
 cd "$play"
 screen="$((1024 * scale))x$((768 * scale))x24"
 xvfb-run -a -s "-screen 0 $screen" bash "$self" --inside "$binary" "$play" "$out" "$scale"

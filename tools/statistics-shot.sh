@@ -39,9 +39,8 @@ histgen=$(realpath "$2")
 assets=$(realpath "$3")
 out=$(realpath -m "$4")
 games=${5:-300}
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/play-folder.sh"
+new_play_folder "$assets"
 # A fixed seed and end, so the picture is the same on every run.
 "$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
 cd "$play"

@@ -48,8 +48,7 @@ if ! dbus-run-session -- true 2>/dev/null; then
     echo "SKIPPED: no session bus starts here, so neither does the at-spi bus"
     exit 77
 fi
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/../../tools/play-folder.sh"
+new_play_folder "$assets"
 cd "$play"
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$self" --inside "$binary"

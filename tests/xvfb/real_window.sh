@@ -44,8 +44,7 @@ for tool in xvfb-run xdotool; do
         exit 77
     fi
 done
-play=$(mktemp -d)
-trap 'rm -rf "$play"' EXIT
-cp "$assets"/*.bmp "$assets"/khighs.dat "$assets"/ZORBALOHELP.HLP "$play"/
+source "$(dirname "$self")/../../tools/play-folder.sh"
+new_play_folder "$assets"
 cd "$play"
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$play" "${3:-}"

@@ -156,28 +156,29 @@ QByteArray Ico8(const QImage& source) {
     return out;
 }
 
-QByteArray Jpeg(const QImage& image) {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(100);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        throw std::runtime_error("JPEG encoding failed: " + writer.errorString().toStdString());
-    }
-    return out;
-}
+namespace {
 
-QByteArray Png(const QImage& image) {
+QByteArray Encoded(const QImage& image, const char* format, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0); // smallest file; PNG stays lossless
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
     if (!writer.write(image)) {
-        throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
+        throw std::runtime_error(std::string(format) +
+                                 " encoding failed: " + writer.errorString().toStdString());
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray Jpeg(const QImage& image) {
+    return Encoded(image.convertToFormat(QImage::Format_RGB32), "jpg", 100);
+}
+
+QByteArray Png(const QImage& image) {
+    return Encoded(image, "png", 0); // smallest file; PNG stays lossless
 }
 
 QImage ThroughJpeg(const QImage& image) {
