@@ -16,7 +16,6 @@ constexpr int Places = 11;
 constexpr int LastScoreLine = 2 * Places - 1; // line 21
 constexpr int TableLines = 2 * Places;
 constexpr const char* DefaultScore = "150";
-constexpr std::size_t NameLength = 10; // what the name-entry field takes
 
 // Accepts exactly what integer-to-text produces: an optional minus and digits, in range.
 std::int32_t ScoreOf(const std::string& line) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,9 @@ void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_
 // Lines 0..21 become the default names with "150", lines after 21 stay; then the file is written.
 void ResetHighscores(HighscoreLines& lines, const DefaultNames& defaults,
                      const std::filesystem::path& file);
+
+// The longest name the highscore table keeps, in characters.
+inline constexpr std::size_t NameLength = 10;
 
 // The name the name-entry window stores for what was typed: each control character a blank
 // (CR LF one), cut to 10 characters, and "Mr.Nobody" when only blanks are left. The window

@@ -73,13 +73,20 @@ std::string QueryText(sqlite3* db, std::string_view sql) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// Runs work in one write transaction: all of it is committed, or none of it.
+template <typename Work> void InTransaction(sqlite3* db, Work&& work) {
+    Exec(db, "BEGIN IMMEDIATE");
+    try {
+        work();
+        Exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 const std::string& GameColumns() {
-    static const std::string columns = [] {
-        std::string list = "ended_at, final_score";
-        for (auto column : CategoryColumns)
-            list.append(", ").append(column);
-        return list + ", upper_bonus, extra_bonuses, loaded_from_save, coach_open, points_lost";
-    }();
+    static const std::string columns = JoinedGameColumns(", ");
     return columns;
 }
 
@@ -158,17 +165,12 @@ void History::Open() {
 }
 
 void History::Migrate() {
-    Exec(Db_, "BEGIN IMMEDIATE");
-    try {
+    InTransaction(Db_, [&] {
         // Another copy of the game may have migrated while this one waited for the lock.
         for (int step = QueryInt(Db_, "PRAGMA user_version"); step < HistorySchemaVersion; ++step)
             Exec(Db_, HistoryMigrations[static_cast<std::size_t>(step)]);
         Exec(Db_, "PRAGMA user_version = " + std::to_string(HistorySchemaVersion));
-        Exec(Db_, "COMMIT");
-    } catch (...) {
-        sqlite3_exec(Db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void History::SetAside(const std::string& why) {
@@ -229,10 +231,8 @@ void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
 
 const std::string& InsertSql() {
     static const std::string sql = [] {
-        // One mark for each column, after the first.
         std::string marks = "?";
-        for (auto at = GameColumns().find(','); at != std::string::npos;
-             at = GameColumns().find(',', at + 1))
+        for (std::size_t column = 1; column < GameColumnNames().size(); ++column)
             marks += ", ?";
         return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
     }();
@@ -250,16 +250,11 @@ void History::Record(const FinishedGame& game) {
 
 void History::RecordAll(const std::vector<FinishedGame>& games) {
     Guarded("Cannot record the games in the history", [&] {
-        Exec(Db_, "BEGIN IMMEDIATE");
-        try {
+        InTransaction(Db_, [&] {
             auto insert = Prepare(Db_, InsertSql());
             for (const auto& game : games)
                 Insert(Db_, insert.get(), game);
-            Exec(Db_, "COMMIT");
-        } catch (...) {
-            sqlite3_exec(Db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        });
     });
 }
 

@@ -29,10 +29,7 @@ std::string Fixed(double value) {
 } // namespace
 
 std::string HistoryCsv(const std::vector<FinishedGame>& games) {
-    std::string csv = "ended_at,final_score";
-    for (auto column : CategoryColumns)
-        csv.append(",").append(column);
-    csv += ",upper_bonus,extra_bonuses,loaded_from_save,coach_open,points_lost\r\n";
+    std::string csv = JoinedGameColumns(",") + "\r\n";
     for (const auto& game : games) {
         csv += IsoTime(game.EndedAt) + "," + std::to_string(game.FinalScore);
         for (auto points : game.Points)

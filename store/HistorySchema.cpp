@@ -38,4 +38,25 @@ const std::array<std::string_view, 2> HistoryMigrations{
        ALTER TABLE games ADD COLUMN points_lost REAL;)",
 };
 
+const std::vector<std::string_view>& GameColumnNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all{"ended_at", "final_score"};
+        all.insert(all.end(), CategoryColumns.begin(), CategoryColumns.end());
+        for (std::string_view rest :
+             {"upper_bonus", "extra_bonuses", "loaded_from_save", "coach_open", "points_lost"})
+            all.push_back(rest);
+        return all;
+    }();
+    return names;
+}
+
+std::string JoinedGameColumns(std::string_view separator) {
+    std::string joined;
+    for (const auto name : GameColumnNames()) {
+        if (!joined.empty()) joined += separator;
+        joined += name;
+    }
+    return joined;
+}
+
 } // namespace zorbalo::store

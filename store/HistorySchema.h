@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorbalo::store {
 
@@ -13,5 +15,11 @@ inline constexpr int HistorySchemaVersion = static_cast<int>(HistoryMigrations.s
 
 // The points columns in the order of the scorecard, ones first.
 extern const std::array<std::string_view, 13> CategoryColumns;
+
+// Every column of a finished game in the order the history writes and exports them.
+const std::vector<std::string_view>& GameColumnNames();
+
+// The names joined by separator, for a statement or the CSV header.
+std::string JoinedGameColumns(std::string_view separator);
 
 } // namespace zorbalo::store
