@@ -52,15 +52,23 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(QRect(origin + QPoint(left, top), QSize(width, height)));
 }
 
-void FitText(QLabel* label) {
+namespace {
+
+// The width a label was placed with, remembered before any fitting changes it.
+int GivenWidth(QLabel* label) {
     if (!label->property("givenWidth").isValid()) label->setProperty("givenWidth", label->width());
-    const int given = label->property("givenWidth").toInt();
+    return label->property("givenWidth").toInt();
+}
+
+} // namespace
+
+void FitText(QLabel* label) {
+    const int given = GivenWidth(label);
     label->resize(std::max(given, label->sizeHint().width()), label->height());
 }
 
 void FitTextWithin(QLabel* label, const QString& text, int limit) {
-    if (!label->property("givenWidth").isValid()) label->setProperty("givenWidth", label->width());
-    const int given = label->property("givenWidth").toInt();
+    const int given = GivenWidth(label);
     const QFontMetrics metrics(label->font());
     const int margins =
         std::max(0, label->sizeHint().width() - metrics.horizontalAdvance(label->text()));

@@ -50,7 +50,7 @@ private:
     bool Pressed_ = false;
 };
 
-// Each classic widget has a class name of its own, so the accessibility factory can give it a role.
+// Each classic widget has a class name of its own, as tests and outside tools see it.
 class Panel : public Clickable<QWidget> {
     Q_OBJECT
 public:
@@ -133,9 +133,6 @@ class Label : public Clickable<QLabel> {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& text = {});
-
-protected:
-private:
 };
 
 // The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.

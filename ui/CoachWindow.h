@@ -79,7 +79,6 @@ private:
     };
     std::optional<Seen> Seen_;
     LiveAdvice Advice_;
-    std::size_t ReviewedDecisions_ = 0;
     bool Reviewing_ = false;
 };
 

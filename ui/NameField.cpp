@@ -2,13 +2,15 @@
 // What the name field keeps of typed or pasted text: one line, composed, ten characters.
 #include "NameField.h"
 
+#include "store/Utf8.h"
+
 namespace zorbalo::ui {
 
 namespace {
 
+// The store's own rule, so the field shows the name as it will be stored.
 bool IsControl(QChar c) {
-    const auto code = c.unicode();
-    return code < 0x20 || code == 0x7F || code == 0x2028 || code == 0x2029;
+    return store::IsControlCharacter(c.unicode());
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // What the name field keeps of typed or pasted text: one line, composed, ten characters.
 #pragma once
 
+#include "store/Highscores.h"
+
 #include <QString>
 #include <QValidator>
 
 namespace zorbalo::ui {
 
-inline constexpr int NameLength = 10;
+inline constexpr int NameLength = static_cast<int>(store::NameLength);
 
 // Each run of control characters (a pasted line break among them) becomes one blank; the rest is
 // composed to NFC, so that a decomposed accent is one character, and cut to NameLength.

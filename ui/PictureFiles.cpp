@@ -15,10 +15,12 @@ constexpr qreal Companion = 2;
 
 // A reader of the named format only: asked to detect it, the toolkit would load every image
 // plugin to see whether one of them claims the file first.
-QImage ReadImage(const QString& name, const QByteArray& format) {
+QImage ReadImage(const QString& name, const QByteArray& format, QString* error = nullptr) {
     QImageReader reader(name, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && error) *error = reader.errorString();
+    return image;
 }
 
 // The companion counts only when it is exactly twice the picture, or the layout would shift.
@@ -40,12 +42,10 @@ QString CompanionName(const QString& name) {
 
 QPixmap ReadPictureFile(const std::string& file, qreal screenRatio) {
     const QString name = QString::fromStdString(file);
-    QImageReader reader(name, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QString error;
+    QImage image = ReadImage(name, "bmp", &error);
     if (image.isNull())
-        throw PictureError("Cannot load picture \"" + file +
-                           "\": " + reader.errorString().toStdString());
+        throw PictureError("Cannot load picture \"" + file + "\": " + error.toStdString());
     if (screenRatio <= 1) return QPixmap::fromImage(std::move(image));
     return WithCompanion(image, CompanionName(name), "bmp");
 }
