@@ -55,11 +55,8 @@ Choice BestChoice(const TurnValues& turn, const Dice5& dice, int throwsUsed) {
     const auto entries = RankEntries(turn, dice);
     Choice choice{true, entries.front().Category, 0};
     if (throwsUsed == MaxThrows) return choice;
-    // Keeping all five and throwing is always worth at least the best entry; only a hold that
-    // is really better is worth another throw.
-    constexpr double Margin = 1e-9;
     const auto holds = RankHolds(turn, dice, throwsUsed);
-    if (holds.front().ExpectedFinal > entries.front().ExpectedFinal + Margin)
+    if (holds.front().ExpectedFinal > entries.front().ExpectedFinal + RethrowMargin)
         choice = {false, CategoryId::Chance, holds.front().Mask};
     return choice;
 }

@@ -41,4 +41,8 @@ struct Choice {
 };
 Choice BestChoice(const TurnValues& turn, const Dice5& dice, int throwsUsed);
 
+// Keeping all five and throwing again is always worth at least the best entry; only a hold
+// better by more than this is worth another throw.
+inline constexpr double RethrowMargin = 1e-9;
+
 } // namespace zorbalo::coach

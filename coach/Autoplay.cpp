@@ -11,6 +11,8 @@
 #include <cmath>
 #include <random>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zorbalo::coach {
@@ -87,14 +89,9 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
             const auto& state = game.State();
             const auto choice = BestChoice(values, state.Dice, state.ThrowCount);
             if (choice.IsEntry) {
-                // What the engine added, less its bonuses, is what the category received.
-                const auto before = state;
-                Enter(game, choice.Category);
-                const auto& after = game.State();
                 played.Points[IndexOf(choice.Category)] =
-                    after.TotalScore - before.TotalScore -
-                    (after.UpperBonusGiven != before.UpperBonusGiven ? UpperBonusPoints : 0) -
-                    (after.ExtraZorbaloCount - before.ExtraZorbaloCount) * ExtraZorbaloBonus;
+                    CategoryOf(choice.Category).Score(state.Dice);
+                Enter(game, choice.Category);
                 break;
             }
             for (int die = 0; die < DiceCount; ++die)
@@ -131,31 +128,26 @@ SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uin
     summary.Games = static_cast<std::int64_t>(played.size());
     if (played.empty()) return summary;
     const double n = static_cast<double>(played.size());
-    double sum = 0, bonus = 0, zorbalo = 0;
-    for (const auto& game : played) {
-        sum += game.Score;
-        bonus += game.UpperBonus;
-        zorbalo += game.Zorbalo;
-    }
-    summary.Mean = sum / n;
-    double squares = 0;
-    for (const auto& game : played)
-        squares += (game.Score - summary.Mean) * (game.Score - summary.Mean);
-    summary.StandardError = played.size() > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
-    summary.UpperBonusRate = bonus / n;
-    summary.ZorbaloRate = zorbalo / n;
-    for (std::size_t c = 0; c < CategoryCount; ++c) {
-        double points = 0;
+    // The mean of one figure over the games, and the standard error of that mean.
+    const auto meanAndError = [&](const auto& figure) {
+        double sum = 0;
         for (const auto& game : played)
-            points += game.Points[c];
-        const double mean = points / n;
-        double spread = 0;
+            sum += figure(game);
+        const double mean = sum / n;
+        double squares = 0;
         for (const auto& game : played)
-            spread += (game.Points[c] - mean) * (game.Points[c] - mean);
-        summary.CategoryMean[c] = mean;
-        summary.CategoryStandardError[c] =
-            played.size() > 1 ? std::sqrt(spread / (n - 1) / n) : 0.0;
-    }
+            squares += (figure(game) - mean) * (figure(game) - mean);
+        return std::pair{mean, played.size() > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0};
+    };
+    std::tie(summary.Mean, summary.StandardError) =
+        meanAndError([](const PlayedGame& game) { return double(game.Score); });
+    summary.UpperBonusRate =
+        meanAndError([](const PlayedGame& game) { return double(game.UpperBonus); }).first;
+    summary.ZorbaloRate =
+        meanAndError([](const PlayedGame& game) { return double(game.Zorbalo); }).first;
+    for (std::size_t c = 0; c < CategoryCount; ++c)
+        std::tie(summary.CategoryMean[c], summary.CategoryStandardError[c]) =
+            meanAndError([c](const PlayedGame& game) { return double(game.Points[c]); });
     return summary;
 }
 

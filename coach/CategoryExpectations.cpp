@@ -2,6 +2,7 @@
 // One pass forwards over the positions between turns, each turn played out by chance.
 #include "CategoryExpectations.h"
 
+#include "Advice.h"
 #include "TurnMath.h"
 
 #include <numeric>
@@ -109,9 +110,8 @@ private:
                 std::size_t best = kept[r][0];
                 for (auto k : kept[r])
                     if ((*holds)[k][0] > (*holds)[best][0]) best = k;
-                // Another throw only when it is really better than entering.
-                constexpr double Margin = 1e-9;
-                if ((*holds)[best][0] > entries[r].Value + Margin)
+                // Another throw only when it is really better than entering, as the advice says.
+                if ((*holds)[best][0] > entries[r].Value + RethrowMargin)
                     next[best] += chance[r];
                 else
                     entered[r] += chance[r];

@@ -12,7 +12,7 @@ namespace zorbalo {
 namespace {
 
 constexpr std::int32_t NotFilled = -1;
-constexpr std::int32_t MaxPoints = 50;
+constexpr std::int32_t MaxPoints = ZorbaloPoints; // no category scores more
 
 // For each category, which points some five dice score there, read off its own rule.
 const std::array<std::bitset<MaxPoints + 1>, CategoryCount>& ScorablePoints() {
