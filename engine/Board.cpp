@@ -2,6 +2,11 @@
 // The board as the window shows it before the first game.
 #include "Board.h"
 
+#include "store/Quote.h"
+
+#include <charconv>
+#include <stdexcept>
+
 namespace zorbalo {
 
 namespace {
@@ -19,6 +24,16 @@ Board Board::AtProgramStart() {
         board.Cell(category.Id) = "--";
     }
     return board;
+}
+
+std::int32_t Board::CellPoints(CategoryId id) const {
+    const auto& cell = Cell(id);
+    if (cell == "--") return -1;
+    std::int32_t value = 0;
+    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc{} || end != cell.data() + cell.size())
+        throw std::runtime_error(store::QuoteForMessage(cell) + " is not a valid integer value");
+    return value;
 }
 
 } // namespace zorbalo

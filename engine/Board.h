@@ -74,6 +74,8 @@ struct Board {
     const CategoryButtonLook& Button(CategoryId id) const { return Buttons[IndexOf(id)]; }
     std::string& Cell(CategoryId id) { return PointsCells[IndexOf(id)]; }
     const std::string& Cell(CategoryId id) const { return PointsCells[IndexOf(id)]; }
+    // The points a cell shows, -1 for "--"; anything else that is not a number throws.
+    std::int32_t CellPoints(CategoryId id) const;
 
     bool operator==(const Board&) const = default;
 

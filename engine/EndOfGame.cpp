@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The end of a game, the bonus report and the main window's highscore reset.
+// The end of a game and its record, the bonus report and the main window's highscore reset.
 #include "Game.h"
 #include "Int32.h"
 
 namespace zorbalo {
+
+static_assert(IndexOf(CategoryId::Zorbalo) == store::ZorbaloIndex);
 
 void Game::EndOfGame() {
     Ports_.Dialogs.Message("You achieved " + Decimal(State_.TotalScore) + " points!",
@@ -13,6 +15,18 @@ void Game::EndOfGame() {
         Ports_.Windows.ShowNameEntry();
     else
         Ports_.Windows.ShowHighscores();
+}
+
+store::FinishedGame Game::Finished(std::int64_t endedAt) const {
+    store::FinishedGame finished;
+    finished.EndedAt = endedAt;
+    finished.FinalScore = State_.TotalScore;
+    for (const auto& category : Categories)
+        finished.Points[IndexOf(category.Id)] = Board_.CellPoints(category.Id);
+    finished.UpperBonus = State_.UpperBonusGiven ? UpperBonusPoints : 0;
+    finished.ExtraBonuses = State_.ExtraZorbaloCount;
+    finished.LoadedFromSave = LoadedFromSave_;
+    return finished;
 }
 
 void Game::ReportBonus() {

@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "Ports.h"
 #include "State.h"
+#include "store/FinishedGame.h"
 #include "store/Highscores.h"
 
 #include <filesystem>
@@ -47,6 +48,9 @@ public:
     void Undo();
     // Announces the final score and offers it to the highscore table.
     void EndOfGame();
+    // The history's record of a game that has ended with its last entry; what the coach saw of
+    // it is the caller's to add.
+    store::FinishedGame Finished(std::int64_t endedAt) const;
     // Says how far the upper bonus is.
     void ReportBonus();
     // Writes the game to the saved-game file, asking before it replaces one.

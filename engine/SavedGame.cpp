@@ -3,32 +3,14 @@
 #include "Game.h"
 #include "Int32.h"
 #include "SavedGameCheck.h"
-#include "store/Quote.h"
 #include "store/SaveRecord.h"
 
-#include <charconv>
-#include <stdexcept>
-
 namespace zorbalo {
-
-namespace {
-
-// A points cell shows "--" or the decimal points written by an entry or a load.
-std::int32_t CellPoints(const std::string& cell) {
-    if (cell == "--") return -1;
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (error != std::errc{} || end != cell.data() + cell.size())
-        throw std::runtime_error(store::QuoteForMessage(cell) + " is not a valid integer value");
-    return value;
-}
-
-} // namespace
 
 void Game::SaveGame() {
     store::SaveRecord record;
     for (const auto& category : Categories)
-        record.Points[IndexOf(category.Id)] = CellPoints(Board_.Cell(category.Id));
+        record.Points[IndexOf(category.Id)] = Board_.CellPoints(category.Id);
     if (State_.ThrowCount != 0)
         record.Dice = State_.Dice;
     else

@@ -8,14 +8,16 @@ namespace zorbalo::ui {
 
 void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
     if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    History_->Record(FinishedGameOf(Game_, endedAt, CoachSession_.WasOpenDuringGame(),
-                                    CoachSession_.PointsLost()));
+    auto finished = Game_.Finished(endedAt);
+    finished.CoachOpen = CoachSession_.WasOpenDuringGame();
+    finished.PointsLost = CoachSession_.PointsLost();
+    History_->Record(finished);
     if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
 }
 
 void MainWindow::ShowStatistics() {
     if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_);
+    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_, CoachCachePath);
     Statistics_->Refresh();
     Statistics_->show();
     Statistics_->raise();

@@ -12,10 +12,6 @@
 
 namespace zorbalo::ui {
 
-// The record of a game that has just ended with its last entry.
-store::FinishedGame FinishedGameOf(const Game& game, std::int64_t endedAt, bool coachOpen,
-                                   std::optional<double> pointsLost);
-
 class HistoryRecorder {
 public:
     HistoryRecorder(QWidget* parent, std::filesystem::path file);

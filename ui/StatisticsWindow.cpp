@@ -7,7 +7,6 @@
 #include "EventBoundary.h"
 #include "HistoryRecorder.h"
 #include "StatisticsCharts.h"
-#include "coach/TableCache.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
@@ -102,8 +101,9 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
-    : QDialog(parent), History_(history), CoachCache_(coach::DefaultCachePath()) {
+StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
+                                   const std::filesystem::path& coachCache)
+    : QDialog(parent), History_(history), Coach_(coachCache) {
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
@@ -167,28 +167,35 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history)
     all->addLayout(bottom);
     all->addLayout(buttons);
     resize(1040, 760);
+
+    connect(&Coach_, &CoachTableLoader::Ready, this, &StatisticsWindow::ExpectOptimal);
+    connect(&Coach_, &CoachTableLoader::Failed, this, [this] {
+        OptimalFailed_ = true;
+        ShowOptimal();
+    });
 }
 
 void StatisticsWindow::Refresh() {
     Games_ = History_.ReadAll();
+    StartOptimal();
     ShowFigures();
     ShowScoreChart();
     ShowHistogram();
-    StartOptimal();
 }
 
 void StatisticsWindow::StartOptimal() {
-    if (OptimalStarted_) return;
-    OptimalStarted_ = true;
+    // After a failure the next refresh tries again; the loader ignores a start under way.
+    if (Optimal_ || OptimalWorker_.joinable()) return;
+    OptimalFailed_ = false;
+    Coach_.Start();
+}
+
+void StatisticsWindow::ExpectOptimal() {
     // One thread, so the game stays quick; the window's end stops it.
-    OptimalWorker_ = std::jthread([this, file = CoachCache_](std::stop_token stop) {
+    OptimalWorker_ = std::jthread([this, table = Coach_.Table()](std::stop_token stop) {
         std::optional<coach::CategoryExpectations> result;
         try {
-            coach::SolveOptions options;
-            options.Threads = 1;
-            options.Stop = stop;
-            if (const auto table = coach::LoadOrSolve(file, options))
-                result = coach::ExpectedPoints(*table, {}, stop);
+            result = coach::ExpectedPoints(*table, {}, stop);
         } catch (const std::exception&) {
         }
         if (stop.stop_requested()) return;

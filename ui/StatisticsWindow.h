@@ -3,6 +3,7 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
+#include "CoachTableLoader.h"
 #include "coach/CategoryExpectations.h"
 #include "store/FinishedGame.h"
 
@@ -23,10 +24,11 @@ class HistoryRecorder;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(QWidget* parent, HistoryRecorder& history);
+    StatisticsWindow(QWidget* parent, HistoryRecorder& history,
+                     const std::filesystem::path& coachCache);
 
     // Reads the history again and shows it; the first time also starts working out optimal play
-    // in the background from the coach's cached table.
+    // in the background from the coach's table.
     void Refresh();
     bool OptimalReady() const { return Optimal_.has_value(); }
     // Asks for a file and writes the games shown into it.
@@ -54,12 +56,12 @@ private:
     void ShowScoreChart();
     void ShowHistogram();
     void StartOptimal();
+    void ExpectOptimal();
     void ShowOptimal();
 
     HistoryRecorder& History_;
     std::vector<store::FinishedGame> Games_;
-    std::filesystem::path CoachCache_;
-    bool OptimalStarted_ = false;
+    CoachTableLoader Coach_;
     bool OptimalFailed_ = false;
     std::optional<coach::CategoryExpectations> Optimal_;
     // Last, so that it is stopped and joined before anything it reports to goes away.

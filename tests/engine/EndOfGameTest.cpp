@@ -50,6 +50,19 @@ TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
     EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
 }
 
+TEST_F(EndOfGameTest, TheFinishedRecordHoldsEachCategorysPointsInScorecardOrder) {
+    PlayToTheEnd(ElevenPlaces(500), {1, 2, 3, 2, 2});
+    const auto finished = G.Finished(1'700'000'000);
+    EXPECT_EQ(finished.EndedAt, 1'700'000'000);
+    EXPECT_EQ(finished.FinalScore, 97);
+    EXPECT_EQ(finished.Points,
+              (std::array<std::int32_t, 13>{0, 0, 0, 0, 5, 24, 29, 29, 0, 0, 0, 0, 10}));
+    EXPECT_EQ(finished.UpperBonus, 0);
+    EXPECT_EQ(finished.ExtraBonuses, 0);
+    EXPECT_FALSE(finished.LoadedFromSave);
+    EXPECT_FALSE(finished.CoachOpen.has_value());
+}
+
 TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
     EXPECT_THROW(PlayToTheEnd({}, {1, 2, 3, 2, 2}), std::exception);
     EXPECT_EQ(Dialogs.Calls.size(), 1u);

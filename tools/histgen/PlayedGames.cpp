@@ -6,7 +6,6 @@
 #include "store/Highscores.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -141,12 +140,6 @@ private:
     std::mt19937& Random_;
 };
 
-std::int32_t CellPoints(const std::string& cell) {
-    std::int32_t points = 0;
-    std::from_chars(cell.data(), cell.data() + cell.size(), points);
-    return points;
-}
-
 } // namespace
 
 std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::int64_t lastEnd) {
@@ -172,12 +165,7 @@ std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::i
         const double skill = 0.55 + 0.4 * std::min(1.0, played / (0.6 * std::max(count, 1)));
         while (game.State().FilledCount < CategoryCount)
             player.PlayTurn(skill);
-        store::FinishedGame finished;
-        finished.FinalScore = game.State().TotalScore;
-        for (const auto& category : Categories)
-            finished.Points[IndexOf(category.Id)] = CellPoints(game.View().Cell(category.Id));
-        finished.UpperBonus = game.State().UpperBonusGiven ? UpperBonusPoints : 0;
-        finished.ExtraBonuses = game.State().ExtraZorbaloCount;
+        auto finished = game.Finished(0); // the times are spread out below
         finished.CoachOpen = false;
         games.push_back(finished);
         gaps.push_back(std::uniform_int_distribution<std::int64_t>(2 * 3600, 48 * 3600)(random));
