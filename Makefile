@@ -24,8 +24,9 @@ display:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "zorbalo needs a display and none is set; start it as: xvfb-run make run"; exit 1; fi
 
+# The benchmarks are built with the tests, so that they keep compiling; make bench runs them.
 test: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZORBALO_UI=OFF -DZORBALO_SANITIZE=ON

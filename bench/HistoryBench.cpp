@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history at 10,000 games: recording one more at the end of a game, and opening the
 // statistics window.
+#include "coach/TableCache.h"
 #include "tests/support/TempDir.h"
 #include "tools/histgen/PlayedGames.h"
 #include "ui/HistoryRecorder.h"
@@ -57,7 +58,7 @@ void OpenStatistics(benchmark::State& state) {
     FilledHistory filled(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         ui::HistoryRecorder recorder(nullptr, filled.File);
-        ui::StatisticsWindow window(nullptr, recorder);
+        ui::StatisticsWindow window(nullptr, recorder, coach::DefaultCachePath());
         window.Refresh();
         window.show();
         benchmark::DoNotOptimize(window.grab());

@@ -38,6 +38,13 @@ BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says this at every dialog shown; it would bury the figures.
+    static QtMessageHandler standard = nullptr;
+    standard = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (standard && !text.contains("does not support propagateSizeHints"))
+                standard(type, context, text);
+        });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

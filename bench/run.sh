@@ -5,9 +5,11 @@
 set -euo pipefail
 build=$1
 assets=$2
+# A runtime folder of our own, as a desktop session has one; Qt warns at every start without it.
+export XDG_RUNTIME_DIR=$(mktemp -d)
 openbox >/dev/null 2>&1 &
 wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
+trap 'kill "$wm" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 sleep 1
 "$build/bench/zorbalo_bench"
 echo
