@@ -136,7 +136,14 @@ void MainWindow::Mirror() {
     StartPrompt->setVisible(board.StartPromptVisible);
     ThrowCounter->setText(Text(board.ThrowCounter));
     ThrowButton->setText(Text(board.ThrowButtonCaption));
+    // Disabled while it has the focus, the button would hand it on to die 1, whose frame would
+    // then show to a player who never pressed a key. The board's keys need no focus, so it waits
+    // in the tray until the button can take it back.
+    if (!board.ThrowButtonEnabled && focusWidget() == ThrowButton)
+        Tray->setFocus(Qt::OtherFocusReason);
     ThrowButton->setEnabled(board.ThrowButtonEnabled);
+    if (board.ThrowButtonEnabled && focusWidget() == Tray)
+        ThrowButton->setFocus(Qt::OtherFocusReason);
     const QPixmap glyph =
         board.ThrowButtonGlyph.File.empty() ? StoredGlyph_ : PixmapOf(board.ThrowButtonGlyph);
     if (ThrowButton->property("glyphKey").toLongLong() != glyph.cacheKey()) {

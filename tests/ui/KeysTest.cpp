@@ -230,6 +230,23 @@ TEST_F(KeysTest, ArrowsShowTheFrameAndTheMouseLeavesIt) {
     EXPECT_EQ(Frames(), FrameOn(C::Zorbalo));
 }
 
+TEST_F(KeysTest, AMouseTurnLeavesNoFrameOnADie) {
+    Start();
+    Click(Main->RestartPanel);
+    Activate();
+    // The third throw disables the button that held the focus; no die may take it and its frame.
+    Throw({1, 2, 3, 4, 5});
+    Throw({1, 2, 3, 4, 5});
+    Throw({1, 2, 3, 4, 5});
+    ASSERT_FALSE(Main->ThrowButton->isEnabled());
+    for (auto* die : Main->DiceImages)
+        EXPECT_NE(Main->focusWidget(), die);
+    EXPECT_EQ(Selected(), 0);
+    // The next turn gives it back to the button, as at the start.
+    Click(Button(C::Chance));
+    EXPECT_EQ(Main->focusWidget(), Main->ThrowButton);
+}
+
 TEST_F(KeysTest, TabbingIsTheSelection) {
     Start();
     Click(Main->RestartPanel);
