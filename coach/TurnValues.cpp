@@ -2,6 +2,7 @@
 // One turn for one card, the same steps as the solver's, with every stage kept.
 #include "TurnValues.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zorbalo::coach {
@@ -17,6 +18,11 @@ void CheckThrows(int throwsUsed, int last) {
 }
 
 } // namespace
+
+bool HasValue(const Dice5& dice, int throwsUsed) {
+    return throwsUsed >= 1 && throwsUsed <= MaxThrows &&
+           std::all_of(dice.begin(), dice.end(), [](auto face) { return face >= 1 && face <= 6; });
+}
 
 TurnValues::TurnValues(const ValueTable& table, const Card& card)
     : Table_(&table), Card_(card), AfterSecond_{}, AfterFirst_{}, FirstBest_{} {

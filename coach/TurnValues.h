@@ -7,6 +7,10 @@
 
 namespace zorbalo::coach {
 
+// Whether a turn's situation has a value: after throw 1, 2 or 3, with a face of 1 to 6 on every
+// die. A picture that fails during a throw can leave the game outside that.
+bool HasValue(const Dice5& dice, int throwsUsed);
+
 // All values are expected final scores: the card's total plus the expected points to come.
 class TurnValues {
 public:

@@ -17,7 +17,12 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
     }
     const coach::TurnValues turn(table, card);
     const int used = state.ThrowCount;
-    if (used < 1 || used > MaxThrows) {
+    if (used < 1) {
+        advice.Expected = turn.BeforeThrow();
+        return advice;
+    }
+    if (!coach::HasValue(state.Dice, used)) {
+        advice.NoValue = true;
         advice.Expected = turn.BeforeThrow();
         return advice;
     }

@@ -15,7 +15,8 @@ inline constexpr std::size_t AdviceShown = 3;
 struct LiveAdvice {
     double Expected = 0;
     bool GameOver = false;
-    std::vector<coach::HoldAdvice> Holds;    // best first, at most AdviceShown
+    bool NoValue = false;                 // dice or throws no turn can have, after a picture failed
+    std::vector<coach::HoldAdvice> Holds; // best first, at most AdviceShown
     std::vector<coach::EntryAdvice> Entries; // the same; only when entering is best
     std::optional<unsigned> BestHold;        // the dice to keep, when throwing again is best
     std::optional<CategoryId> BestCategory;  // when entering is best

@@ -2,6 +2,8 @@
 // Recording the player's holds, entries and undos as the handlers change the game.
 #include "CoachSession.h"
 
+#include "coach/TurnValues.h"
+
 namespace zorbalo::ui {
 
 CoachSession::Before CoachSession::Take(const Game& game) {
@@ -14,7 +16,11 @@ void CoachSession::AfterThrow(const Before& before, const Game& game) {
         return;
     }
     const auto used = before.State.ThrowCount;
-    if (used < 1 || used >= MaxThrows || game.State().ThrowCount != used + 1) return;
+    if (used < 1 || game.State().ThrowCount != used + 1) return;
+    if (used >= MaxThrows || !coach::HasValue(before.State.Dice, used)) {
+        Broken_ = true;
+        return;
+    }
     unsigned kept = 0;
     for (std::size_t i = 0; i < before.State.Held.size(); ++i)
         if (before.State.Held[i]) kept |= 1u << i;
@@ -23,6 +29,10 @@ void CoachSession::AfterThrow(const Before& before, const Game& game) {
 
 void CoachSession::AfterEntry(const Before& before, CategoryId c, const Game& game) {
     if (before.Card.IsFilled(c) || !game.IsFilled(c)) return;
+    if (!coach::HasValue(before.State.Dice, before.State.ThrowCount)) {
+        Broken_ = true;
+        return;
+    }
     Record_.Enter(before.Card, before.State.Dice, before.State.ThrowCount, c);
 }
 
@@ -42,6 +52,7 @@ void CoachSession::AfterLoad(const Before& before, const Board& boardBefore, con
 
 void CoachSession::StartOver() {
     Record_ = {};
+    Broken_ = false;
     CoachSeen_ = CoachOpen_;
 }
 
@@ -58,7 +69,7 @@ bool CoachSession::GameEnded() const {
 }
 
 std::optional<coach::GameReview> CoachSession::Review() const {
-    if (!Table_ || Record_.Turns().empty()) return std::nullopt;
+    if (!Table_ || Broken_ || Record_.Turns().empty()) return std::nullopt;
     return coach::Review(*Table_, Record_);
 }
 

@@ -42,13 +42,15 @@ public:
     // The record's last entry filled the card.
     bool GameEnded() const;
     // The expected points the player's choices lost in the game that just ended; nothing while
-    // the table is not ready or no game has ended.
+    // the table is not ready, no game has ended or the coach could not value a decision.
     std::optional<double> PointsLost() const;
     std::optional<coach::GameReview> Review() const;
 
 private:
     coach::GameRecord Record_;
     std::shared_ptr<const coach::ValueTable> Table_;
+    // A decision the coach cannot value was taken, after a picture failed: no review this game.
+    bool Broken_ = false;
     bool CoachOpen_ = false;
     bool CoachSeen_ = false;
 };

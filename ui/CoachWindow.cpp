@@ -183,12 +183,14 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
         ShowPage(LoadingPage);
         return nullptr;
     }
-    if (session.GameEnded()) {
-        if (!Reviewing_) {
+    if (session.GameEnded() && !Reviewing_) {
+        if (const auto review = session.Review()) {
             Reviewing_ = true;
             Seen_.reset();
-            if (const auto review = session.Review()) ShowReview(*review, game);
+            ShowReview(*review, game);
         }
+    }
+    if (session.GameEnded() && Reviewing_) {
         ShowPage(ReviewPage);
         return nullptr;
     }
@@ -220,6 +222,8 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Situation->setText("The card is full.");
     else if (used < 1)
         Situation->setText("Before the first throw of the turn.");
+    else if (advice.NoValue)
+        Situation->setText("No advice for these dice: a picture of the turn failed.");
     else if (advice.BestHold)
         Situation->setText(
             QString("After throw %1: throw again, %2.")
@@ -266,7 +270,7 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
         QString played = ChoiceText(d.Played.Chosen, d.Played.Dice);
         if (d.Played.Undone) played += " (taken back)";
         const std::array<QString, 6> cells{
-            QString::number(d.Turn + 1),
+            QString::number(d.Played.Before.FilledCount() + 1), // a loaded game's own turn
             QString::number(d.Played.ThrowsUsed),
             DiceText(d.Played.Dice),
             played,

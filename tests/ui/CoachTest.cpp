@@ -400,6 +400,92 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     EXPECT_TRUE(Main->Coaching().Record().Turns().empty());
 }
 
+TEST_F(CoachTest, ALoadedGameIsReviewedFromTheLoadOnWithItsOwnTurnNumbers) {
+    Begin();
+    auto* coach = OpenCoach();
+    for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
+                   C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight, C::Chance})
+        Turn({1, 2, 3, 5, 5}, c);
+    Throw({1, 2, 3, 5, 5});
+    Script->Press(QMessageBox::Ok); // game saved!
+    Main->SaveGame();
+    Script->Press(QMessageBox::Yes); // restart
+    Click(Main->RestartPanel);
+    Script->Press(QMessageBox::Ok); // game loaded!
+    Main->LoadGame();
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Enter(C::Zorbalo);
+    ASSERT_TRUE(Script->Done());
+    ASSERT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
+    ASSERT_EQ(coach->ReviewTable->rowCount(), 1);
+    EXPECT_EQ(coach->ReviewTable->item(0, 0)->text(), "13"); // the card's last turn, not its first
+    EXPECT_EQ(coach->ReviewTable->item(0, 3)->text(), "zorbalo");
+}
+
+// A picture that fails during a throw stops the throw there: the dice after it show no face,
+// and the throw button is not locked after a third throw, as the game always had it.
+struct BrokenTurnCase {
+    const char* Name;
+    std::function<void(CoachTest&)> Play; // ends with an entry into chance
+};
+void PrintTo(const BrokenTurnCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class CoachBrokenTurnTest : public CoachTest,
+                            public ::testing::WithParamInterface<BrokenTurnCase> {};
+
+TEST_P(CoachBrokenTurnTest, GivesNoAdviceOrReviewAndTheGameGoesOnToItsRecord) {
+    Begin();
+    auto* coach = OpenCoach();
+    std::filesystem::remove("wurf3.bmp");
+    GetParam().Play(*this);
+    EXPECT_EQ(DiceMarks(), std::vector<bool>(DiceCount, false));
+    for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
+                   C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
+        Turn({1, 2, 4, 5, 5}, c);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Turn({1, 2, 4, 5, 5}, C::Zorbalo);
+    ASSERT_TRUE(Script->Done());
+
+    // The coach could not value the broken turn, so it reviews nothing and counts no loss.
+    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    EXPECT_EQ(coach->Situation->text(), "The card is full.");
+    EXPECT_FALSE(Main->Coaching().PointsLost().has_value());
+    const auto games = store::History(store::HistoryFileName).ReadAll();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].CoachOpen, true);
+    EXPECT_EQ(games[0].PointsLost, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CoachBrokenTurnTest,
+    ::testing::Values(
+        BrokenTurnCase{"FirstThrowLeavesDiceWithoutFaces",
+                       [](T& play) {
+                           play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
+                           play.Throw({1, 3});                  // dice 3 to 5 not thrown
+                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                                     "No advice for these dice: a picture of the turn failed.");
+                           play.Enter(C::Chance);
+                       }},
+        BrokenTurnCase{"ThirdThrowLetsAFourthThrough",
+                       [](T& play) {
+                           play.Throw({1, 2, 4, 5, 5});
+                           play.Throw({1, 2, 4, 5, 5});
+                           play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
+                           play.Throw({1, 3});
+                           // Not locked: the click counts a fourth throw and throws nothing.
+                           play.Click(play.Window().ThrowButton);
+                           ASSERT_EQ(play.Window().CurrentGame().State().ThrowCount, 4);
+                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                                     "No advice for these dice: a picture of the turn failed.");
+                           play.Enter(C::Chance);
+                       }}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
 TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     Begin();
     for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
