@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace zorbalo::ui {
 
@@ -180,6 +182,7 @@ private:
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
     bool RestoreHandlerInstalled_ = false;
+    std::vector<QPointer<QWidget>> HiddenByBossAlert_;
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;

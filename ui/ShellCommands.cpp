@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 namespace zorbalo::ui {
 
@@ -65,8 +66,18 @@ void MainWindow::BossAlert() {
     BossIcons.append(windowIcon().pixmap(16, 16));
     SavedIconIndex = static_cast<int>(BossIcons.size()) - 1;
     const QIcon disguise(BossIcons.front());
-    QApplication::setWindowIcon(disguise);
+    // The main window's icon first: the other windows take theirs from it when the
+    // application's icon changes.
     setWindowIcon(disguise);
+    QApplication::setWindowIcon(disguise);
+    // A minimised application shows none of its windows: the coach, the statistics and the help
+    // go with the main window and come back with it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)) {
+            HiddenByBossAlert_.emplace_back(window);
+            window->hide();
+        }
     showMinimized();
     RestoreHandlerInstalled_ = true;
 }
@@ -74,8 +85,10 @@ void MainWindow::BossAlert() {
 void MainWindow::BossGone() {
     setWindowTitle(AppTitle);
     const QIcon saved(BossIcons.at(SavedIconIndex));
-    QApplication::setWindowIcon(saved);
     setWindowIcon(saved);
+    QApplication::setWindowIcon(saved);
+    for (const auto& window : std::exchange(HiddenByBossAlert_, {}))
+        if (window) window->show();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quit, about box, help topics and the boss alert.
 #include "UiFixture.h"
+#include "ui/CoachWindow.h"
 #include "ui/HelpViewer.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace zorbalo::testing {
 namespace {
@@ -146,6 +148,32 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
     Main->setWindowTitle("changed");
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
+}
+
+TEST_F(ShellTest, BossAlertTakesTheOtherWindowsAlongAndRestoreBringsThemBack) {
+    Start();
+    Main->CoachCachePath = ZORBALO_COACH_TEST_CACHE;
+    Main->OpenCoach();
+    Main->HelpAction->trigger();
+    auto* coach = Main->Coach();
+    ASSERT_TRUE(coach->isVisible());
+    ASSERT_TRUE(Help()->isVisible());
+    const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
+
+    Main->BossAlertAction->trigger();
+    EXPECT_FALSE(coach->isVisible()); // nothing of the game is left in sight
+    EXPECT_FALSE(Help()->isVisible());
+
+    Main->showNormal();
+    EXPECT_TRUE(coach->isVisible());
+    EXPECT_TRUE(Help()->isVisible());
+    // Their own icon, which they take from the main window, is the game's again.
+    EXPECT_EQ(coach->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
+    EXPECT_EQ(Help()->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
+    coach->close();
+    Main->BossAlertAction->trigger();
+    Main->showNormal();
+    EXPECT_FALSE(coach->isVisible()); // a window closed before stays closed
 }
 
 } // namespace
