@@ -293,6 +293,10 @@ void MainWindow::BuildMenu() {
         item(OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
     separator(OptionsMenu, "CoachSeparator");
     CoachAction = item(OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
+    // Shown beside the item, where players look for a key; the board's own H opens it in play,
+    // so this one answers only inside the open menu and never competes with it.
+    CoachAction->setShortcut(Qt::Key_H);
+    CoachAction->setShortcutContext(Qt::WidgetShortcut);
 
     InfoMenu = Named(bar->addMenu("&?"), "Info1");
     HelpAction = item(InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);
