@@ -112,10 +112,17 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     auto* time = new QDateTimeAxis;
     const QDateTime first = QDateTime::fromSecsSinceEpoch(games.front().EndedAt);
     const QDateTime last = QDateTime::fromSecsSinceEpoch(games.back().EndedAt);
-    // A day on either side keeps the first and last game off the border.
-    time->setRange(first.addDays(-1), last.addDays(1));
-    const auto days = first.daysTo(last);
-    time->setFormat(days > 60 ? "MMM yyyy" : days > 4 ? "dd MMM" : "dd MMM hh:mm");
+    // A twentieth of the time on either side, and at least half an hour, keeps the first and
+    // last game off the border; games of one evening are not squeezed into a line.
+    const qint64 pad = std::max<qint64>(first.secsTo(last) / 20, 30 * 60);
+    const QDateTime from = first.addSecs(-pad);
+    const QDateTime to = last.addSecs(pad);
+    const qint64 hours = from.secsTo(to) / 3600;
+    time->setRange(from, to);
+    time->setFormat(hours > 180 * 24 ? "MMM yyyy"
+                    : hours > 4 * 24 ? "dd MMM"
+                    : hours > 20     ? "dd MMM hh:mm"
+                                     : "hh:mm");
     time->setTickCount(7);
     Attach(chart, time, Qt::AlignBottom, {scores, average}, {});
 

@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace zorbalo::ui {
@@ -93,6 +95,19 @@ QChartView* ChartView(const char* name, int height) {
     return view;
 }
 
+// At least 1040 x 760 and as large as the figures and charts need, but never beyond the screen.
+QSize FittingSize(QSize content, const QVBoxLayout* all, const QScreen* screen) {
+    const QMargins margins = all->contentsMargins();
+    const QLayoutItem* buttons = all->itemAt(1);
+    QSize natural(content.width() + margins.left() + margins.right(),
+                  content.height() + all->spacing() + buttons->sizeHint().height() + margins.top() +
+                      margins.bottom());
+    natural = natural.expandedTo({1040, 760});
+    if (!screen) return natural;
+    constexpr QSize Frame(16, 48); // room for the window manager's border and title bar
+    return natural.boundedTo(screen->availableGeometry().size() - Frame);
+}
+
 QGroupBox* Box(const QString& title, QLayout* layout) {
     auto* box = new QGroupBox(title);
     box->setLayout(layout);
@@ -162,17 +177,37 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     buttons->addStretch(1);
     buttons->addWidget(ExportButton);
     buttons->addWidget(CloseButton);
+    auto* figuresAndCharts = new QVBoxLayout;
+    figuresAndCharts->setContentsMargins(0, 0, 0, 0);
+    figuresAndCharts->addLayout(top);
+    figuresAndCharts->addLayout(bottom);
+    auto* content = new QWidget;
+    content->setLayout(figuresAndCharts);
+    // On a screen lower than the window, the figures and charts scroll and the buttons stay.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addLayout(bottom);
+    all->addWidget(scroll, 1);
     all->addLayout(buttons);
-    resize(1040, 760);
+    Content_ = content;
 
     connect(&Coach_, &CoachTableLoader::Ready, this, &StatisticsWindow::ExpectOptimal);
     connect(&Coach_, &CoachTableLoader::Failed, this, [this] {
         OptimalFailed_ = true;
         ShowOptimal();
     });
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    // Sized at the first showing, when the fonts and styles that set the content's size apply.
+    if (!Sized_) {
+        Sized_ = true;
+        resize(FittingSize(Content_->minimumSizeHint(), static_cast<QVBoxLayout*>(layout()),
+                           screen()));
+    }
+    QDialog::showEvent(event);
 }
 
 void StatisticsWindow::Refresh() {

@@ -51,6 +51,9 @@ public:
     QPushButton* ExportButton;
     QPushButton* CloseButton;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowFigures();
     void ShowScoreChart();
@@ -59,6 +62,8 @@ private:
     void ExpectOptimal();
     void ShowOptimal();
 
+    QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
+    bool Sized_ = false;
     HistoryRecorder& History_;
     std::vector<store::FinishedGame> Games_;
     CoachTableLoader Coach_;

@@ -3,9 +3,12 @@
 // and a damaged history reported once.
 #include "UiFixture.h"
 #include "store/History.h"
+#include "ui/StatisticsCharts.h"
 #include "ui/StatisticsWindow.h"
 
 #include <QFile>
+#include <QScreen>
+#include <QtCharts/QDateTimeAxis>
 #include <random>
 #include <sqlite3.h>
 
@@ -219,6 +222,50 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
     // Shown again from memory, without counting again.
     window->Refresh();
     EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 2), "22.0");
+}
+
+TEST_F(StatisticsTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    const QRect free = window->screen()->availableGeometry();
+    ASSERT_LT(free.height(), 809) << "a screen lower than the window's natural height";
+    EXPECT_LE(window->height(), free.height());
+    EXPECT_LE(window->width(), free.width());
+    for (const QWidget* button :
+         std::initializer_list<const QWidget*>{window->ExportButton, window->CloseButton})
+        EXPECT_TRUE(window->rect().contains(button->geometry()))
+            << button->objectName().toStdString();
+}
+
+// The time axis spans the games with a margin and labels them as finely as their span needs.
+TEST(ScoreChart, TimeAxisFollowsTheSpanOfTheGames) {
+    struct Row {
+        const char* Name;
+        std::int64_t Span; // seconds from the first game to the last
+        QString Format;
+        std::int64_t Margin; // seconds before the first game and after the last
+    };
+    const std::vector<Row> rows{
+        {"one evening", 10 * 60, "hh:mm", 30 * 60},
+        {"two days", 2 * 86400, "dd MMM hh:mm", 2 * 86400 / 20},
+        {"a month", 30 * 86400, "dd MMM", 30 * 86400 / 20},
+        {"a year", 365 * 86400, "MMM yyyy", 365 * 86400 / 20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::vector<store::FinishedGame> games(2);
+        games[0].EndedAt = 1'797'000'000;
+        games[1].EndedAt = games[0].EndedAt + row.Span;
+        std::unique_ptr<QChart> chart(ui::ScoreChartOf(games));
+        const auto axes = chart->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* time = qobject_cast<QDateTimeAxis*>(axes[0]);
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->format(), row.Format);
+        EXPECT_EQ(time->min().toSecsSinceEpoch(), games[0].EndedAt - row.Margin);
+        EXPECT_EQ(time->max().toSecsSinceEpoch(), games[1].EndedAt + row.Margin);
+    }
 }
 
 } // namespace
