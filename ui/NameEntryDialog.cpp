@@ -46,6 +46,17 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     DoneButton->setDefault(true);
     connect(DoneButton, &QPushButton::clicked, this, &NameEntryDialog::Done);
     setTabOrder(NameEdit, DoneButton);
+
+    LeaveHint = new QLabel("Esc: leave without saving", this);
+    LeaveHint->setObjectName("LeaveHint");
+    LeaveHint->setTextFormat(Qt::PlainText);
+    LeaveHint->setAlignment(Qt::AlignCenter);
+    LeaveHint->setGeometry(0, 174, 327, 18);
+    LeaveHint->setFont(PixelFont("MS Sans Serif", 11));
+    QPalette hintPalette = LeaveHint->palette();
+    hintPalette.setColor(QPalette::WindowText, Qt::gray);
+    LeaveHint->setPalette(hintPalette);
+    LeaveHint->hide();
 }
 
 bool NameEntryDialog::event(QEvent* event) {
@@ -71,6 +82,7 @@ void NameEntryDialog::reject() {
 void NameEntryDialog::done(int result) {
     QDialog::done(result);
     Failure_.clear();
+    LeaveHint->hide();
 }
 
 void NameEntryDialog::LeaveWithoutEntry() {
@@ -92,6 +104,7 @@ void NameEntryDialog::Done() {
                                            Game_.State().TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
+            LeaveHint->show();
             throw;
         }
         Done_ = true; // this window closes once the table has been seen

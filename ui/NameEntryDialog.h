@@ -24,6 +24,8 @@ public:
     QLineEdit* NameEdit;
     QPushButton* DoneButton;
     QLabel* Prompt;
+    // Shown after a failed "done" only: the way out, which nothing else on the window tells.
+    QLabel* LeaveHint;
 
 public slots:
     // Left through "done" only. Once "done" has failed, Escape and the window manager's close

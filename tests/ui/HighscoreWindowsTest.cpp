@@ -206,8 +206,11 @@ TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
         Script->Seen.clear();
         std::filesystem::remove("khighs.dat");
         Script->Then([this, &row](QDialog* entry) {
+            EXPECT_FALSE(NameEntry->LeaveHint->isVisible()); // no way out to tell yet
             QTest::keyClicks(NameEntry->NameEdit, "Ann");
             Click(NameEntry->DoneButton);
+            EXPECT_TRUE(NameEntry->LeaveHint->isVisible());
+            EXPECT_EQ(NameEntry->LeaveHint->text(), "Esc: leave without saving");
             row.Leave(entry);
         });
         Script->Press(QMessageBox::Ok); // the error box of "done"
@@ -224,6 +227,7 @@ TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
     Script->Seen.clear();
     Script->Then([this](QDialog* entry) {
+        EXPECT_FALSE(NameEntry->LeaveHint->isVisible());
         QTest::keyClick(entry, Qt::Key_Escape);
         EXPECT_TRUE(entry->isVisible());
         Click(NameEntry->DoneButton);
