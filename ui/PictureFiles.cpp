@@ -4,6 +4,7 @@
 
 #include "engine/Ports.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -16,7 +17,14 @@ constexpr qreal Companion = 2;
 // A reader of the named format only: asked to detect it, the toolkit would load every image
 // plugin to see whether one of them claims the file first.
 QImage ReadImage(const QString& name, const QByteArray& format, QString* error = nullptr) {
-    QImageReader reader(name, format);
+    // Opened here, so that a missing or unreadable file is reported as what it is; the reader
+    // would call every such failure unreadable image data.
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return {};
+    }
+    QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && error) *error = reader.errorString();

@@ -123,6 +123,26 @@ const Breakage Breakages[] = {
 INSTANTIATE_TEST_SUITE_P(PictureCache, PictureBreakageTest, ::testing::ValuesIn(Breakages),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+// The error box names the cause a player can act on.
+TEST_F(PictureCacheTest, EachBreakageIsReportedWithItsCause) {
+    const std::vector<std::pair<const char*, std::string>> causes{
+        {"Deleted", "No such file or directory"},
+        {"Damaged", "Unable to read image data"},
+        {"Truncated", "Unable to read image data"},
+    };
+    for (const auto& [name, cause] : causes) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(std::filesystem::path(ZORBALO_ASSETS_DIR) / "wurf1.bmp",
+                                   Dir / "wurf1.bmp",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto breakage =
+            std::find_if(std::begin(Breakages), std::end(Breakages),
+                         [&](const auto& b) { return b.Name == std::string(name); });
+        breakage->Make(Dir);
+        EXPECT_EQ(FirstLoadError("wurf1.bmp"), "Cannot load picture \"wurf1.bmp\": " + cause);
+    }
+}
+
 // The throw button shows the same lock and cup pixmaps turn after turn, so the toolkit's cache
 // of their greyed-out look holds one copy each.
 TEST_F(PictureCacheTest, TheLockOfEveryTurnIsTheSamePixmap) {
