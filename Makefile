@@ -50,7 +50,7 @@ build: deps
 
 # The Debian package, built into $(BUILD)/.
 package: build
-	cmake --build $(BUILD) -j $(JOBS) --target zorbalo_manual zorbalo_changelog
+	cmake --build $(BUILD) -j $(JOBS) --target zorbalo-solve zorbalo_manual zorbalo_changelog
 	cd $(BUILD) && cpack -G DEB
 
 deps:
@@ -76,6 +76,7 @@ pictures: deps
 # its marks.
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png

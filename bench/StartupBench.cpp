@@ -3,10 +3,7 @@
 // memory the process holds afterwards.
 #include "ProcStatus.h"
 #include "tests/support/TempDir.h"
-#include "ui/AboutDialog.h"
-#include "ui/HighscoreDialog.h"
-#include "ui/MainWindow.h"
-#include "ui/NameEntryDialog.h"
+#include "ui/GameWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,12 +19,8 @@ void CreateWindows(benchmark::State& state) {
         std::filesystem::copy_file(entry.path(), dir.Path / entry.path().filename());
     QDir::setCurrent(QString::fromStdString(dir.Path.string()));
     for (auto _ : state) {
-        ui::MainWindow main;
-        ui::HighscoreDialog highscores(&main, main.CurrentGame().HighscoreFile());
-        ui::NameEntryDialog nameEntry(&main, main.CurrentGame(), &highscores);
-        ui::AboutDialog about(&main);
-        main.SetWindows(&nameEntry, &highscores, &about);
-        benchmark::DoNotOptimize(main.grab()); // the first paint of the whole window
+        ui::GameWindows windows;
+        benchmark::DoNotOptimize(windows.Main.grab()); // the first paint of the whole window
     }
     state.counters["resident_KiB"] = static_cast<double>(bench::ResidentKiB());
 }

@@ -4,10 +4,7 @@
 // game and after 10,000 throws.
 #include "PlayDirectory.h"
 #include "ProcStatus.h"
-#include "ui/AboutDialog.h"
-#include "ui/HighscoreDialog.h"
-#include "ui/MainWindow.h"
-#include "ui/NameEntryDialog.h"
+#include "ui/GameWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,12 +52,8 @@ int main(int argc, char* argv[]) {
     bench::PlayDirectory play(ZORBALO_ASSETS_DIR);
     QDir::setCurrent(QString::fromStdString(play.Path().string()));
 
-    ui::MainWindow main;
-    ui::HighscoreDialog highscores(&main, main.CurrentGame().HighscoreFile(),
-                                   main.HighscoresReadAtStartUp());
-    ui::NameEntryDialog nameEntry(&main, main.CurrentGame(), &highscores);
-    ui::AboutDialog about(&main);
-    main.SetWindows(&nameEntry, &highscores, &about);
+    ui::GameWindows windows;
+    ui::MainWindow& main = windows.Main;
     main.show();
     Player player;
     app.installEventFilter(&player);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the windows are created in the game's order, then the event loop runs.
-#include "AboutDialog.h"
-#include "HighscoreDialog.h"
-#include "MainWindow.h"
+#include "GameWindows.h"
 #include "MenuBarIconStyle.h"
-#include "NameEntryDialog.h"
 #include "PlayDirectory.h"
 
 #include <QApplication>
@@ -20,12 +17,7 @@ int main(int argc, char* argv[]) {
     // The game reads and writes its files in the working directory, so it plays in there.
     if (!EnterPlayDirectory(QApplication::arguments(), InstalledDataDirs())) return 1;
 
-    MainWindow Main; // reads the highscore file, then the start state
-    HighscoreDialog HighscoreWindow(&Main, Main.CurrentGame().HighscoreFile(),
-                                    Main.HighscoresReadAtStartUp());
-    NameEntryDialog NameEntry(&Main, Main.CurrentGame(), &HighscoreWindow);
-    AboutDialog AboutBox(&Main);
-    Main.SetWindows(&NameEntry, &HighscoreWindow, &AboutBox);
-    Main.show();
+    GameWindows windows;
+    windows.Main.show();
     return QApplication::exec();
 }

@@ -171,7 +171,7 @@ TEST_F(BoardTest, ADoubleClickActsOnce) {
     // Through the window, as the platform delivers it: press, release, then the double click.
     auto doubleClick = [this](QWidget* widget) {
         QTest::mouseDClick(Main->windowHandle(), Qt::LeftButton, {},
-                           widget->mapTo(Main.get(), widget->rect().center()));
+                           widget->mapTo(Main, widget->rect().center()));
     };
     doubleClick(Main->DiceImages[2]);
     EXPECT_TRUE(G().State().Held[2]);

@@ -294,7 +294,7 @@ TEST_P(CoachOpenTest, MarksComeWithTheWindowAndGoWithIt) {
     Begin();
     Throw({6, 6, 6, 6, 6});
     Main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
     GetParam().Open(*Main);
     ASSERT_NE(Main->Coach(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main->Coach()->Table() != nullptr; }, 120000));
@@ -312,7 +312,7 @@ TEST_P(CoachOpenTest, MarksComeWithTheWindowAndGoWithIt) {
     EXPECT_EQ(DiceMarks(), NoDice);
 
     Main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
     GetParam().Open(*Main);
     EXPECT_EQ(DiceMarks(), (std::vector<bool>{true, false, true, false, true}));
 }

@@ -50,14 +50,14 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
 
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Ok); });
     Script->Then([this](QDialog* nameEntry) {
-        EXPECT_EQ(nameEntry, NameEntry.get());
+        EXPECT_EQ(nameEntry, NameEntry);
         EXPECT_EQ(nameEntry->windowTitle(), "great! a highscore!");
         NameEntry->NameEdit->clear(); // a blank name becomes Mr.Nobody
         QTest::keyClicks(NameEntry->NameEdit, "   ");
         QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
     });
     Script->Then([this](QDialog* highscores) {
-        EXPECT_EQ(highscores, HighscoreWindow.get());
+        EXPECT_EQ(highscores, HighscoreWindow);
         EXPECT_EQ(TableRows().first(), "Mr.Nobody 309"); // Main's list holds 150 everywhere
         Click(HighscoreWindow->BackButton);
     });

@@ -119,7 +119,7 @@ TEST_F(HighscoreWindowsTest, NameEntryHasNoWayOutButDone) {
     QTest::keyClicks(NameEntry->NameEdit, "WilhelminaX"); // at most ten characters
     EXPECT_EQ(NameEntry->NameEdit->text(), "Wilhelmina");
     Script->Then([this](QDialog*) {
-        QTest::keyClick(NameEntry.get(), Qt::Key_Escape);
+        QTest::keyClick(NameEntry, Qt::Key_Escape);
         NameEntry->close();
         EXPECT_TRUE(NameEntry->isVisible());
         NameEntry->done(QDialog::Accepted);

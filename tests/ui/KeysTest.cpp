@@ -43,7 +43,7 @@ class KeysTest : public UiTest {
 protected:
     void Activate() {
         Main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
     }
     // A key as the platform delivers it: to the focus widget of the active window.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -279,11 +279,11 @@ TEST_F(KeysTest, AWholeGameByKeys) {
     Activate();
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Ok); });
     Script->Then([this](QDialog* nameEntry) {
-        EXPECT_EQ(nameEntry, NameEntry.get());
+        EXPECT_EQ(nameEntry, NameEntry);
         QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
     });
     Script->Then([this](QDialog* highscores) {
-        EXPECT_EQ(highscores, HighscoreWindow.get());
+        EXPECT_EQ(highscores, HighscoreWindow);
         Click(HighscoreWindow->BackButton);
     });
     Dice.Push({1, 1, 1, 1, 1}); // the first Space after start-up throws straight away
@@ -352,7 +352,7 @@ TEST_P(InertKeysTest, DoNothingInTheBoardWhileABoxIsOpen) {
     Script->Then([&](QDialog* box) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, row.Key,
                         row.Modifiers);
-        QTest::keyClick(Main.get(), row.Key, row.Modifiers);
+        QTest::keyClick(Main, row.Key, row.Modifiers);
         ExpectUnchanged();
         if (box->isVisible()) PressButton(box, QMessageBox::Ok);
     });

@@ -56,7 +56,7 @@ TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
 TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
     Start();
     Script->Then([this](QDialog* about) {
-        EXPECT_EQ(about, AboutBox.get());
+        EXPECT_EQ(about, AboutBox);
         EXPECT_EQ(about->windowTitle(), "about zorbalo");
         EXPECT_EQ(AboutBox->TitleLine->text(), "zorbalo v2.1");
         EXPECT_EQ(AboutBox->GreetingsTitle->text(), "greetings to:");
@@ -138,7 +138,7 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
     EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), gameIcon);
 
     Main->activateWindow();
-    QTest::keyClick(Main.get(), Qt::Key_F2);
+    QTest::keyClick(Main, Qt::Key_F2);
     EXPECT_EQ(Main->BossIcons.size(), 3);
     EXPECT_EQ(Main->SavedIconIndex, 2);
     Main->showNormal();

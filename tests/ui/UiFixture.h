@@ -5,10 +5,7 @@
 #include "ModalScript.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDir.h"
-#include "ui/AboutDialog.h"
-#include "ui/HighscoreDialog.h"
-#include "ui/MainWindow.h"
-#include "ui/NameEntryDialog.h"
+#include "ui/GameWindows.h"
 
 #include <QDir>
 #include <QTest>
@@ -27,24 +24,19 @@ protected:
     }
     ~UiTest() override {
         Script.reset();
-        AboutBox.reset();
-        NameEntry.reset();
-        HighscoreWindow.reset();
-        Main.reset();
+        Windows_.reset();
         QDir::setCurrent(Previous_);
     }
 
     // The windows in the order of start-up; error boxes on the way go through the script.
     void Start() {
-        Main = std::make_unique<ui::MainWindow>(&Dice);
-        HighscoreWindow = std::make_unique<ui::HighscoreDialog>(
-            Main.get(), Main->CurrentGame().HighscoreFile(), Main->HighscoresReadAtStartUp());
-        NameEntry = std::make_unique<ui::NameEntryDialog>(Main.get(), Main->CurrentGame(),
-                                                          HighscoreWindow.get());
-        AboutBox = std::make_unique<ui::AboutDialog>(Main.get());
-        Main->SetWindows(NameEntry.get(), HighscoreWindow.get(), AboutBox.get());
+        Windows_ = std::make_unique<ui::GameWindows>(&Dice);
+        Main = &Windows_->Main;
+        HighscoreWindow = &Windows_->Highscores;
+        NameEntry = &Windows_->NameEntry;
+        AboutBox = &Windows_->About;
         Main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main));
     }
 
     const Game& G() const { return Main->CurrentGame(); }
@@ -74,10 +66,11 @@ protected:
     TempDir Dir;
     ScriptedDice Dice;
     std::unique_ptr<ModalScript> Script = std::make_unique<ModalScript>();
-    std::unique_ptr<ui::MainWindow> Main;
-    std::unique_ptr<ui::HighscoreDialog> HighscoreWindow;
-    std::unique_ptr<ui::NameEntryDialog> NameEntry;
-    std::unique_ptr<ui::AboutDialog> AboutBox;
+    std::unique_ptr<ui::GameWindows> Windows_;
+    ui::MainWindow* Main = nullptr;
+    ui::HighscoreDialog* HighscoreWindow = nullptr;
+    ui::NameEntryDialog* NameEntry = nullptr;
+    ui::AboutDialog* AboutBox = nullptr;
 
 private:
     QString Previous_;
