@@ -17,8 +17,8 @@ double ValueOf(const TurnValues& turn, const Decision& d, const Choice& choice) 
 GameReview Review(const ValueTable& table, const GameRecord& record) {
     GameReview review;
     bool first = true;
-    for (std::size_t t = 0; t < record.Turns().size(); ++t) {
-        for (const auto& played : record.Turns()[t].Decisions) {
+    for (const auto& recorded : record.Turns()) {
+        for (const auto& played : recorded.Decisions) {
             const TurnValues turn(table, played.Before);
             if (first) {
                 review.Start = played.ThrowsUsed == 1
@@ -27,7 +27,7 @@ GameReview Review(const ValueTable& table, const GameRecord& record) {
                 review.Series.push_back(review.Start);
                 first = false;
             }
-            DecisionReview r{t, played, BestChoice(turn, played.Dice, played.ThrowsUsed)};
+            DecisionReview r{played, BestChoice(turn, played.Dice, played.ThrowsUsed)};
             r.PlayedValue = ValueOf(turn, played, played.Chosen);
             r.BestValue = ValueOf(turn, played, r.Best);
             // An equally good choice can come out a rounding error above the best.

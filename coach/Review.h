@@ -9,7 +9,6 @@
 namespace zorbalo::coach {
 
 struct DecisionReview {
-    std::size_t Turn = 0; // index into the record's turns
     Decision Played;
     Choice Best;
     double PlayedValue = 0; // expected final score after the player's choice

@@ -36,8 +36,6 @@ public:
     // The message about a file set aside since the last call, or "" when none was.
     std::string TakeNotice();
 
-    const std::filesystem::path& File() const { return File_; }
-
 private:
     void Open();
     void Migrate();

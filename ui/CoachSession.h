@@ -18,6 +18,7 @@ public:
         coach::Card Card;
         GameState State;
         bool ThrowEnabled = true;
+        bool operator==(const Before&) const = default;
     };
     static Before Take(const Game& game);
 

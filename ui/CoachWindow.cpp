@@ -195,7 +195,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
         return nullptr;
     }
     Reviewing_ = false;
-    const Seen now{coach::CardOf(game), game.State(), game.View().ThrowButtonEnabled};
+    const auto now = CoachSession::Take(game);
     if (Seen_ != now) {
         Seen_ = now;
         Advice_ = AdviceFor(*table, game);

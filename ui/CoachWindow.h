@@ -71,13 +71,7 @@ private:
     CoachTableLoader Loader_;
     bool Placed_ = false;
     // The last position advised on, so a repeated mirror does not rank the turn again.
-    struct Seen {
-        coach::Card Card;
-        GameState State;
-        bool ThrowEnabled = true;
-        bool operator==(const Seen&) const = default;
-    };
-    std::optional<Seen> Seen_;
+    std::optional<CoachSession::Before> Seen_;
     LiveAdvice Advice_;
     bool Reviewing_ = false;
 };

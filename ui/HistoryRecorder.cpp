@@ -5,7 +5,6 @@
 #include "AppTitle.h"
 #include "EventBoundary.h"
 #include "MessageBox.h"
-#include "store/StoreError.h"
 
 namespace zorbalo::ui {
 
@@ -13,26 +12,17 @@ HistoryRecorder::HistoryRecorder(QWidget* parent, std::filesystem::path file)
     : Parent_(parent), History_(std::move(file)) {}
 
 void HistoryRecorder::Record(const store::FinishedGame& game) {
-    try {
-        History_.Record(game);
-    } catch (const store::StoreError& error) {
+    // The notice of a file set aside comes before the error box, and without one.
+    if (RunHandler(
+            Parent_, [&] { History_.Record(game); }, [this] { ReportNotice(); }))
         ReportNotice();
-        ShowErrorBox(Parent_, QString::fromStdString(error.what()));
-        return;
-    }
-    ReportNotice();
 }
 
 std::vector<store::FinishedGame> HistoryRecorder::ReadAll() {
     std::vector<store::FinishedGame> games;
-    try {
-        games = History_.ReadAll();
-    } catch (const store::StoreError& error) {
+    if (RunHandler(
+            Parent_, [&] { games = History_.ReadAll(); }, [this] { ReportNotice(); }))
         ReportNotice();
-        ShowErrorBox(Parent_, QString::fromStdString(error.what()));
-        return {};
-    }
-    ReportNotice();
     return games;
 }
 

@@ -20,7 +20,6 @@ public:
     void Record(const store::FinishedGame& game);
     // Every game recorded; none after a reported failure.
     std::vector<store::FinishedGame> ReadAll();
-    const std::filesystem::path& File() const { return History_.File(); }
 
 private:
     void ReportNotice();

@@ -97,11 +97,9 @@ void NameEntryDialog::FocusName() {
 
 void NameEntryDialog::Done() {
     RunHandler(this, [this] {
-        Lines_.clear();
         try {
-            Lines_ = store::EnterHighscore(Game_.HighscoreFile(),
-                                           CleanName(NameEdit->text()).toStdString(),
-                                           Game_.State().TotalScore);
+            store::EnterHighscore(Game_.HighscoreFile(), CleanName(NameEdit->text()).toStdString(),
+                                  Game_.State().TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
             LeaveHint->show();

@@ -41,7 +41,6 @@ protected:
 private:
     const Game& Game_;
     HighscoreDialog* HighscoreWindow_;
-    store::HighscoreLines Lines_;
     void LeaveWithoutEntry();
 
     bool Done_ = false;

@@ -2,8 +2,7 @@
 // The per-user play directory: chosen from the command line, seeded from the installed data.
 #include "PlayDirectory.h"
 
-#include "AppTitle.h"
-#include "MessageBox.h"
+#include "EventBoundary.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -95,7 +94,7 @@ bool EnterPlayDirectory(const QStringList& arguments, const QStringList& dataDir
     if (play.Error.isEmpty() && !QDir::setCurrent(play.Path))
         play.Error = QStringLiteral("Cannot play in %1.").arg(Quoted(play.Path));
     if (play.Error.isEmpty()) return true;
-    ShowMessageBox(nullptr, QMessageBox::Critical, AppTitle, play.Error, QMessageBox::Ok);
+    ShowErrorBox(nullptr, play.Error);
     return false;
 }
 

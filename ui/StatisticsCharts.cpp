@@ -73,6 +73,14 @@ QValueAxis* CountAxis(double high, int ticks) {
     return axis;
 }
 
+// The width of the histogram's bands for scores from low to high.
+std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
+    // At most sixteen bands, so that every label fits under its bar.
+    for (std::int32_t width : {10, 20, 25, 50, 100, 200, 250, 500, 1000})
+        if ((high - low) / width < 16) return width;
+    return 2000;
+}
+
 } // namespace
 
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
@@ -128,13 +136,6 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
 
     Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average}, "points");
     return chart;
-}
-
-std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
-    // At most sixteen bands, so that every label fits under its bar.
-    for (std::int32_t width : {10, 20, 25, 50, 100, 200, 250, 500, 1000})
-        if ((high - low) / width < 16) return width;
-    return 2000;
 }
 
 QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {

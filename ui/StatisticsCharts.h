@@ -16,7 +16,5 @@ inline constexpr std::size_t MovingAverageWindow = 20;
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games);
 // How many games ended in each band of scores; the bands are chosen so their labels fit.
 QChart* HistogramOf(const std::vector<store::FinishedGame>& games);
-// The width of the histogram's bands for scores from low to high.
-std::int32_t BandWidth(std::int32_t low, std::int32_t high);
 
 } // namespace zorbalo::ui

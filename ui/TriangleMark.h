@@ -12,7 +12,6 @@ class TriangleMark : public Clickable<QWidget> {
 public:
     enum class Pointing { Right, Left };
     TriangleMark(QWidget* parent, Pointing pointing);
-    Pointing Direction() const { return Pointing_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
