@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history at 10,000 games: recording one more at the end of a game, and opening the
 // statistics window.
-#include "coach/TableCache.h"
 #include "tests/support/TempDir.h"
 #include "tools/histgen/PlayedGames.h"
 #include "ui/HistoryRecorder.h"
 #include "ui/StatisticsWindow.h"
 
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -53,12 +53,27 @@ void OpenAndRecordGame(benchmark::State& state) {
 }
 BENCHMARK(OpenAndRecordGame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// The coach's table as the game has it once worked out, in a cache of the benchmark's own.
+ui::CoachTableLoader& ReadyCoach() {
+    static testing::TempDir cache;
+    static ui::CoachTableLoader coach(cache / "coach-table.bin");
+    if (!coach.Table()) {
+        QEventLoop wait;
+        QObject::connect(&coach, &ui::CoachTableLoader::Ready, &wait, &QEventLoop::quit);
+        QObject::connect(&coach, &ui::CoachTableLoader::Failed, &wait, &QEventLoop::quit);
+        coach.Start();
+        if (!coach.Table()) wait.exec();
+    }
+    return coach;
+}
+
 // From the menu item to the first paint: the history opened and read, the window drawn.
 void OpenStatistics(benchmark::State& state) {
     FilledHistory filled(static_cast<int>(state.range(0)));
+    auto& coach = ReadyCoach();
     for (auto _ : state) {
         ui::HistoryRecorder recorder(nullptr, filled.File);
-        ui::StatisticsWindow window(nullptr, recorder, coach::DefaultCachePath());
+        ui::StatisticsWindow window(nullptr, recorder, coach);
         window.Refresh();
         window.show();
         benchmark::DoNotOptimize(window.grab());

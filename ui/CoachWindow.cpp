@@ -61,8 +61,8 @@ QGroupBox* RankedBox(QWidget* parent, const QString& title, const char* name,
 
 } // namespace
 
-CoachWindow::CoachWindow(QWidget* parent, std::filesystem::path cache)
-    : QWidget(parent, Qt::Window), Loader_(std::move(cache)) {
+CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
+    : QWidget(parent, Qt::Window), Loader_(loader) {
     setObjectName("CoachWindow");
     setWindowTitle("zorbalo coach");
     // The keys stay with the game: the coach is read, not typed into.

@@ -22,7 +22,8 @@ class CoachWindow : public QWidget {
     Q_OBJECT
 public:
     // The table comes from cache, read or solved in the background from the first Open.
-    CoachWindow(QWidget* parent, std::filesystem::path cache);
+    // The loader is the main window's and outlives this window.
+    CoachWindow(QWidget* parent, CoachTableLoader& loader);
 
     // Shows the window beside its parent and starts the table's work.
     void Open();
@@ -68,7 +69,7 @@ private:
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
     void ShowReview(const coach::GameReview& review, const Game& game);
 
-    CoachTableLoader Loader_;
+    CoachTableLoader& Loader_;
     bool Placed_ = false;
     // The last position advised on, so a repeated mirror does not rank the turn again.
     std::optional<CoachSession::Before> Seen_;

@@ -17,7 +17,7 @@ void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
 
 void MainWindow::ShowStatistics() {
     if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_, CoachCachePath);
+    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_, CoachTable());
     Statistics_->Refresh();
     Statistics_->show();
     Statistics_->raise();

@@ -228,9 +228,14 @@ void MainWindow::ResetHighscores() {
     Run([this] { Game_.ResetHighscores(); });
 }
 
+CoachTableLoader& MainWindow::CoachTable() {
+    if (!CoachTable_) CoachTable_ = std::make_unique<CoachTableLoader>(CoachCachePath);
+    return *CoachTable_;
+}
+
 void MainWindow::OpenCoach() {
     if (!CoachWindow_) {
-        CoachWindow_ = new CoachWindow(this, CoachCachePath);
+        CoachWindow_ = new CoachWindow(this, CoachTable());
         connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
     }
     CoachWindow_->Open();

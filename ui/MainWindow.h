@@ -27,6 +27,7 @@ class AboutDialog;
 class HistoryRecorder;
 class StatisticsWindow;
 class CoachWindow;
+class CoachTableLoader;
 
 class MainWindow : public QMainWindow, private WindowPort {
     Q_OBJECT
@@ -72,8 +73,11 @@ public:
     CoachWindow* Coach() const { return CoachWindow_; }
     // The record of the game under way and what the coach made of it.
     const CoachSession& Coaching() const { return CoachSession_; }
-    // Where the coach keeps its table; read when the coach window first opens.
+    // Where the coach keeps its table; read when the coach or the statistics first need it.
     std::filesystem::path CoachCachePath;
+    // The coach's table, one loader for the coach and the statistics, so it is never worked out
+    // twice at once; made at first use.
+    CoachTableLoader& CoachTable();
 
     // Board and frame.
     Panel* Frame;
@@ -181,6 +185,7 @@ private:
     class HelpViewer* Help_ = nullptr;
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
+    std::unique_ptr<CoachTableLoader> CoachTable_;
     bool RestoreHandlerInstalled_ = false;
     std::vector<QPointer<QWidget>> HiddenByBossAlert_;
     bool QuitConfirmed_ = false;

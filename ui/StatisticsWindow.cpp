@@ -117,8 +117,8 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 } // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
-                                   const std::filesystem::path& coachCache)
-    : QDialog(parent), History_(history), Coach_(coachCache) {
+                                   CoachTableLoader& coach)
+    : QDialog(parent), History_(history), Coach_(coach) {
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
@@ -222,7 +222,10 @@ void StatisticsWindow::StartOptimal() {
     // After a failure the next refresh tries again; the loader ignores a start under way.
     if (Optimal_ || OptimalWorker_.joinable()) return;
     OptimalFailed_ = false;
-    Coach_.Start();
+    if (Coach_.Table())
+        ExpectOptimal(); // the coach window had it worked out already
+    else
+        Coach_.Start();
 }
 
 void StatisticsWindow::ExpectOptimal() {

@@ -24,8 +24,8 @@ class HistoryRecorder;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(QWidget* parent, HistoryRecorder& history,
-                     const std::filesystem::path& coachCache);
+    // The coach's loader is the main window's and outlives this window.
+    StatisticsWindow(QWidget* parent, HistoryRecorder& history, CoachTableLoader& coach);
 
     // Reads the history again and shows it; the first time also starts working out optimal play
     // in the background from the coach's table.
@@ -66,7 +66,7 @@ private:
     bool Sized_ = false;
     HistoryRecorder& History_;
     std::vector<store::FinishedGame> Games_;
-    CoachTableLoader Coach_;
+    CoachTableLoader& Coach_;
     bool OptimalFailed_ = false;
     std::optional<coach::CategoryExpectations> Optimal_;
     // Last, so that it is stopped and joined before anything it reports to goes away.
