@@ -2,10 +2,7 @@
 // The board as the window shows it before the first game.
 #include "Board.h"
 
-#include "store/Quote.h"
-
-#include <charconv>
-#include <stdexcept>
+#include "store/Highscores.h"
 
 namespace zorbalo {
 
@@ -28,12 +25,7 @@ Board Board::AtProgramStart() {
 
 std::int32_t Board::CellPoints(CategoryId id) const {
     const auto& cell = Cell(id);
-    if (cell == "--") return -1;
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (error != std::errc{} || end != cell.data() + cell.size())
-        throw std::runtime_error(store::QuoteForMessage(cell) + " is not a valid integer value");
-    return value;
+    return cell == "--" ? -1 : store::IntegerOf(cell);
 }
 
 } // namespace zorbalo

@@ -17,27 +17,25 @@ constexpr int LastScoreLine = 2 * Places - 1; // line 21
 constexpr int TableLines = 2 * Places;
 constexpr const char* DefaultScore = "150";
 
-// Accepts exactly what integer-to-text produces: an optional minus and digits, in range.
-std::int32_t ScoreOf(const std::string& line) {
-    std::int32_t value = 0;
-    const char* end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(line.data(), end, value);
-    if (error != std::errc{} || stop != end || line.empty()) {
-        throw StoreError(QuoteForMessage(line) + " is not a valid integer value");
-    }
-    return value;
-}
-
 // The score line of the first place whose score is <= score, or 0 when there is none.
 // Stops at that line, so a short or broken table below it goes unnoticed.
 int PlaceLine(const HighscoreLines& lines, std::int32_t score) {
     for (int line = 1; line <= LastScoreLine; line += 2) {
-        if (ScoreOf(LineAt(lines, line)) <= score) return line;
+        if (IntegerOf(LineAt(lines, line)) <= score) return line;
     }
     return 0;
 }
 
 } // namespace
+
+std::int32_t IntegerOf(const std::string& text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || text.empty())
+        throw StoreError(QuoteForMessage(text) + " is not a valid integer value");
+    return value;
+}
 
 const DefaultNames DefaultHighscoresMain = {"Anselm", "Marta",  "Kuno",  "Ilse", "Pips", "Rike",
                                             "Otmar",  "Wiebke", "Hansi", "Edda", "Timo"};
