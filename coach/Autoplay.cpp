@@ -3,8 +3,7 @@
 #include "Autoplay.h"
 
 #include "Advice.h"
-#include "engine/Game.h"
-#include "store/StoreError.h"
+#include "engine/SilentPorts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,27 +31,6 @@ private:
     std::mt19937_64 Random_;
 };
 
-class NoPictures : public PicturePort {
-public:
-    std::shared_ptr<const Picture> Load(const std::string&) override { return Blank_; }
-
-private:
-    std::shared_ptr<const Picture> Blank_ = std::make_shared<Picture>();
-};
-
-class NoDialogs : public DialogPort {
-public:
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void Message(const std::string&, const std::string&) override {}
-    void Information(const std::string&) override {}
-};
-
-class NoWindows : public WindowPort {
-public:
-    void ShowNameEntry() override {}
-    void ShowHighscores() override {}
-};
-
 // Seeds of different games far apart, whatever seeds a caller picks.
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15u;
@@ -61,27 +39,13 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// The last entry offers the final score to the game's highscore list, which a simulated game
-// never read; that step fails after the score is complete, as the window's event boundary
-// would see it, and is of no interest here.
-void Enter(Game& game, CategoryId c) {
-    try {
-        game.Enter(c);
-    } catch (const store::StoreError&) {
-        if (game.State().FilledCount != CategoryCount) throw;
-    }
-}
-
 } // namespace
 
 PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
     SeededDice dice(seed);
-    NoPictures pictures;
-    NoDialogs dialogs;
-    NoWindows windows;
-    Game game({pictures, dialogs, windows, dice});
+    SilentPorts silent;
+    Game game(silent.With(dice));
     game.NewGame();
-    PlayedGame played;
     for (int turn = 0; turn < CategoryCount; ++turn) {
         const TurnValues values(table, CardOf(game));
         game.Throw();
@@ -89,9 +53,7 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
             const auto& state = game.State();
             const auto choice = BestChoice(values, state.Dice, state.ThrowCount);
             if (choice.IsEntry) {
-                played.Points[IndexOf(choice.Category)] =
-                    CategoryOf(choice.Category).Score(state.Dice);
-                Enter(game, choice.Category);
+                EnterUnwatched(game, choice.Category);
                 break;
             }
             for (int die = 0; die < DiceCount; ++die)
@@ -101,10 +63,12 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
             game.Throw();
         }
     }
-    const auto& state = game.State();
-    played.Score = state.TotalScore;
-    played.UpperBonus = state.UpperBonusGiven;
-    played.Zorbalo = state.ZorbaloScored;
+    const auto finished = game.Finished(0);
+    PlayedGame played;
+    played.Score = finished.FinalScore;
+    played.Points = finished.Points;
+    played.UpperBonus = game.State().UpperBonusGiven;
+    played.Zorbalo = game.State().ZorbaloScored;
     return played;
 }
 

@@ -2,12 +2,9 @@
 // Games played by a simple seeded player through the real engine, as a history to look at.
 #include "PlayedGames.h"
 
-#include "engine/Game.h"
-#include "store/Highscores.h"
+#include "engine/SilentPorts.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 
 namespace zorbalo::tools {
@@ -26,19 +23,6 @@ private:
     std::mt19937& Random_;
 };
 
-// Nobody looks: pictures are blank, questions answered yes, windows not shown.
-class Unseen : public PicturePort, public DialogPort, public WindowPort {
-public:
-    std::shared_ptr<const Picture> Load(const std::string&) override {
-        return std::make_shared<Picture>();
-    }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void Message(const std::string&, const std::string&) override {}
-    void Information(const std::string&) override {}
-    void ShowNameEntry() override {}
-    void ShowHighscores() override {}
-};
-
 class Player {
 public:
     Player(Game& game, std::mt19937& random) : Game_(game), Random_(random) {}
@@ -50,7 +34,7 @@ public:
             Hold(Chance(skill) ? SensibleHold() : RandomHold());
             Game_.Throw();
         }
-        Game_.Enter(Chance(skill) ? BestCategory() : RandomOpenCategory());
+        EnterUnwatched(Game_, Chance(skill) ? BestCategory() : RandomOpenCategory());
     }
 
 private:
@@ -143,19 +127,10 @@ private:
 } // namespace
 
 std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::int64_t lastEnd) {
-    // The end of each game reads a highscore file; a default one in a folder of its own.
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zorbalo-games-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    const std::filesystem::path dir = pattern;
-    store::HighscoreLines lines;
-    store::ResetHighscores(lines, store::DefaultHighscoresMain, dir / "khighs.dat");
-
     std::mt19937 random(seed);
     SeededDice dice(random);
-    Unseen unseen;
-    Game game(Ports{unseen, unseen, unseen, dice}, dir);
-    game.ReadHighscoresAtStartUp();
+    SilentPorts silent;
+    Game game(silent.With(dice));
     Player player(game, random);
 
     std::vector<store::FinishedGame> games;
@@ -170,7 +145,6 @@ std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::i
         games.push_back(finished);
         gaps.push_back(std::uniform_int_distribution<std::int64_t>(2 * 3600, 48 * 3600)(random));
     }
-    std::filesystem::remove_all(dir);
     std::int64_t at = lastEnd;
     for (std::size_t i = games.size(); i-- > 0;) {
         games[i].EndedAt = at;
