@@ -92,11 +92,8 @@ private:
     void Turn(const Position& p, double reach) {
         // The same stages as the coach's advice for this position.
         KeptValues<1> afterSecond;
-        FillEntries<1>(Table_, {p}, afterSecond);
-        Expect<1>(afterSecond);
-        KeptValues<1> afterFirst = afterSecond;
-        Best<1>(afterFirst);
-        Expect<1>(afterFirst);
+        KeptValues<1> afterFirst;
+        TurnStages(Table_, p, afterSecond, afterFirst);
         const auto entries = BestEntries(Table_, p);
 
         const auto& kept = KeptOf();

@@ -129,6 +129,15 @@ Lane<SolverLanes> SolvePositions(const double* table, const std::array<Position,
     return ExpectFresh<L>(scratch);
 }
 
+void TurnStages(const double* table, const Position& p, KeptValues<1>& afterSecond,
+                KeptValues<1>& afterFirst) {
+    FillEntries<1>(table, {p}, afterSecond);
+    Expect<1>(afterSecond);
+    afterFirst = afterSecond;
+    Best<1>(afterFirst);
+    Expect<1>(afterFirst);
+}
+
 template void FillEntries<1>(const double*, const std::array<Position, 1>&, KeptValues<1>&);
 template void Expect<1>(KeptValues<1>&);
 template void Best<1>(KeptValues<1>&);

@@ -45,6 +45,12 @@ template <std::size_t Lanes> void Best(KeptValues<Lanes>& values);
 // The value of throwing all five dice, from the values of the rolls.
 template <std::size_t Lanes> Lane<Lanes> ExpectFresh(const KeptValues<Lanes>& values);
 
+// The same steps for one position with each stage kept, as the advice needs them: afterSecond
+// holds the holds after the second throw (its rolls: entering now), afterFirst the holds after
+// the first throw (its rolls: the best after the second throw).
+void TurnStages(const double* table, const Position& p, KeptValues<1>& afterSecond,
+                KeptValues<1>& afterFirst);
+
 // The values of positions between turns from the values of the positions after them.
 Lane<SolverLanes> SolvePositions(const double* table, const std::array<Position, SolverLanes>& p,
                                  KeptValues<SolverLanes>& scratch);

@@ -27,11 +27,7 @@ bool HasValue(const Dice5& dice, int throwsUsed) {
 TurnValues::TurnValues(const ValueTable& table, const Card& card)
     : Table_(&table), Card_(card), AfterSecond_{}, AfterFirst_{}, FirstBest_{} {
     if (GameOver()) return;
-    FillEntries<1>(table.Data(), {PositionOf(card)}, AfterSecond_);
-    Expect<1>(AfterSecond_);
-    AfterFirst_ = AfterSecond_;
-    Best<1>(AfterFirst_);
-    Expect<1>(AfterFirst_);
+    TurnStages(table.Data(), PositionOf(card), AfterSecond_, AfterFirst_);
     FirstBest_ = AfterFirst_;
     Best<1>(FirstBest_);
 }
