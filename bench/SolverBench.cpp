@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach's costs: a full solve with its peak memory, the advice of one turn, the cache read.
+#include "ProcStatus.h"
 #include "coach/Advice.h"
 #include "coach/TableCache.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace zorbalo {
 namespace {
 
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    return static_cast<double>(bench::StatusKiB("self", "VmHWM")) / 1024.0;
 }
 
 const coach::ValueTable& Table() {

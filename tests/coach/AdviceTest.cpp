@@ -2,8 +2,8 @@
 // The ranked holds and entries of a turn, and the best choice drawn from them.
 #include "coach/Advice.h"
 
-#include "CaseName.h"
 #include "SharedTable.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cache file: its bytes, and that only a right file is ever trusted.
-#include "CaseName.h"
 #include "SharedTable.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // The points per category under optimal play add up to the table's value and match played games.
 #include "coach/CategoryExpectations.h"
 
-#include "CaseName.h"
 #include "SharedTable.h"
 #include "coach/Autoplay.h"
+#include "tests/support/CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Positions near the end of the card: values worked out by hand, and by exhaustive play.
-#include "CaseName.h"
 #include "SharedTable.h"
 #include "coach/TurnValues.h"
+#include "tests/support/CaseName.h"
 
 #include <cmath>
 #include <functional>

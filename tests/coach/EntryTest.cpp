@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach's idea of an entry against what the engine does with the same dice on the same card.
-#include "CaseName.h"
 #include "coach/Position.h"
 #include "engine/Game.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDir.h"
 

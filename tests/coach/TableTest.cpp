@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole table: the expected score of an empty card, progress, stopping, and positions.
-#include "CaseName.h"
 #include "SharedTable.h"
 #include "coach/Position.h"
+#include "tests/support/CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

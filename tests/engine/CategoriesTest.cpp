@@ -2,6 +2,8 @@
 // The scoring rule of every category, with dice that qualify and dice that do not.
 #include "engine/Categories.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ScoreTest, ::testing::Values(
     ScoreRow{"four_alike_score_no_fifty", {4, 4, 4, 4, 3}, C::Zorbalo, 0},
     ScoreRow{"chance_sums_all_dice", {1, 2, 3, 4, 6}, C::Chance, 16},
     ScoreRow{"faces_outside_one_to_six_make_no_straight", {0, 1, 2, 3, 4}, C::LargeStraight, 0}),
-    [](const auto& row) { return std::string(row.param.Name); });
+    testing::CaseName());
 // clang-format on
 
 TEST(EqualPairs, CountsTheEqualPairsOfEachPattern) {

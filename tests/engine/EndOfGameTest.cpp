@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game with its highscore hand-over, and the bonus report.
 #include "GameFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Report, BonusReportTest, ::testing::Values(
         {"message", "no bonus for 62 points on the left side!", "sorry!"}},
     ReportRow{"seventy_with_four_filled", {{{6, 6, 6, 6, 6}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 4, 1}, C::Fours}, {{3, 3, 1, 1, 2}, C::Threes}},
         {"message", "well done, with 72 points you deserve a bonus!", "BONUS !!!!"}}),
-    [](const auto& row) { return std::string(row.param.Name); });
+    CaseName());
 // clang-format on
 
 TEST_F(BonusReportTest, ReportsTheDeficitAgainAfterUndoingTheBonusEntry) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entries: the points, the filled look, the upper bonus, the extra bonus and the total shown.
 #include "GameFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Upper, UpperBonusTest, ::testing::Values(
     UpperRow{"later_upper_entry_adds_no_second_bonus", {{{6, 6, 6, 6, 6}, C::Sixes}, {{5, 5, 5, 5, 5}, C::Fives}, {{4, 4, 4, 4, 1}, C::Fours}, {{2, 2, 2, 2, 1}, C::Twos}}, "+ 35 points", 79, 114, true},
     UpperRow{"six_entries_below_63_give_no_bonus", {{{6, 6, 6, 6, 1}, C::Sixes}, {{5, 5, 5, 5, 1}, C::Fives}, {{4, 4, 4, 1, 1}, C::Fours}, {{3, 1, 1, 1, 2}, C::Threes}, {{2, 1, 1, 1, 3}, C::Twos}, {{1, 5, 5, 5, 2}, C::Ones}}, "no bonus", 62, 62, false},
     UpperRow{"lower_entries_leave_the_upper_text", {{{1, 1, 1, 2, 3}, C::Ones}, {{2, 2, 2, 4, 4}, C::FullHouse}}, "(need 60p.)", 3, 28, false}),
-    [](const auto& row) { return std::string(row.param.Name); });
+    CaseName());
 // clang-format on
 
 TEST_F(EntryTest, ExtraBonusNeedsFiftyInTheZorbaloCategory) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's selection: arrows over the open categories, and where it goes after an entry.
 #include "GameFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Id(C::Chance),
                   {Left, Right},
                   Id(C::Chance)}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 struct AfterEntryCase {
     const char* Name;
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                        C::Fours,
                        Id(C::SmallStraight)},
         AfterEntryCase{"StaysWhenAnotherCategoryIsEntered", {}, C::Ones, C::Chance, Id(C::Ones)}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(SelectionTest, TheLastEntryOfAGameClearsIt) {
     Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(500)));

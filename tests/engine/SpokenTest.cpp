@@ -3,6 +3,7 @@
 #include "engine/Spoken.h"
 
 #include "GameFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <functional>
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        table.Turn({3, 3, 3, 3, 3}, C::Chance);
                    },
                    Extra, "extra zorbalo bonus: 1 time"}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST(SpokenEndTest, AfterTheLastEntryTheThrowButtonStartsANewGame) {
     Table game;

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "StoreTesting.h"
+#include "tests/support/CaseName.h"
 
 #include <random>
 #include <regex>
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"PagesOverwritten",
                                  [] { return Garbled(RealHistoryBytes(), 4096, 3000); }, false},
                       DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
-    [](const auto& row) { return std::string(row.param.Name); });
+    zorbalo::testing::CaseName());
 
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "

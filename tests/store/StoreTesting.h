@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace zorbalo::store::testing {
 
@@ -53,13 +54,9 @@ template <typename Action> std::string ErrorOf(Action&& action) {
 
 // Runs action and returns the message of the StoreError it throws; fails the test otherwise.
 template <typename Action> std::string StoreErrorOf(Action&& action) {
-    try {
-        action();
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    ADD_FAILURE() << "no StoreError was thrown";
-    return {};
+    std::string error = ErrorOf(std::forward<Action>(action));
+    if (error.empty()) ADD_FAILURE() << "no StoreError was thrown";
+    return error;
 }
 
 inline fs::path MakeFifo(const fs::path& file) {

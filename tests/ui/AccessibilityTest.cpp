@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's accessible roles and names, as the board changes under clicks.
 #include "UiFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAccessible>
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UndoPanel",
                  [](ui::MainWindow& w) { return w.UndoPanel; },
                  {QAccessible::Button, "undo last entry"}}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(UiTest, APressOnAnAccessibleDieHoldsItAsAClickDoes) {
     Start();

@@ -3,6 +3,7 @@
 // review.
 #include "UiFixture.h"
 #include "store/History.h"
+#include "tests/support/CaseName.h"
 #include "ui/CoachWindow.h"
 #include "ui/ReviewChart.h"
 
@@ -51,7 +52,6 @@ public:
 protected:
     void Begin() {
         Start();
-        Main->CoachCachePath = ZORBALO_COACH_TEST_CACHE;
         Click(Main->RestartPanel);
     }
     // Opens the coach and waits for its table: read from the tests' shared cache once per run.
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                        play.Window().LoadGame();
                    },
                    "12345/1 large straight"}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 // The advice for scripted positions, and the marks it puts on the board.
 struct AdviceCase {
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      play.Click(play.Window().UndoPanel);
                                  },
                                  NoDice, C::Zorbalo, "", "zorbalo, 50 points"}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
     Begin();
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(main.CoachAction->parent(), main.OptionsMenu);
                                    main.CoachAction->trigger();
                                }}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     Begin();
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
                        }}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     Begin();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys: each against its click, the selection they move, and keys a box takes.
 #include "UiFixture.h"
+#include "tests/support/CaseName.h"
 #include "ui/CoachWindow.h"
 #include "ui/HelpViewer.h"
 
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Click(p.Button(C::Chance));
                 },
                 Qt::Key_Z, Qt::ControlModifier, [](Player& p) { p.Click(p.Window.UndoPanel); }}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
     Start();
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InertCase{"Escape", Qt::Key_Escape, {}},
                       InertCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier},
                       InertCase{"H", Qt::Key_H, {}}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, InertInMenuTest,
@@ -394,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InertCase{"Up", Qt::Key_Up, {}}, InertCase{"Down", Qt::Key_Down, {}},
                       InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}},
                       InertCase{"H", Qt::Key_H, {}}),
-    [](const auto& test) { return std::string(test.param.Name); });
+    CaseName());
 
 } // namespace
 } // namespace zorbalo::testing

@@ -2,6 +2,7 @@
 // The picture port decodes a file once per version: an unchanged file gives the identical
 // pixmap, a changed one its new picture, and a file gone or damaged still fails at its load.
 #include "UiFixture.h"
+#include "tests/support/CaseName.h"
 #include "ui/QtPorts.h"
 
 #include <QImage>
@@ -76,8 +77,7 @@ const Change Changes[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(PictureCache, PictureChangeTest, ::testing::ValuesIn(Changes),
-                         [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PictureCache, PictureChangeTest, ::testing::ValuesIn(Changes), CaseName());
 
 struct Breakage {
     const char* Name;
@@ -121,7 +121,7 @@ const Breakage Breakages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PictureCache, PictureBreakageTest, ::testing::ValuesIn(Breakages),
-                         [](const auto& row) { return std::string(row.param.Name); });
+                         CaseName());
 
 // The error box names the cause a player can act on.
 TEST_F(PictureCacheTest, EachBreakageIsReportedWithItsCause) {

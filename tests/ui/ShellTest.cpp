@@ -152,7 +152,6 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
 
 TEST_F(ShellTest, BossAlertTakesTheOtherWindowsAlongAndRestoreBringsThemBack) {
     Start();
-    Main->CoachCachePath = ZORBALO_COACH_TEST_CACHE;
     Main->OpenCoach();
     Main->HelpAction->trigger();
     auto* coach = Main->Coach();
