@@ -154,10 +154,7 @@ void CoachWindow::BuildReviewPage() {
 }
 
 void CoachWindow::Open() {
-    if (!Placed_) {
-        Placed_ = true;
-        PlaceBeside(this, parentWidget() ? parentWidget()->window() : nullptr);
-    }
+    PlaceBesideParentOnce(this);
     if (!Loader_.Table()) { // again after a failure
         LoadingText->setText(WorkingText);
         SolveProgress->show();

@@ -70,7 +70,6 @@ private:
     void ShowReview(const coach::GameReview& review, const Game& game);
 
     CoachTableLoader& Loader_;
-    bool Placed_ = false;
     // The last position advised on, so a repeated mirror does not rank the turn again.
     std::optional<CoachSession::Before> Seen_;
     LiveAdvice Advice_;

@@ -3,7 +3,6 @@
 #include "HelpViewer.h"
 
 #include "ClassicWidgets.h"
-#include "MessageBox.h"
 #include "WindowPlacement.h"
 
 #include <QDir>
@@ -64,15 +63,10 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
         else
             Browser->setHtml(section);
     }
-    if (!Placed_) PlaceBesideParent();
+    PlaceBesideParentOnce(this);
     show();
     raise();
     activateWindow();
-}
-
-void HelpViewer::PlaceBesideParent() {
-    Placed_ = true;
-    PlaceBeside(this, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 } // namespace zorbalo::ui

@@ -28,11 +28,7 @@ public:
     HelpBrowser* Browser;
 
 private:
-    // Opens beside the main window where the screen has room, else at the screen's right edge.
-    void PlaceBesideParent();
-
     QString Topic_;
-    bool Placed_ = false;
 };
 
 // The topic's section of a help document, or an empty string when it has none.

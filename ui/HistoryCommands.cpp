@@ -6,18 +6,21 @@
 
 namespace zorbalo::ui {
 
-void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
+HistoryRecorder& MainWindow::History() {
     if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
+    return *History_;
+}
+
+void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
     auto finished = Game_.Finished(endedAt);
     finished.CoachOpen = CoachSession_.WasOpenDuringGame();
     finished.PointsLost = CoachSession_.PointsLost();
-    History_->Record(finished);
+    History().Record(finished);
     if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
 }
 
 void MainWindow::ShowStatistics() {
-    if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    if (!Statistics_) Statistics_ = new StatisticsWindow(this, *History_, CoachTable());
+    if (!Statistics_) Statistics_ = new StatisticsWindow(this, History(), CoachTable());
     Statistics_->Refresh();
     Statistics_->show();
     Statistics_->raise();

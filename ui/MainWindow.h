@@ -192,6 +192,7 @@ private:
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
     // Both made at first need: start-up does not open the history.
+    HistoryRecorder& History();
     std::unique_ptr<HistoryRecorder> History_;
     StatisticsWindow* Statistics_ = nullptr;
 };

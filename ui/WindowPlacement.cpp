@@ -32,4 +32,12 @@ void PlaceBeside(QWidget* window, const QWidget* main) {
         window->move(std::max(free.left(), free.right() - width), top);
 }
 
+void PlaceBesideParentOnce(QWidget* window) {
+    static constexpr const char* Placed = "placedBesideParent";
+    if (window->property(Placed).toBool()) return;
+    window->setProperty(Placed, true);
+    const QWidget* parent = window->parentWidget();
+    PlaceBeside(window, parent ? parent->window() : nullptr);
+}
+
 } // namespace zorbalo::ui

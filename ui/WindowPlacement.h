@@ -10,4 +10,7 @@ namespace zorbalo::ui {
 // not shown.
 void PlaceBeside(QWidget* window, const QWidget* main);
 
+// Beside its parent's window at the first showing only; later it opens where the player left it.
+void PlaceBesideParentOnce(QWidget* window);
+
 } // namespace zorbalo::ui
