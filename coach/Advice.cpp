@@ -8,6 +8,14 @@
 
 namespace zorbalo::coach {
 
+std::vector<std::int32_t> KeptFaces(const Dice5& dice, unsigned mask) {
+    std::vector<std::int32_t> kept;
+    for (std::size_t i = 0; i < dice.size(); ++i)
+        if (mask >> i & 1u) kept.push_back(dice[i]);
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 std::vector<HoldAdvice> RankHolds(const TurnValues& turn, const Dice5& dice, int throwsUsed) {
     std::vector<HoldAdvice> holds;
     turn.Situation(dice, throwsUsed); // checks the dice and the throw
@@ -15,11 +23,7 @@ std::vector<HoldAdvice> RankHolds(const TurnValues& turn, const Dice5& dice, int
     std::set<int> seen;
     for (unsigned mask = 0; mask < 1u << DiceCount; ++mask) {
         if (!seen.insert(Sets().IndexOf(CountsOf(dice, mask))).second) continue;
-        HoldAdvice hold{mask, {}, turn.Hold(dice, mask, throwsUsed)};
-        for (std::size_t i = 0; i < dice.size(); ++i)
-            if (mask >> i & 1u) hold.Kept.push_back(dice[i]);
-        std::sort(hold.Kept.begin(), hold.Kept.end());
-        holds.push_back(std::move(hold));
+        holds.push_back({mask, KeptFaces(dice, mask), turn.Hold(dice, mask, throwsUsed)});
     }
     std::stable_sort(holds.begin(), holds.end(), [](const auto& a, const auto& b) {
         return a.ExpectedFinal > b.ExpectedFinal;

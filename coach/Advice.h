@@ -8,6 +8,9 @@
 
 namespace zorbalo::coach {
 
+// The faces of the dice in mask (bit i: die i), ascending.
+std::vector<std::int32_t> KeptFaces(const Dice5& dice, unsigned mask);
+
 struct HoldAdvice {
     unsigned Mask = 0;              // bit i: die i stays
     std::vector<std::int32_t> Kept; // the faces kept, ascending

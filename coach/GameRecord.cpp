@@ -26,4 +26,10 @@ void GameRecord::UndoEntry() {
     TurnOpen_ = true;
 }
 
+bool GameRecord::Ended() const {
+    if (Turns_.empty()) return false;
+    const auto& last = Turns_.back().Decisions.back();
+    return last.Chosen.IsEntry && !last.Undone && last.Before.FilledCount() == CategoryCount - 1;
+}
+
 } // namespace zorbalo::coach

@@ -31,6 +31,8 @@ public:
     void UndoEntry();
 
     const std::vector<TurnRecord>& Turns() const { return Turns_; }
+    // The last decision is an entry that stands and filled the card.
+    bool Ended() const;
 
 private:
     void Add(Decision decision);

@@ -60,11 +60,7 @@ std::string HoldText(const std::vector<std::int32_t>& kept) {
 }
 
 std::string HoldText(const Dice5& dice, unsigned mask) {
-    std::vector<std::int32_t> kept;
-    for (std::size_t i = 0; i < dice.size(); ++i)
-        if (mask >> i & 1u) kept.push_back(dice[i]);
-    std::sort(kept.begin(), kept.end());
-    return HoldText(kept);
+    return HoldText(coach::KeptFaces(dice, mask));
 }
 
 std::string EntryText(CategoryId c) {

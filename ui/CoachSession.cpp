@@ -62,10 +62,7 @@ void CoachSession::SetCoachOpen(bool open) {
 }
 
 bool CoachSession::GameEnded() const {
-    const auto& turns = Record_.Turns();
-    if (turns.empty()) return false;
-    const auto& last = turns.back().Decisions.back();
-    return last.Chosen.IsEntry && !last.Undone && last.Before.FilledCount() == CategoryCount - 1;
+    return Record_.Ended();
 }
 
 std::optional<coach::GameReview> CoachSession::Review() const {
