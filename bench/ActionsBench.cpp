@@ -24,7 +24,7 @@ struct Rig : FakePorts {
 void Throw(benchmark::State& state) {
     Rig rig;
     for (auto _ : state) {
-        if (rig.G.State().ThrowCount == MaxThrows) rig.G.NewGame();
+        if (rig.G.State().Turn.ThrowCount == MaxThrows) rig.G.NewGame();
         rig.Dice.Push({1, 2, 3, 4, 5});
         rig.G.Throw();
         rig.Pictures.Loaded.clear();

@@ -51,13 +51,13 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
         game.Throw();
         for (;;) {
             const auto& state = game.State();
-            const auto choice = BestChoice(values, state.Dice, state.ThrowCount);
+            const auto choice = BestChoice(values, state.Turn.Dice, state.Turn.ThrowCount);
             if (choice.IsEntry) {
                 EnterUnwatched(game, choice.Category);
                 break;
             }
             for (int die = 0; die < DiceCount; ++die)
-                if (state.Held[static_cast<std::size_t>(die)] !=
+                if (state.Turn.Held[static_cast<std::size_t>(die)] !=
                     ((choice.HoldMask >> die & 1u) != 0))
                     game.ToggleHold(die + 1);
             game.Throw();
@@ -67,8 +67,8 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
     PlayedGame played;
     played.Score = finished.FinalScore;
     played.Points = finished.Points;
-    played.UpperBonus = game.State().UpperBonusGiven;
-    played.Zorbalo = game.State().ZorbaloScored;
+    played.UpperBonus = game.State().Card.Counters.UpperBonusGiven;
+    played.Zorbalo = game.State().Card.Counters.ZorbaloScored;
     return played;
 }
 

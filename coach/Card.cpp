@@ -12,14 +12,18 @@ int Card::FilledCount() const {
     return std::popcount(Filled);
 }
 
-Card CardOf(const Game& game) {
+Card CardOf(const Scorecard& scorecard) {
     Card card;
     for (const auto& category : Categories)
-        if (game.IsFilled(category.Id)) card.Filled |= Bit(category.Id);
-    card.UpperSum = game.State().UpperSum;
-    card.ZorbaloScored = game.State().ZorbaloScored;
-    card.TotalScore = game.State().TotalScore;
+        if (scorecard.IsFilled(category.Id)) card.Filled |= Bit(category.Id);
+    card.UpperSum = scorecard.Counters.UpperSum;
+    card.ZorbaloScored = scorecard.Counters.ZorbaloScored;
+    card.TotalScore = scorecard.Counters.TotalScore;
     return card;
+}
+
+Card CardOf(const Game& game) {
+    return CardOf(game.State().Card);
 }
 
 } // namespace zorbalo::coach

@@ -8,7 +8,8 @@
 
 namespace zorbalo {
 class Game;
-}
+struct Scorecard;
+} // namespace zorbalo
 
 namespace zorbalo::coach {
 
@@ -28,7 +29,8 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 
-// The card of a game as it stands.
+// The coach's view of a scorecard, and of the card of a game as it stands.
+Card CardOf(const Scorecard& scorecard);
 Card CardOf(const Game& game);
 
 } // namespace zorbalo::coach

@@ -8,10 +8,10 @@ namespace zorbalo {
 static_assert(IndexOf(CategoryId::Zorbalo) == store::ZorbaloIndex);
 
 void Game::EndOfGame() {
-    Ports_.Dialogs.Message("You achieved " + Decimal(State_.TotalScore) + " points!",
-                           "Congratulation");
+    const auto total = State_.Card.Counters.TotalScore;
+    Ports_.Dialogs.Message("You achieved " + Decimal(total) + " points!", "Congratulation");
     State_.UndoAllowed = false;
-    if (store::QualifiesForHighscores(HighscoreList_, State_.TotalScore))
+    if (store::QualifiesForHighscores(HighscoreList_, total))
         Ports_.Windows.ShowNameEntry();
     else
         Ports_.Windows.ShowHighscores();
@@ -20,21 +20,21 @@ void Game::EndOfGame() {
 store::FinishedGame Game::Finished(std::int64_t endedAt) const {
     store::FinishedGame finished;
     finished.EndedAt = endedAt;
-    finished.FinalScore = State_.TotalScore;
-    for (const auto& category : Categories)
-        finished.Points[IndexOf(category.Id)] = Board_.CellPoints(category.Id);
-    finished.UpperBonus = State_.UpperBonusGiven ? UpperBonusPoints : 0;
-    finished.ExtraBonuses = State_.ExtraZorbaloCount;
+    const auto& counters = State_.Card.Counters;
+    finished.FinalScore = counters.TotalScore;
+    finished.Points = State_.Card.Points;
+    finished.UpperBonus = counters.UpperBonusGiven ? UpperBonusPoints : 0;
+    finished.ExtraBonuses = counters.ExtraZorbaloCount;
     finished.LoadedFromSave = LoadedFromSave_;
     return finished;
 }
 
 void Game::ReportBonus() {
-    const auto sum = State_.UpperSum;
+    const auto sum = State_.Card.Counters.UpperSum;
     if (sum >= UpperBonusThreshold)
         Ports_.Dialogs.Message("well done, with " + Decimal(sum) + " points you deserve a bonus!",
                                "BONUS !!!!");
-    else if (State_.UpperFilledCount < UpperCategoryCount)
+    else if (State_.Card.Counters.UpperFilledCount < UpperCategoryCount)
         Ports_.Dialogs.Message("you still need " + Decimal(Sub(UpperBonusThreshold, sum)) +
                                    " points on the left side!",
                                "close...");

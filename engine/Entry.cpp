@@ -1,59 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entry into a category: points, the two bonuses, the total, and the end of the game.
+#include "AtExit.h"
 #include "Game.h"
 #include "Int32.h"
 
 namespace zorbalo {
 
 void Game::Enter(CategoryId c) {
-    if (State_.ThrowCount == 0 || IsFilled(c)) return;
+    auto& turn = State_.Turn;
+    auto& counters = State_.Card.Counters;
+    if (turn.ThrowCount == 0 || IsFilled(c)) return;
+    const GameState before = State_;
     State_.UndoAllowed = true;
-    UndoSnapshot_ = {.Category = static_cast<std::int32_t>(c), .Dice = State_.Dice};
-    CopyScorecardCounters(State_, UndoSnapshot_);
+    UndoSnapshot_ = {.Category = static_cast<std::int32_t>(c),
+                     .Dice = turn.Dice,
+                     .ThrowCount = turn.ThrowCount,
+                     .Counters = counters};
 
     const auto& category = CategoryOf(c);
-    auto points = category.Score(State_.Dice);
-    Board_.Cell(c) = Decimal(points);
-    State_.TotalScore = Add(State_.TotalScore, points);
-    if (category.Upper) State_.UpperSum = Add(State_.UpperSum, points);
-    if (c == CategoryId::Zorbalo && points == ZorbaloPoints) State_.ZorbaloScored = true;
+    auto points = category.Score(turn.Dice);
+    State_.Card.Points[IndexOf(c)] = points;
+    counters.TotalScore = Add(counters.TotalScore, points);
+    if (category.Upper) counters.UpperSum = Add(counters.UpperSum, points);
+    if (c == CategoryId::Zorbalo && points == ZorbaloPoints) counters.ZorbaloScored = true;
 
-    State_.ThrowCount = 0;
-    MarkFilled(c);
-    Board_.ThrowCounter = "--";
-    Board_.ThrowButtonEnabled = true;
-    State_.Held = {};
+    turn.ThrowCount = 0;
+    Looks_.ThrowCounterShown = 0;
+    turn.ThrowLocked = false;
+    turn.Held = {};
 
     if (category.Upper) {
-        State_.UpperFilledCount = Add(State_.UpperFilledCount, 1);
-        if (State_.UpperSum >= UpperBonusThreshold && !State_.UpperBonusGiven) {
-            State_.TotalScore = Add(State_.TotalScore, UpperBonusPoints);
-            State_.UpperBonusGiven = true;
+        counters.UpperFilledCount = Add(counters.UpperFilledCount, 1);
+        if (counters.UpperSum >= UpperBonusThreshold && !counters.UpperBonusGiven) {
+            counters.TotalScore = Add(counters.TotalScore, UpperBonusPoints);
+            counters.UpperBonusGiven = true;
         }
-        Board_.BonusCell = UpperBonusText(c == CategoryId::Ones);
+        Looks_.Bonus = c == CategoryId::Ones ? BonusText::ShownAfterOnes : BonusText::Shown;
     }
 
-    bool extra = category.ExtraBonus && IsFiveOfAKind() && State_.ZorbaloScored;
+    bool extra = category.ExtraBonus && IsFiveOfAKind() && counters.ZorbaloScored;
     if (extra) {
-        State_.ExtraZorbaloCount = Add(State_.ExtraZorbaloCount, 1);
-        Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
-        State_.TotalScore = Add(State_.TotalScore, ExtraZorbaloBonus);
+        counters.ExtraZorbaloCount = Add(counters.ExtraZorbaloCount, 1);
+        Looks_.ExtraBonusShown = true;
+        counters.TotalScore = Add(counters.TotalScore, ExtraZorbaloBonus);
     }
 
     // A lower entry that scores nothing leaves the total as it was shown.
-    if (category.Upper || points != 0 || extra) Board_.TotalCell = Decimal(State_.TotalScore);
+    if (category.Upper || points != 0 || extra) Looks_.TotalShown = true;
 
-    State_.FilledCount = Add(State_.FilledCount, 1);
+    counters.FilledCount = Add(counters.FilledCount, 1);
     KeepSelectionOpen();
+    Tell([&](GameEvents& f) { f.Entered(*this, c, before); });
     // Pictures after the scorecard, so a missing file never leaves it half-scored; the end of the
     // game runs all the same, and the picture's failure is reported after it.
+    const bool ended = counters.FilledCount == CategoryCount;
     try {
         ClearTray();
     } catch (const PictureError&) {
-        if (State_.FilledCount == CategoryCount) EndOfGame();
+        if (ended) EndGame();
         throw;
     }
-    if (State_.FilledCount == CategoryCount) EndOfGame();
+    if (ended) EndGame();
+}
+
+void Game::EndGame() {
+    AtExit tell([this] { Tell([this](GameEvents& f) { f.GameEnded(*this); }); });
+    EndOfGame();
 }
 
 } // namespace zorbalo

@@ -17,9 +17,14 @@ std::filesystem::path Game::SaveFile() const {
     return Dir_ / store::SaveFileName;
 }
 
+const Board& Game::View() const {
+    Board_ = Draw(State_, Looks_);
+    return Board_;
+}
+
 void Game::ReadHighscoresAtStartUp() {
-    State_.ExtraZorbaloCount = 0;
-    State_.ZorbaloScored = false;
+    State_.Card.Counters.ExtraZorbaloCount = 0;
+    State_.Card.Counters.ZorbaloScored = false;
     State_.UndoAllowed = false;
     // Read last: a missing file is reported, and the game still starts with an empty list.
     HighscoreList_.clear();
@@ -33,37 +38,13 @@ void Game::ShowPicture(PictureSlot& slot, const std::string& file) {
 }
 
 void Game::ShowDie(int index, bool held) {
-    auto face = State_.Dice[static_cast<std::size_t>(index)];
-    ShowPicture(Board_.DiceImages[static_cast<std::size_t>(index)],
+    auto face = State_.Turn.Dice[static_cast<std::size_t>(index)];
+    ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(index)],
                 (held ? "wurfx" : "wurf") + Decimal(face) + ".bmp");
 }
 
-void Game::MarkFilled(CategoryId c) {
-    auto& button = Board_.Button(c);
-    button.Font = {9, true};
-    button.StrikeOut = true;
-    button.Caption = std::string(CategoryOf(c).FilledCaption);
-    button.Color = Black;
-    button.Enabled = false;
-}
-
-void Game::OpenButton(CategoryId c, std::string_view caption) {
-    auto& button = Board_.Button(c);
-    button.Enabled = true;
-    button.Color = DarkRed;
-    button.Font = {11, true};
-    button.StrikeOut = false;
-    button.Caption = std::string(caption);
-}
-
-std::string Game::UpperBonusText(bool lowerP) const {
-    if (State_.UpperSum >= UpperBonusThreshold) return "+ 35 points";
-    if (State_.UpperFilledCount == UpperCategoryCount) return "no bonus";
-    return "(need " + Decimal(Sub(UpperBonusThreshold, State_.UpperSum)) + (lowerP ? "p.)" : "P.)");
-}
-
 bool Game::IsFiveOfAKind() const {
-    return zorbalo::IsFiveOfAKind(State_.Dice);
+    return zorbalo::IsFiveOfAKind(State_.Turn.Dice);
 }
 
 } // namespace zorbalo

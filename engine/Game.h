@@ -9,6 +9,7 @@
 #include "store/Highscores.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace zorbalo {
 
@@ -18,7 +19,12 @@ public:
     explicit Game(Ports ports, std::filesystem::path dir = ".");
 
     const GameState& State() const { return State_; }
-    const Board& View() const { return Board_; }
+    // The board drawn from the state; valid until the next call.
+    const Board& View() const;
+    // What the board shows beyond the state: pictures as loaded, texts as last written.
+    const Looks& Look() const { return Looks_; }
+    // Followers hear of every change until the game is gone; they must outlive it.
+    void Follow(GameEvents& follower) { Followers_.push_back(&follower); }
     const UndoRecord& UndoSnapshot() const { return UndoSnapshot_; }
     const store::HighscoreLines& HighscoreList() const { return HighscoreList_; }
     std::filesystem::path HighscoreFile() const;
@@ -43,7 +49,7 @@ public:
     void Enter(CategoryId c);
     bool IsFiveOfAKind() const;
     // A filled category shows its points and takes no further entry.
-    bool IsFilled(CategoryId c) const { return !Board_.Button(c).Enabled; }
+    bool IsFilled(CategoryId c) const { return State_.Card.IsFilled(c); }
     // Takes back the last entry with every bonus it brought, until the next throw.
     void Undo();
     // Announces the final score and offers it to the highscore table.
@@ -77,11 +83,16 @@ public:
     void ClearSelection();
 
 private:
+    // The new game without its event, for the load that builds on it.
+    void ClearForNewGame();
+    // The end of the game, then its event, even when a box fails.
+    void EndGame();
+    template <typename Event> void Tell(Event&& event) {
+        for (auto* follower : Followers_)
+            event(*follower);
+    }
     void ShowPicture(PictureSlot& slot, const std::string& file);
     void ShowDie(int index, bool held);
-    void MarkFilled(CategoryId c);
-    void OpenButton(CategoryId c, std::string_view caption);
-    std::string UpperBonusText(bool lowerP) const;
     // After an entry or a load the selection leaves a filled category for the nearest open one.
     void KeepSelectionOpen();
     std::int32_t NearestOpen(bool upper, int height) const;
@@ -89,10 +100,12 @@ private:
     Ports Ports_;
     std::filesystem::path Dir_;
     GameState State_;
-    Board Board_ = Board::AtProgramStart();
+    Looks Looks_;
+    mutable Board Board_;
     UndoRecord UndoSnapshot_;
     store::HighscoreLines HighscoreList_;
     bool LoadedFromSave_ = false;
+    std::vector<GameEvents*> Followers_;
 };
 
 } // namespace zorbalo

@@ -5,22 +5,20 @@
 namespace zorbalo {
 
 void Game::HoverCategory(CategoryId c) {
-    for (const auto& category : Categories)
-        Board_.Button(category.Id).FontColor = category.Id == c ? HoverRed : White;
+    Looks_.HoveredCategory = static_cast<std::int32_t>(c);
 }
 
 void Game::HoverBare() {
-    for (auto& button : Board_.Buttons)
-        button.FontColor = White;
+    Looks_.HoveredCategory = 0;
 }
 
 void Game::HoverFrame() {
     HoverBare();
-    Board_.LinkHighlighted = false;
+    Looks_.LinkHighlighted = false;
 }
 
 void Game::HoverLink(bool onLink) {
-    Board_.LinkHighlighted = onLink;
+    Looks_.LinkHighlighted = onLink;
 }
 
 } // namespace zorbalo

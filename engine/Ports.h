@@ -2,7 +2,9 @@
 // What the engine asks of the outside world; ui implements these with Qt, tests with scripts.
 #pragma once
 
-#include "Board.h"
+#include "Categories.h"
+#include "Looks.h"
+#include "State.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +49,28 @@ public:
     virtual ~DicePort() = default;
     virtual void Reseed() = 0;       // once per throw, before the first die
     virtual std::int32_t Roll() = 0; // uniform in 1..6
+};
+
+class Game;
+
+// What happened in a game, for whoever follows it (the coach, the history). Each call comes once
+// the state has changed, before the pictures and boxes that follow it, and also when a picture
+// then fails. A follower must not throw.
+class GameEvents {
+public:
+    virtual ~GameEvents() = default;
+    // A new game: at a restart, from the menu, or by the throw after a full card.
+    virtual void GameStarted(const Game&) {}
+    // The turn as the throw found it: its dice, holds and throws, and the card.
+    virtual void Thrown(const Game&, const GameState& /*before*/) {}
+    virtual void HoldToggled(const Game&, int /*die*/, bool /*held*/) {}
+    // The game as the entry found it.
+    virtual void Entered(const Game&, CategoryId, const GameState& /*before*/) {}
+    virtual void Undone(const Game&, CategoryId) {}
+    // The game now is the saved one, from the load on.
+    virtual void Loaded(const Game&) {}
+    // The last entry filled the card; comes after the end-of-game boxes.
+    virtual void GameEnded(const Game&) {}
 };
 
 struct Ports {

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the game to its 104-byte record and rebuilding the board from it.
 #include "Game.h"
-#include "Int32.h"
 #include "SavedGameCheck.h"
 #include "store/SaveRecord.h"
 
 namespace zorbalo {
 
 void Game::SaveGame() {
+    const auto& turn = State_.Turn;
     store::SaveRecord record;
-    for (const auto& category : Categories)
-        record.Points[IndexOf(category.Id)] = Board_.CellPoints(category.Id);
-    if (State_.ThrowCount != 0)
-        record.Dice = State_.Dice;
+    record.Points = State_.Card.Points;
+    if (turn.ThrowCount != 0)
+        record.Dice = turn.Dice;
     else
         record.Dice.fill(-1);
-    CopyScorecardCounters(State_, record);
-    record.ThrowEnabled = Board_.ThrowButtonEnabled;
+    record.ThrowCount = turn.ThrowCount;
+    record.Counters = State_.Card.Counters;
+    record.ThrowEnabled = !turn.ThrowLocked;
     record.UndoAllowed = false;
 
     const auto file = SaveFile();
@@ -38,36 +38,37 @@ void Game::LoadGame() {
         Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
         return;
     }
-    NewGame();
-    Board_.StartPromptVisible = false;
-    for (const auto& category : Categories) {
-        auto points = record.Points[IndexOf(category.Id)];
-        if (points == -1) {
-            Board_.Cell(category.Id) = "--";
-        } else {
-            Board_.Cell(category.Id) = Decimal(points);
-            MarkFilled(category.Id);
-        }
+    try {
+        ClearForNewGame();
+    } catch (const PictureError&) {
+        // Stopped by a picture, the load has still begun a new game.
+        Tell([this](GameEvents& f) { f.GameStarted(*this); });
+        throw;
     }
+    auto& turn = State_.Turn;
+    Looks_.StartPromptVisible = false;
+    State_.Card.Points = record.Points;
     KeepSelectionOpen();
-    CopyScorecardCounters(record, State_);
+    turn.ThrowCount = record.ThrowCount;
+    State_.Card.Counters = record.Counters;
     LoadedFromSave_ = true;
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;
-    Board_.ThrowButtonEnabled = record.ThrowEnabled;
-    Board_.ThrowCounter = State_.ThrowCount > 0 ? Decimal(State_.ThrowCount) + "." : "--";
-    Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
-    Board_.BonusCell = UpperBonusText(false);
-    Board_.TotalCell = Decimal(State_.TotalScore);
-    if (State_.ThrowCount != 0) State_.Dice = record.Dice;
+    turn.ThrowLocked = !record.ThrowEnabled;
+    Looks_.ThrowCounterShown = turn.ThrowCount > 0 ? turn.ThrowCount : 0;
+    Looks_.ExtraBonusShown = true;
+    Looks_.Bonus = BonusText::Shown;
+    Looks_.TotalShown = true;
+    if (turn.ThrowCount != 0) turn.Dice = record.Dice;
+    Tell([this](GameEvents& f) { f.Loaded(*this); });
 
     // Pictures after every value and caption, so a bad face leaves a complete scorecard.
-    ShowPicture(Board_.ThrowButtonGlyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
+    ShowPicture(Looks_.ThrowButtonGlyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
     for (int i = 0; i < DiceCount; ++i) {
-        if (State_.ThrowCount != 0)
+        if (turn.ThrowCount != 0)
             ShowDie(i, false);
         else
-            ShowPicture(Board_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
+            ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
     }
     Ports_.Dialogs.Message("game loaded!", "LOAD");
 }

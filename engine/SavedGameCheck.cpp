@@ -3,6 +3,7 @@
 #include "SavedGameCheck.h"
 
 #include "Categories.h"
+#include "State.h"
 
 #include <algorithm>
 #include <bitset>
@@ -11,7 +12,7 @@ namespace zorbalo {
 
 namespace {
 
-constexpr std::int32_t NotFilled = -1;
+constexpr std::int32_t NotFilled = OpenPoints;
 constexpr std::int32_t MaxPoints = ZorbaloPoints; // no category scores more
 
 // For each category, which points some five dice score there, read off its own rule.
@@ -64,15 +65,16 @@ bool IsReachableRecord(const store::SaveRecord& record) {
     }
     const auto zorbaloPoints = record.Points[IndexOf(CategoryId::Zorbalo)];
     const bool bonus = upperSum >= UpperBonusThreshold;
-    const auto extra = record.ExtraZorbaloCount;
+    const auto& counters = record.Counters;
+    const auto extra = counters.ExtraZorbaloCount;
 
     // After the last entry the turn is over: the next throw starts a new game.
     if (filled == CategoryCount && record.ThrowCount != 0) return false;
-    return record.FilledCount == filled && record.UpperFilledCount == upperFilled &&
-           record.UpperSum == upperSum && record.UpperBonusGiven == bonus &&
-           record.ZorbaloScored == (zorbaloPoints == ZorbaloPoints) && extra >= 0 &&
-           extra <= extraPlaces && (extra == 0 || record.ZorbaloScored) &&
-           record.TotalScore == sum + (bonus ? UpperBonusPoints : 0) + extra * ExtraZorbaloBonus;
+    return counters.FilledCount == filled && counters.UpperFilledCount == upperFilled &&
+           counters.UpperSum == upperSum && counters.UpperBonusGiven == bonus &&
+           counters.ZorbaloScored == (zorbaloPoints == ZorbaloPoints) && extra >= 0 &&
+           extra <= extraPlaces && (extra == 0 || counters.ZorbaloScored) &&
+           counters.TotalScore == sum + (bonus ? UpperBonusPoints : 0) + extra * ExtraZorbaloBonus;
 }
 
 } // namespace zorbalo

@@ -47,7 +47,7 @@ std::int32_t Game::NearestOpen(bool upper, int height) const {
 }
 
 void Game::MoveSelection(Direction d) {
-    auto& selected = Board_.SelectedCategory;
+    auto& selected = Looks_.SelectedCategory;
     if (selected == 0) {
         for (const auto& category : Categories)
             if (!IsFilled(category.Id)) {
@@ -76,15 +76,15 @@ void Game::MoveSelection(Direction d) {
 }
 
 void Game::SelectCategory(CategoryId c) {
-    if (!IsFilled(c)) Board_.SelectedCategory = static_cast<std::int32_t>(c);
+    if (!IsFilled(c)) Looks_.SelectedCategory = static_cast<std::int32_t>(c);
 }
 
 void Game::ClearSelection() {
-    Board_.SelectedCategory = 0;
+    Looks_.SelectedCategory = 0;
 }
 
 void Game::KeepSelectionOpen() {
-    auto& selected = Board_.SelectedCategory;
+    auto& selected = Looks_.SelectedCategory;
     if (selected == 0 || !IsFilled(static_cast<CategoryId>(selected))) return;
     const auto from = static_cast<CategoryId>(selected);
     const bool upper = CategoryOf(from).Upper;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spoken names of the board, from the game's state and the board model.
+// The spoken names of the board, from the game's state and the total as the board shows it.
 #include "Spoken.h"
 
 #include "Int32.h"
@@ -22,44 +22,47 @@ std::string Named(const Category& category) {
 
 } // namespace
 
-SpokenBoard Speak(const GameState& state, const Board& board) {
+SpokenBoard Speak(const GameState& state, const Looks& looks) {
     SpokenBoard spoken;
+    const auto& turn = state.Turn;
+    const auto& card = state.Card;
+    const auto& counters = card.Counters;
     for (int i = 0; i < DiceCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         std::string& die = spoken.Dice[index];
         die = "die " + Decimal(i + 1) + ": ";
-        if (state.ThrowCount <= 0) {
+        if (turn.ThrowCount <= 0) {
             die += "not thrown";
             continue;
         }
-        die += FaceWord(state.Dice[index]);
-        if (state.Held[index]) die += ", held";
+        die += FaceWord(turn.Dice[index]);
+        if (turn.Held[index]) die += ", held";
     }
-    const auto throws = std::min(state.ThrowCount, MaxThrows);
-    spoken.ThrowButton = state.FilledCount >= CategoryCount ? "throw: new game"
-                                                            : "throw: " + Decimal(throws) + " of " +
-                                                                  Decimal(MaxThrows) + " thrown";
+    const auto throws = std::min(turn.ThrowCount, MaxThrows);
+    spoken.ThrowButton =
+        counters.FilledCount >= CategoryCount
+            ? "throw: new game"
+            : "throw: " + Decimal(throws) + " of " + Decimal(MaxThrows) + " thrown";
     spoken.ThrowCounter = "thrown: " + (throws > 0 ? Decimal(throws) : std::string("none"));
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
-        const std::string& points = board.PointsCells[index];
-        const bool filled = !board.Buttons[index].Enabled;
+        const bool filled = card.IsFilled(category.Id);
+        const std::string points = filled ? Decimal(card.PointsOf(category.Id)) : "";
         spoken.CategoryButtons[index] = Named(category) + ": " + (filled ? points : "open");
-        spoken.PointsCells[index] =
-            Named(category) + " points: " + (points == "--" ? std::string("none") : points);
+        spoken.PointsCells[index] = Named(category) + " points: " + (filled ? points : "none");
     }
-    if (state.UpperSum >= UpperBonusThreshold)
+    if (counters.UpperSum >= UpperBonusThreshold)
         spoken.Bonus = "bonus: " + Decimal(UpperBonusPoints) + " points";
-    else if (state.UpperFilledCount >= UpperCategoryCount)
+    else if (counters.UpperFilledCount >= UpperCategoryCount)
         spoken.Bonus = "bonus: missed";
     else
-        spoken.Bonus = "bonus: need " + Decimal(UpperBonusThreshold - state.UpperSum) + " more";
-    spoken.Total = "total score: " + (board.TotalCell == "--" ? "none" : board.TotalCell);
+        spoken.Bonus = "bonus: need " + Decimal(UpperBonusThreshold - counters.UpperSum) + " more";
+    spoken.Total =
+        "total score: " + (looks.TotalShown ? Decimal(counters.TotalScore) : std::string("none"));
+    const auto extra = counters.ExtraZorbaloCount;
     spoken.ExtraBonus =
-        "extra zorbalo bonus: " + (state.ExtraZorbaloCount > 0
-                                       ? Decimal(state.ExtraZorbaloCount) +
-                                             (state.ExtraZorbaloCount == 1 ? " time" : " times")
-                                       : std::string("none"));
+        "extra zorbalo bonus: " +
+        (extra > 0 ? Decimal(extra) + (extra == 1 ? " time" : " times") : std::string("none"));
     return spoken;
 }
 

@@ -2,7 +2,7 @@
 // What a screen reader says for each widget that carries game information.
 #pragma once
 
-#include "Board.h"
+#include "Looks.h"
 #include "State.h"
 
 #include <array>
@@ -22,7 +22,7 @@ struct SpokenBoard {
     bool operator==(const SpokenBoard&) const = default;
 };
 
-// Dice and throws come from the state; captions and points as the board shows them.
-SpokenBoard Speak(const GameState& state, const Board& board);
+// What the state says, with the total only where the board shows one.
+SpokenBoard Speak(const GameState& state, const Looks& looks);
 
 } // namespace zorbalo

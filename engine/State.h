@@ -1,56 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The variables of one game and the snapshot that undo restores.
+// The game as values: the scorecard, the turn under way, and the snapshot that undo restores.
 #pragma once
 
 #include "Categories.h"
+#include "store/ScoreCounters.h"
 
 #include <array>
 #include <cstdint>
 
 namespace zorbalo {
 
-struct GameState {
+using store::ScoreCounters;
+
+// The points of a category that takes no entry yet, as the saved record writes it.
+inline constexpr std::int32_t OpenPoints = -1;
+
+// One player's scorecard: each category's points, or open, and the running counts.
+struct Scorecard {
+    std::array<std::int32_t, CategoryCount> Points = AllOpen();
+    ScoreCounters Counters;
+
+    bool IsFilled(CategoryId c) const { return Points[IndexOf(c)] != OpenPoints; }
+    std::int32_t PointsOf(CategoryId c) const { return Points[IndexOf(c)]; }
+
+    static constexpr std::array<std::int32_t, CategoryCount> AllOpen() {
+        std::array<std::int32_t, CategoryCount> points{};
+        points.fill(OpenPoints);
+        return points;
+    }
+    bool operator==(const Scorecard&) const = default;
+};
+
+// The dice on the table and the throws of the turn under way.
+struct TurnState {
     Dice5 Dice{}; // faces of dice 1..5 at index 0..4; 0 before the first throw of a game
     std::array<bool, DiceCount> Held{};
     std::int32_t ThrowCount = 0;
-    std::int32_t FilledCount = 0;
-    std::int32_t TotalScore = 0;
-    std::int32_t UpperSum = 0;
-    std::int32_t UpperFilledCount = 0;
-    bool UpperBonusGiven = false;
-    bool ZorbaloScored = false;
-    std::int32_t ExtraZorbaloCount = 0;
+    // No further throw this turn: after the third, and after an undo until the next entry.
+    bool ThrowLocked = false;
+
+    bool operator==(const TurnState&) const = default;
+};
+
+struct GameState {
+    Scorecard Card;
+    TurnState Turn;
     bool UndoAllowed = false;
 
     bool operator==(const GameState&) const = default;
 };
 
+// What the last entry changed, so undo can give it back until the next throw.
 struct UndoRecord {
     std::int32_t Category = 0; // 0 until the first entry: undo then restores nothing
     Dice5 Dice{};
     std::int32_t ThrowCount = 0;
-    std::int32_t ExtraZorbaloCount = 0;
-    bool ZorbaloScored = false;
-    std::int32_t UpperSum = 0;
-    std::int32_t TotalScore = 0;
-    std::int32_t UpperFilledCount = 0;
-    std::int32_t FilledCount = 0;
-    bool UpperBonusGiven = false;
+    ScoreCounters Counters;
 
     bool operator==(const UndoRecord&) const = default;
 };
-
-// The scorecard's counters, the one list that the entry's snapshot, the undo, the saved game and
-// the load all copy. The dice are not among them: each of those treats them in its own way.
-template <typename From, typename To> void CopyScorecardCounters(const From& from, To& to) {
-    to.ThrowCount = from.ThrowCount;
-    to.ExtraZorbaloCount = from.ExtraZorbaloCount;
-    to.ZorbaloScored = from.ZorbaloScored;
-    to.UpperSum = from.UpperSum;
-    to.TotalScore = from.TotalScore;
-    to.UpperFilledCount = from.UpperFilledCount;
-    to.FilledCount = from.FilledCount;
-    to.UpperBonusGiven = from.UpperBonusGiven;
-}
 
 } // namespace zorbalo

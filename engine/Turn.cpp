@@ -1,40 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The turn outside scoring: new game, restart, throw, hold, and the board reset after an entry.
+#include "AtExit.h"
 #include "Game.h"
 #include "Int32.h"
 
 namespace zorbalo {
 
 void Game::NewGame() {
+    AtExit tell([this] { Tell([this](GameEvents& f) { f.GameStarted(*this); }); });
+    ClearForNewGame();
+}
+
+// In this order: a picture that fails stops the new game with the card and its total still there.
+void Game::ClearForNewGame() {
+    auto& counters = State_.Card.Counters;
+    auto& turn = State_.Turn;
     LoadedFromSave_ = false;
-    State_.ThrowCount = 0;
-    State_.ExtraZorbaloCount = 0;
-    State_.ZorbaloScored = false;
-    State_.UpperBonusGiven = false;
+    turn.ThrowCount = 0;
+    counters.ExtraZorbaloCount = 0;
+    counters.ZorbaloScored = false;
+    counters.UpperBonusGiven = false;
     State_.UndoAllowed = false;
-    Board_.ThrowButtonEnabled = true;
-    Board_.ThrowCounter = "--";
-    Board_.TotalCell = "--";
-    Board_.ExtraBonusCell = "--";
-    State_.Dice = {};
-    Board_.StartPromptVisible = true;
-    State_.Held = {};
-    for (auto& die : Board_.DiceImages)
+    turn.ThrowLocked = false;
+    Looks_.ThrowCounterShown = 0;
+    Looks_.TotalShown = false;
+    Looks_.ExtraBonusShown = false;
+    turn.Dice = {};
+    Looks_.StartPromptVisible = true;
+    turn.Held = {};
+    for (auto& die : Looks_.DiceImages)
         ShowPicture(die, "black.bmp");
-    ShowPicture(Board_.ThrowButtonGlyph, "becher.bmp");
-    for (const auto& category : Categories) {
-        OpenButton(category.Id, category.NewGameCaption);
-        Board_.Cell(category.Id) = "--";
-    }
-    Board_.BonusCell = "--";
-    State_.TotalScore = 0;
-    State_.FilledCount = 0;
-    State_.UpperSum = 0;
-    State_.UpperFilledCount = 0;
+    ShowPicture(Looks_.ThrowButtonGlyph, "becher.bmp");
+    State_.Card.Points = Scorecard::AllOpen();
+    Looks_.Opened.fill(OpenedBy::NewGame);
+    Looks_.Bonus = BonusText::NotShown;
+    counters.TotalScore = 0;
+    counters.FilledCount = 0;
+    counters.UpperSum = 0;
+    counters.UpperFilledCount = 0;
 }
 
 void Game::Restart() {
-    if (State_.FilledCount >= CategoryCount || State_.FilledCount <= 0) {
+    const auto filled = State_.Card.Counters.FilledCount;
+    if (filled >= CategoryCount || filled <= 0) {
         NewGame();
         return;
     }
@@ -46,41 +54,48 @@ void Game::Restart() {
 }
 
 void Game::Throw() {
+    auto& turn = State_.Turn;
+    if (turn.ThrowLocked) return;
     State_.UndoAllowed = false;
-    if (State_.FilledCount >= CategoryCount) {
+    if (State_.Card.Counters.FilledCount >= CategoryCount) {
         NewGame();
         return;
     }
-    Board_.StartPromptVisible = false;
-    State_.ThrowCount = Add(State_.ThrowCount, 1);
-    if (State_.ThrowCount > MaxThrows) return;
-    Board_.ThrowButtonCaption.clear();
-    Board_.ThrowCounter = Decimal(State_.ThrowCount) + ".";
+    const GameState before = State_;
+    AtExit tell([&] { Tell([&](GameEvents& f) { f.Thrown(*this, before); }); });
+    Looks_.StartPromptVisible = false;
+    turn.ThrowCount = Add(turn.ThrowCount, 1);
+    // Only a picture that failed during the third throw leaves the throw open for a fourth.
+    if (turn.ThrowCount > MaxThrows) return;
+    Looks_.ThrowCaptionCleared = true;
+    Looks_.ThrowCounterShown = turn.ThrowCount;
     Ports_.Dice.Reseed();
     for (int i = 0; i < DiceCount; ++i) {
         auto index = static_cast<std::size_t>(i);
-        if (State_.Held[index]) continue;
-        State_.Dice[index] = Ports_.Dice.Roll();
+        if (turn.Held[index]) continue;
+        turn.Dice[index] = Ports_.Dice.Roll();
         ShowDie(i, false);
     }
-    if (State_.ThrowCount == MaxThrows) {
-        Board_.ThrowButtonEnabled = false;
-        ShowPicture(Board_.ThrowButtonGlyph, "schloss.bmp");
+    if (turn.ThrowCount == MaxThrows) {
+        turn.ThrowLocked = true;
+        ShowPicture(Looks_.ThrowButtonGlyph, "schloss.bmp");
     }
 }
 
 void Game::ToggleHold(int die) {
-    if (State_.ThrowCount <= 0 || die < 1 || die > DiceCount) return;
+    auto& turn = State_.Turn;
+    if (turn.ThrowCount <= 0 || die < 1 || die > DiceCount) return;
     auto index = static_cast<std::size_t>(die - 1);
-    bool hold = !State_.Held[index];
+    bool hold = !turn.Held[index];
     ShowDie(die - 1, hold); // the flag follows only a picture that loaded
-    State_.Held[index] = hold;
+    turn.Held[index] = hold;
+    Tell([&](GameEvents& f) { f.HoldToggled(*this, die, hold); });
 }
 
 void Game::ClearTray() {
-    for (auto& die : Board_.DiceImages)
+    for (auto& die : Looks_.DiceImages)
         ShowPicture(die, "black.bmp");
-    ShowPicture(Board_.ThrowButtonGlyph, "becher.bmp");
+    ShowPicture(Looks_.ThrowButtonGlyph, "becher.bmp");
 }
 
 } // namespace zorbalo

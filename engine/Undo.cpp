@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back the last entry, with every bonus it brought, until the next throw.
 #include "Game.h"
-#include "Int32.h"
 
 namespace zorbalo {
 
@@ -15,16 +14,19 @@ void Game::Undo() {
     if (snapshot.Category < 1 || snapshot.Category > CategoryCount) return;
     auto c = static_cast<CategoryId>(snapshot.Category);
 
-    State_.Dice = snapshot.Dice;
-    CopyScorecardCounters(snapshot, State_);
-
-    OpenButton(c, CategoryOf(c).StartCaption);
-    Board_.Cell(c) = "--";
-    Board_.TotalCell = Decimal(State_.TotalScore);
-    Board_.BonusCell = UpperBonusText(false);
-    Board_.ExtraBonusCell = Decimal(State_.ExtraZorbaloCount) + "x";
-    Board_.ThrowButtonEnabled = false;
-    ShowPicture(Board_.ThrowButtonGlyph, "schloss.bmp");
+    auto& turn = State_.Turn;
+    turn.Dice = snapshot.Dice;
+    turn.ThrowCount = snapshot.ThrowCount;
+    State_.Card.Counters = snapshot.Counters;
+    State_.Card.Points[IndexOf(c)] = OpenPoints;
+    Looks_.Opened[IndexOf(c)] = OpenedBy::Undo;
+    Looks_.TotalShown = true;
+    Looks_.Bonus = BonusText::Shown;
+    Looks_.ExtraBonusShown = true;
+    // The throws of the turn are back, but only an entry may follow.
+    turn.ThrowLocked = true;
+    Tell([&](GameEvents& f) { f.Undone(*this, c); });
+    ShowPicture(Looks_.ThrowButtonGlyph, "schloss.bmp");
     for (int i = 0; i < DiceCount; ++i)
         ShowDie(i, false);
 }

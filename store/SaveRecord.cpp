@@ -58,13 +58,13 @@ SaveBytes EncodeSaveRecord(const SaveRecord& record) {
         PutInt(bytes, DiceAt + 4 * i, record.Dice[i]);
     }
     PutInt(bytes, ThrowCountAt, record.ThrowCount);
-    PutInt(bytes, ExtraZorbaloCountAt, record.ExtraZorbaloCount);
-    PutFlag(bytes, ZorbaloScoredAt, record.ZorbaloScored);
-    PutInt(bytes, UpperSumAt, record.UpperSum);
-    PutInt(bytes, TotalScoreAt, record.TotalScore);
-    PutInt(bytes, UpperFilledCountAt, record.UpperFilledCount);
-    PutInt(bytes, FilledCountAt, record.FilledCount);
-    PutFlag(bytes, UpperBonusGivenAt, record.UpperBonusGiven);
+    PutInt(bytes, ExtraZorbaloCountAt, record.Counters.ExtraZorbaloCount);
+    PutFlag(bytes, ZorbaloScoredAt, record.Counters.ZorbaloScored);
+    PutInt(bytes, UpperSumAt, record.Counters.UpperSum);
+    PutInt(bytes, TotalScoreAt, record.Counters.TotalScore);
+    PutInt(bytes, UpperFilledCountAt, record.Counters.UpperFilledCount);
+    PutInt(bytes, FilledCountAt, record.Counters.FilledCount);
+    PutFlag(bytes, UpperBonusGivenAt, record.Counters.UpperBonusGiven);
     PutFlag(bytes, ThrowEnabledAt, record.ThrowEnabled);
     PutFlag(bytes, UndoAllowedAt, record.UndoAllowed);
     return bytes;
@@ -79,13 +79,13 @@ SaveRecord DecodeSaveRecord(const SaveBytes& bytes) {
         record.Dice[i] = GetInt(bytes, DiceAt + 4 * i);
     }
     record.ThrowCount = GetInt(bytes, ThrowCountAt);
-    record.ExtraZorbaloCount = GetInt(bytes, ExtraZorbaloCountAt);
-    record.ZorbaloScored = GetFlag(bytes, ZorbaloScoredAt);
-    record.UpperSum = GetInt(bytes, UpperSumAt);
-    record.TotalScore = GetInt(bytes, TotalScoreAt);
-    record.UpperFilledCount = GetInt(bytes, UpperFilledCountAt);
-    record.FilledCount = GetInt(bytes, FilledCountAt);
-    record.UpperBonusGiven = GetFlag(bytes, UpperBonusGivenAt);
+    record.Counters.ExtraZorbaloCount = GetInt(bytes, ExtraZorbaloCountAt);
+    record.Counters.ZorbaloScored = GetFlag(bytes, ZorbaloScoredAt);
+    record.Counters.UpperSum = GetInt(bytes, UpperSumAt);
+    record.Counters.TotalScore = GetInt(bytes, TotalScoreAt);
+    record.Counters.UpperFilledCount = GetInt(bytes, UpperFilledCountAt);
+    record.Counters.FilledCount = GetInt(bytes, FilledCountAt);
+    record.Counters.UpperBonusGiven = GetFlag(bytes, UpperBonusGivenAt);
     record.ThrowEnabled = GetFlag(bytes, ThrowEnabledAt);
     record.UndoAllowed = GetFlag(bytes, UndoAllowedAt);
     return record;

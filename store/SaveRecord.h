@@ -2,6 +2,8 @@
 // The saved game: one 104-byte little-endian record, no header.
 #pragma once
 
+#include "ScoreCounters.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,13 +20,7 @@ struct SaveRecord {
     std::array<std::int32_t, 13> Points{}; // -1 for a category not filled
     std::array<std::int32_t, 5> Dice{};    // -1 each when no throw was made in the turn
     std::int32_t ThrowCount = 0;
-    std::int32_t ExtraZorbaloCount = 0;
-    bool ZorbaloScored = false;
-    std::int32_t UpperSum = 0;
-    std::int32_t TotalScore = 0;
-    std::int32_t UpperFilledCount = 0;
-    std::int32_t FilledCount = 0;
-    bool UpperBonusGiven = false;
+    ScoreCounters Counters;
     bool ThrowEnabled = false;
     bool UndoAllowed = false;
 

@@ -16,28 +16,28 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
         return advice;
     }
     const coach::TurnValues turn(table, card);
-    const int used = state.ThrowCount;
+    const int used = state.Turn.ThrowCount;
     if (used < 1) {
         advice.Expected = turn.BeforeThrow();
         return advice;
     }
-    if (!coach::HasValue(state.Dice, used)) {
+    if (!coach::HasValue(state.Turn.Dice, used)) {
         advice.NoValue = true;
         advice.Expected = turn.BeforeThrow();
         return advice;
     }
-    auto entries = coach::RankEntries(turn, state.Dice);
+    auto entries = coach::RankEntries(turn, state.Turn.Dice);
     // After an undo the throw button stays locked: only an entry is left.
-    const bool canThrow = used < MaxThrows && game.View().ThrowButtonEnabled;
+    const bool canThrow = used < MaxThrows && !state.Turn.ThrowLocked;
     if (!canThrow) {
         advice.Expected = entries.front().ExpectedFinal;
         advice.BestCategory = entries.front().Category;
     } else {
-        advice.Expected = turn.Situation(state.Dice, used);
-        auto holds = coach::RankHolds(turn, state.Dice, used);
+        advice.Expected = turn.Situation(state.Turn.Dice, used);
+        auto holds = coach::RankHolds(turn, state.Turn.Dice, used);
         holds.resize(std::min(holds.size(), AdviceShown));
         advice.Holds = std::move(holds);
-        const auto best = coach::BestChoice(turn, state.Dice, used);
+        const auto best = coach::BestChoice(turn, state.Turn.Dice, used);
         if (best.IsEntry)
             advice.BestCategory = best.Category;
         else

@@ -1,56 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Recording the player's holds, entries and undos as the handlers change the game.
+// The coach's part in the game under way: the record of the player's decisions and the advice.
 #include "CoachSession.h"
 
 #include "coach/TurnValues.h"
 
 namespace zorbalo::ui {
 
-CoachSession::Before CoachSession::Take(const Game& game) {
-    return {coach::CardOf(game), game.State(), game.View().ThrowButtonEnabled};
+void CoachSession::GameStarted(const Game&) {
+    StartOver();
 }
 
-void CoachSession::AfterThrow(const Before& before, const Game& game) {
-    if (before.State.FilledCount >= CategoryCount) {
-        StartOver(); // the throw after a full card starts a new game
-        return;
-    }
-    const auto used = before.State.ThrowCount;
-    if (used < 1 || game.State().ThrowCount != used + 1) return;
-    if (used >= MaxThrows || !coach::HasValue(before.State.Dice, used)) {
+void CoachSession::Thrown(const Game&, const GameState& before) {
+    Advice_.reset();
+    const auto& turn = before.Turn;
+    const auto used = turn.ThrowCount;
+    if (used < 1) return; // the first throw of a turn follows no decision
+    if (used >= MaxThrows || !coach::HasValue(turn.Dice, used)) {
         Broken_ = true;
         return;
     }
     unsigned kept = 0;
-    for (std::size_t i = 0; i < before.State.Held.size(); ++i)
-        if (before.State.Held[i]) kept |= 1u << i;
-    Record_.Hold(before.Card, before.State.Dice, used, kept);
+    for (std::size_t i = 0; i < turn.Held.size(); ++i)
+        if (turn.Held[i]) kept |= 1u << i;
+    Record_.Hold(coach::CardOf(before.Card), turn.Dice, used, kept);
 }
 
-void CoachSession::AfterEntry(const Before& before, CategoryId c, const Game& game) {
-    if (before.Card.IsFilled(c) || !game.IsFilled(c)) return;
-    if (!coach::HasValue(before.State.Dice, before.State.ThrowCount)) {
+void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
+    Advice_.reset();
+    const auto& turn = before.Turn;
+    if (!coach::HasValue(turn.Dice, turn.ThrowCount)) {
         Broken_ = true;
         return;
     }
-    Record_.Enter(before.Card, before.State.Dice, before.State.ThrowCount, c);
+    Record_.Enter(coach::CardOf(before.Card), turn.Dice, turn.ThrowCount, c);
 }
 
-void CoachSession::AfterUndo(const Before& before, const Game& game) {
-    if (game.State().FilledCount < before.State.FilledCount) Record_.UndoEntry();
+void CoachSession::Undone(const Game&, CategoryId) {
+    Advice_.reset();
+    Record_.UndoEntry();
 }
 
-void CoachSession::AfterRestart(const Game& game) {
-    if (game.State().FilledCount == 0 && game.State().ThrowCount == 0) StartOver();
+void CoachSession::Loaded(const Game&) {
+    StartOver();
 }
 
-void CoachSession::AfterLoad(const Before& before, const Board& boardBefore, const Game& game) {
-    // A refused load leaves everything as it was; a load of the very same game changes nothing
-    // the record would need to know.
-    if (game.State() != before.State || game.View() != boardBefore) StartOver();
+void CoachSession::GameEnded(const Game&) {
+    EndAnnounced_ = true;
 }
 
 void CoachSession::StartOver() {
+    Advice_.reset();
+    EndAnnounced_ = false;
     Record_ = {};
     Broken_ = false;
     CoachSeen_ = CoachOpen_;
@@ -61,8 +61,22 @@ void CoachSession::SetCoachOpen(bool open) {
     if (open) CoachSeen_ = true;
 }
 
+void CoachSession::SetTable(std::shared_ptr<const coach::ValueTable> table) {
+    Table_ = std::move(table);
+    Advice_.reset();
+}
+
+const LiveAdvice* CoachSession::Advice(const Game& game) {
+    if (!Table_) return nullptr;
+    if (!Advice_) {
+        Advice_ = AdviceFor(*Table_, game);
+        ++AdviceVersion_;
+    }
+    return &*Advice_;
+}
+
 bool CoachSession::GameEnded() const {
-    return Record_.Ended();
+    return EndAnnounced_ && Record_.Ended();
 }
 
 std::optional<coach::GameReview> CoachSession::Review() const {

@@ -76,7 +76,7 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
     BuildReviewPage();
     connect(&Loader_, &CoachTableLoader::Progress, SolveProgress, &QProgressBar::setValue);
     connect(&Loader_, &CoachTableLoader::Ready, this, [this] {
-        Seen_.reset();
+        ShownAdvice_.reset();
         emit Changed();
     });
     connect(&Loader_, &CoachTableLoader::Failed, this, [this] {
@@ -174,7 +174,7 @@ void CoachWindow::hideEvent(QHideEvent* event) {
     emit Changed();
 }
 
-const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& session) {
+const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
     const auto table = Loader_.Table();
     if (!table) {
         ShowPage(LoadingPage);
@@ -183,7 +183,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
     if (session.GameEnded() && !Reviewing_) {
         if (const auto review = session.Review()) {
             Reviewing_ = true;
-            Seen_.reset();
+            ShownAdvice_.reset();
             ShowReview(*review, game);
         }
     }
@@ -192,14 +192,13 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
         return nullptr;
     }
     Reviewing_ = false;
-    const auto now = CoachSession::Take(game);
-    if (Seen_ != now) {
-        Seen_ = now;
-        Advice_ = AdviceFor(*table, game);
-        ShowAdvice(Advice_, game);
+    const LiveAdvice* advice = session.Advice(game);
+    if (ShownAdvice_ != session.AdviceVersion()) {
+        ShownAdvice_ = session.AdviceVersion();
+        ShowAdvice(*advice, game);
     }
     ShowPage(AdvicePage);
-    return &Advice_;
+    return advice;
 }
 
 void CoachWindow::ShowPage(QWidget* page) {
@@ -214,7 +213,7 @@ void CoachWindow::ShowPage(QWidget* page) {
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
     ExpectedValue->setText(Score(advice.Expected));
-    const auto used = game.State().ThrowCount;
+    const auto used = game.State().Turn.ThrowCount;
     if (advice.GameOver)
         Situation->setText("The card is full.");
     else if (used < 1)
@@ -225,7 +224,7 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Situation->setText(
             QString("After throw %1: throw again, %2.")
                 .arg(used)
-                .arg(QString::fromStdString(HoldText(game.State().Dice, *advice.BestHold))));
+                .arg(QString::fromStdString(HoldText(game.State().Turn.Dice, *advice.BestHold))));
     else
         Situation->setText(QString("After throw %1: enter the dice now.").arg(used));
     HoldBox->setVisible(!advice.Holds.empty());
@@ -252,7 +251,7 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
 }
 
 void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) {
-    const double final = game.State().TotalScore;
+    const double final = game.State().Card.Counters.TotalScore;
     ReviewSummary->setText(QString("Final score %1. Expected at the start: %2.\n"
                                    "Lost to choices (skill): %3. From the dice (luck): %4%5.")
                                .arg(final, 0, 'f', 0)

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace zorbalo::ui {
@@ -27,9 +28,9 @@ public:
 
     // Shows the window beside its parent and starts the table's work.
     void Open();
-    // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
-    // or the review is shown.
-    const LiveAdvice* Follow(const Game& game, const CoachSession& session);
+    // Shows the session's advice on the game as it stands; the advice shown, or nothing while the
+    // table is not ready or the review is shown.
+    const LiveAdvice* Follow(const Game& game, CoachSession& session);
     std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
 
     QStackedWidget* Pages;
@@ -70,9 +71,8 @@ private:
     void ShowReview(const coach::GameReview& review, const Game& game);
 
     CoachTableLoader& Loader_;
-    // The last position advised on, so a repeated mirror does not rank the turn again.
-    std::optional<CoachSession::Before> Seen_;
-    LiveAdvice Advice_;
+    // The session's advice last drawn, so a repeated mirror does not draw it again.
+    std::optional<std::uint64_t> ShownAdvice_;
     bool Reviewing_ = false;
 };
 

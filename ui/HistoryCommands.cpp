@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 #include "StatisticsWindow.h"
 
+#include <chrono>
+
 namespace zorbalo::ui {
 
 HistoryRecorder& MainWindow::History() {
@@ -11,8 +13,15 @@ HistoryRecorder& MainWindow::History() {
     return *History_;
 }
 
-void MainWindow::RecordFinishedGame(std::int64_t endedAt) {
-    auto finished = Game_.Finished(endedAt);
+void MainWindow::Entered(const Game&, CategoryId, const GameState&) {
+    // A game ends with its last entry, before the boxes that announce it.
+    LastEntryAt_ = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+}
+
+void MainWindow::GameEnded(const Game&) {
+    auto finished = Game_.Finished(LastEntryAt_);
     finished.CoachOpen = CoachSession_.WasOpenDuringGame();
     finished.PointsLost = CoachSession_.PointsLost();
     History().Record(finished);

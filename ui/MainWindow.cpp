@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
-#include <chrono>
 #include <utility>
 
 namespace zorbalo::ui {
@@ -50,6 +49,9 @@ MainWindow::MainWindow(DicePort* dice)
     : OwnDice_(dice ? nullptr : std::make_unique<ClockDice>()),
       Dialogs_(this, [this] { Mirror(); }),
       Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}) {
+    // The coach first: the history asks it what the finished game lost.
+    Game_.Follow(CoachSession_);
+    Game_.Follow(*this);
     CoachCachePath = coach::DefaultCachePath();
     setObjectName("FMZorbaloMain");
     // A single fixed border: minimise and close, no maximise.
@@ -177,52 +179,33 @@ void MainWindow::ShowHighscores() {
     HighscoreWindow_->exec();
 }
 
-// The coach's record follows each handler that plays: what changed tells what the player did.
+// The coach and the history follow the game through its events.
 void MainWindow::Throw() {
-    const auto before = CoachSession::Take(Game_);
     Run([this] { Game_.Throw(); });
-    CoachSession_.AfterThrow(before, Game_);
-    MirrorCoach();
 }
 void MainWindow::ToggleHold(int die) {
     Run([this, die] { Game_.ToggleHold(die); });
 }
 void MainWindow::Enter(CategoryId c) {
-    const bool lastOpen = Game_.State().FilledCount == CategoryCount - 1;
-    const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    const auto before = CoachSession::Take(Game_);
     Run([this, c] { Game_.Enter(c); });
-    CoachSession_.AfterEntry(before, c, Game_);
-    if (lastOpen && Game_.State().FilledCount == CategoryCount) RecordFinishedGame(endedAt.count());
-    MirrorCoach();
 }
 void MainWindow::ReportBonus() {
     Run([this] { Game_.ReportBonus(); });
 }
 void MainWindow::Undo() {
-    const auto before = CoachSession::Take(Game_);
     Run([this] { Game_.Undo(); });
-    CoachSession_.AfterUndo(before, Game_);
-    MirrorCoach();
 }
 void MainWindow::OpenHighscores() {
     Run([this] { ShowHighscores(); });
 }
 void MainWindow::Restart() {
     Run([this] { Game_.Restart(); });
-    CoachSession_.AfterRestart(Game_);
-    MirrorCoach();
 }
 void MainWindow::SaveGame() {
     Run([this] { Game_.SaveGame(); });
 }
 void MainWindow::LoadGame() {
-    const auto before = CoachSession::Take(Game_);
-    const Board boardBefore = Game_.View();
     Run([this] { Game_.LoadGame(); });
-    CoachSession_.AfterLoad(before, boardBefore, Game_);
-    MirrorCoach();
 }
 void MainWindow::ResetHighscores() {
     Run([this] { Game_.ResetHighscores(); });

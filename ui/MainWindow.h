@@ -29,7 +29,7 @@ class StatisticsWindow;
 class CoachWindow;
 class CoachTableLoader;
 
-class MainWindow : public QMainWindow, private WindowPort {
+class MainWindow : public QMainWindow, private WindowPort, private GameEvents {
     Q_OBJECT
 public:
     // The dice default to the clock-seeded ones; tests pass a script.
@@ -151,6 +151,9 @@ protected:
 private:
     void ShowNameEntry() override;
     void ShowHighscores() override;
+    // The history records each game that ends with its last entry.
+    void Entered(const Game& game, CategoryId c, const GameState& before) override;
+    void GameEnded(const Game& game) override;
     // Every handler goes through here: the event boundary, then the board is shown.
     void Run(const std::function<void()>& handler);
     // Pointer moves change only colours; they cannot fail.
@@ -171,8 +174,6 @@ private:
     bool ConfirmQuit();
     void BossGone();
     void ShowHelpTopic(const QString& topic);
-    // Once, after the entry that ended a game.
-    void RecordFinishedGame(std::int64_t endedAt);
 
     std::unique_ptr<ClockDice> OwnDice_;
     QtPictures Pictures_;
@@ -191,6 +192,7 @@ private:
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
+    std::int64_t LastEntryAt_ = 0; // seconds since the epoch
     // Both made at first need: start-up does not open the history.
     HistoryRecorder& History();
     std::unique_ptr<HistoryRecorder> History_;

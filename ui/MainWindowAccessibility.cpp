@@ -48,11 +48,11 @@ void MainWindow::BuildAccessibility() {
 
 void MainWindow::MirrorAccessibility() {
     const auto& state = Game_.State();
-    const SpokenBoard spoken = Speak(state, Game_.View());
+    const SpokenBoard spoken = Speak(state, Game_.Look());
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     for (std::size_t i = 0; i < DiceImages.size(); ++i) {
         SetAccessibleText(DiceImages[i], text(spoken.Dice[i]));
-        SetAccessibleChecked(DiceImages[i], state.ThrowCount > 0 && state.Held[i]);
+        SetAccessibleChecked(DiceImages[i], state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
     }
     SetAccessibleText(ThrowButton, text(spoken.ThrowButton));
     SetAccessibleText(ThrowCounter, text(spoken.ThrowCounter));

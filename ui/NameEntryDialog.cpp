@@ -99,7 +99,7 @@ void NameEntryDialog::Done() {
     RunHandler(this, [this] {
         try {
             store::EnterHighscore(Game_.HighscoreFile(), CleanName(NameEdit->text()).toStdString(),
-                                  Game_.State().TotalScore);
+                                  Game_.State().Card.Counters.TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
             LeaveHint->show();

@@ -27,8 +27,8 @@ TEST_F(PictureFailureTest, ThrowStopsAtTheDieWhosePictureIsMissing) {
     Dice.Push({1, 3, 5, 6, 6});
     auto message = FailureOf([&] { G.Throw(); });
     EXPECT_NE(message.find("wurf3.bmp"), std::string::npos);
-    EXPECT_EQ(S().ThrowCount, 1);
-    EXPECT_EQ(S().Dice, (Dice5{1, 3, 0, 0, 0})); // die 2 is drawn, the rest not
+    EXPECT_EQ(S().Turn.ThrowCount, 1);
+    EXPECT_EQ(S().Turn.Dice, (Dice5{1, 3, 0, 0, 0})); // die 2 is drawn, the rest not
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "black.bmp", "black.bmp",
                                                     "black.bmp", "black.bmp"}));
     EXPECT_EQ(B().ThrowCounter, "1.");
@@ -39,10 +39,10 @@ TEST_F(PictureFailureTest, HoldWithoutItsPictureLeavesTheDieFree) {
     Pictures.Failing = {"wurfx3.bmp"};
     auto message = FailureOf([&] { G.ToggleHold(1); });
     EXPECT_NE(message.find("wurfx3.bmp"), std::string::npos);
-    EXPECT_FALSE(S().Held[0]);
+    EXPECT_FALSE(S().Turn.Held[0]);
     EXPECT_EQ(B().DiceImages[0].File, "wurf3.bmp");
     G.ToggleHold(2); // every other die still holds
-    EXPECT_TRUE(S().Held[1]);
+    EXPECT_TRUE(S().Turn.Held[1]);
 }
 
 TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
@@ -52,8 +52,8 @@ TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
     EXPECT_NE(message.find("black.bmp"), std::string::npos);
     EXPECT_EQ(B().Cell(C::FullHouse), "25");
     EXPECT_EQ(B().TotalCell, "25");
-    EXPECT_EQ(S().TotalScore, 25);
-    EXPECT_EQ(S().FilledCount, 1);
+    EXPECT_EQ(S().Card.Counters.TotalScore, 25);
+    EXPECT_EQ(S().Card.Counters.FilledCount, 1);
     EXPECT_FALSE(B().Button(C::FullHouse).Enabled);
     EXPECT_TRUE(S().UndoAllowed);
     EXPECT_EQ(B().DiceImages[0].File, "wurf6.bmp"); // the faces of the last throw stay
@@ -69,7 +69,7 @@ TEST_F(PictureFailureTest, TheLastEntryEndsTheGameEvenWithoutTheBlankPicture) {
     Dialogs.Calls.clear();
     auto message = FailureOf([&] { G.Enter(C::Chance); });
     EXPECT_NE(message.find("black.bmp"), std::string::npos);
-    EXPECT_EQ(S().FilledCount, 13);
+    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
     ASSERT_FALSE(Dialogs.Calls.empty());
     EXPECT_EQ(Dialogs.Calls.front().Title, "Congratulation");
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"}); // 139 does not qualify
@@ -81,7 +81,7 @@ TEST_F(PictureFailureTest, UndoRestoresEverythingBeforeThePictures) {
     Pictures.Failing = {"schloss.bmp"};
     FailureOf([&] { G.Undo(); });
     EXPECT_TRUE(B().Button(C::FullHouse).Enabled);
-    EXPECT_EQ(S().TotalScore, 0);
+    EXPECT_EQ(S().Card.Counters.TotalScore, 0);
     EXPECT_EQ(B().TotalCell, "0");
     EXPECT_FALSE(B().ThrowButtonEnabled);
 }

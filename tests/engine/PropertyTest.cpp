@@ -23,7 +23,7 @@ protected:
         return sum;
     }
     void CheckScorecard() {
-        const auto& s = S();
+        const auto& s = S().Card.Counters;
         EXPECT_EQ(s.TotalScore, CellSum(false) + (s.UpperBonusGiven ? UpperBonusPoints : 0) +
                                     ExtraZorbaloBonus * s.ExtraZorbaloCount);
         EXPECT_EQ(s.UpperSum, CellSum(true));
@@ -38,7 +38,8 @@ protected:
     void CheckSelection() {
         const auto selected = B().SelectedCategory;
         EXPECT_TRUE(selected == 0 || !G.IsFilled(static_cast<CategoryId>(selected)));
-        EXPECT_TRUE(!SelectionShown || S().FilledCount >= CategoryCount || selected != 0);
+        EXPECT_TRUE(!SelectionShown || S().Card.Counters.FilledCount >= CategoryCount ||
+                    selected != 0);
     }
     // A few arrow keys, from dice of their own so the games stay those of the other draws.
     void RandomArrows() {
@@ -56,7 +57,7 @@ protected:
         const int throws = 1 + Chance(3);
         for (int t = 0; t < throws; ++t) {
             for (int die = 0; die < DiceCount; ++die)
-                if (!S().Held[static_cast<std::size_t>(die)]) Dice.Push({1 + Chance(6)});
+                if (!S().Turn.Held[static_cast<std::size_t>(die)]) Dice.Push({1 + Chance(6)});
             G.Throw();
             step();
             for (int die = 1; die <= DiceCount; ++die)
@@ -88,18 +89,19 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
         else
             G.Throw(); // after the last entry this starts a new game
         int entries = 0;
-        while (S().FilledCount < CategoryCount && !HasFailure()) {
+        while (S().Card.Counters.FilledCount < CategoryCount && !HasFailure()) {
             RandomThrows();
             const auto pick = RandomOpenCategory();
 
-            if (Chance(4) == 0 && S().FilledCount < CategoryCount - 1) {
+            if (Chance(4) == 0 && S().Card.Counters.FilledCount < CategoryCount - 1) {
                 const auto stateBefore = S();
                 auto boardBefore = B();
                 G.Enter(pick);
                 CheckScorecard();
                 G.Undo();
                 auto expected = stateBefore;
-                expected.Held = {};
+                expected.Turn.Held = {};
+                expected.Turn.ThrowLocked = true;
                 EXPECT_EQ(S(), expected);
                 EXPECT_EQ(B().PointsCells, boardBefore.PointsCells);
                 boardBefore.Button(pick).Caption = std::string(CategoryOf(pick).StartCaption);
@@ -131,9 +133,10 @@ TEST_F(PropertyTest, RecordsFromPlayedGamesLoadAsTheyWereSaved) {
         Dialogs.Calls.clear();
         G.LoadGame();
         ASSERT_EQ(Dialogs.Calls.back(), (DialogCall{"message", "game loaded!", "LOAD"}));
-        expected.Held = {};
+        expected.Turn.Held = {};
         expected.UndoAllowed = false;
-        if (expected.ThrowCount == 0) expected.Dice = {}; // faces are kept only within a turn
+        if (expected.Turn.ThrowCount == 0)
+            expected.Turn.Dice = {}; // faces are kept only within a turn
         EXPECT_EQ(S(), expected);
         EXPECT_EQ(B().PointsCells, board.PointsCells);
         for (const auto& category : Categories) // open buttons take the new game's captions
@@ -141,12 +144,12 @@ TEST_F(PropertyTest, RecordsFromPlayedGamesLoadAsTheyWereSaved) {
                 EXPECT_EQ(B().Button(category.Id), board.Button(category.Id));
             else
                 EXPECT_FALSE(!board.Button(category.Id).Enabled);
-        EXPECT_EQ(B().TotalCell, std::to_string(S().TotalScore));
+        EXPECT_EQ(B().TotalCell, std::to_string(S().Card.Counters.TotalScore));
     };
     G.NewGame();
     for (int game = 0; game < 150 && !HasFailure(); ++game) {
         saveAndLoad();
-        while (S().FilledCount < CategoryCount && !HasFailure()) {
+        while (S().Card.Counters.FilledCount < CategoryCount && !HasFailure()) {
             RandomThrows(saveAndLoad);
             const auto pick = RandomOpenCategory();
             G.Enter(pick);

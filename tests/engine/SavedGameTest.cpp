@@ -71,7 +71,7 @@ TEST_F(SavedGameTest, AfterTheThirdThrowTheButtonStaysLockedAndHoldsAreReleased)
     SaveAndLoad();
 
     auto expected = before;
-    expected.Held = {};
+    expected.Turn.Held = {};
     EXPECT_EQ(S(), expected);
     EXPECT_FALSE(B().ThrowButtonEnabled);
     EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
@@ -108,12 +108,13 @@ TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
         for (std::size_t i = 0; i < row.Upper.size(); ++i) {
             record.Points[i] = row.Upper[i];
             if (row.Upper[i] < 0) continue;
-            record.UpperSum += row.Upper[i];
-            ++record.UpperFilledCount;
+            record.Counters.UpperSum += row.Upper[i];
+            ++record.Counters.UpperFilledCount;
         }
-        record.FilledCount = record.UpperFilledCount;
-        record.UpperBonusGiven = record.UpperSum >= 63;
-        record.TotalScore = record.UpperSum + (record.UpperBonusGiven ? 35 : 0);
+        record.Counters.FilledCount = record.Counters.UpperFilledCount;
+        record.Counters.UpperBonusGiven = record.Counters.UpperSum >= 63;
+        record.Counters.TotalScore =
+            record.Counters.UpperSum + (record.Counters.UpperBonusGiven ? 35 : 0);
         WriteRecord(record);
         G.LoadGame();
         EXPECT_EQ(B().BonusCell, row.BonusCell);
@@ -156,12 +157,12 @@ TEST_F(SavedGameTest, AMissingOrShortFileLeavesTheBoardAlone) {
 TEST_F(SavedGameTest, ALongerFileLoadsFromItsFirst104Bytes) {
     auto record = EmptyRecord();
     record.Points[IndexOf(C::Chance)] = 27;
-    record.FilledCount = 1;
-    record.TotalScore = 27;
+    record.Counters.FilledCount = 1;
+    record.Counters.TotalScore = 27;
     auto bytes = store::EncodeSaveRecord(record);
     Dir.Write("save.dat", std::string(bytes.begin(), bytes.end()) + "trailing bytes");
     G.LoadGame();
-    EXPECT_EQ(S().TotalScore, 27);
+    EXPECT_EQ(S().Card.Counters.TotalScore, 27);
     EXPECT_EQ(B().TotalCell, "27");
 }
 
@@ -188,38 +189,44 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefused) {
         {"no faces after a throw", threw(1, {-1, -1, -1, -1, -1})},
         {"7 in the ones",
          [](auto& r) {
-             r.Points[0] = 7, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = 7,
-             r.TotalScore = 7;
+             r.Points[0] = 7, r.Counters.FilledCount = 1, r.Counters.UpperFilledCount = 1,
+             r.Counters.UpperSum = 7, r.Counters.TotalScore = 7;
          }},
         {"4 in the twos's cell",
          [](auto& r) {
-             r.Points[1] = 3, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = 3,
-             r.TotalScore = 3;
+             r.Points[1] = 3, r.Counters.FilledCount = 1, r.Counters.UpperFilledCount = 1,
+             r.Counters.UpperSum = 3, r.Counters.TotalScore = 3;
          }},
         {"24 for a full house",
-         [](auto& r) { r.Points[8] = 24, r.FilledCount = 1, r.TotalScore = 24; }},
-        {"-2 in chance", [](auto& r) { r.Points[12] = -2, r.FilledCount = 1, r.TotalScore = -2; }},
+         [](auto& r) { r.Points[8] = 24, r.Counters.FilledCount = 1, r.Counters.TotalScore = 24; }},
+        {"-2 in chance",
+         [](auto& r) {
+             r.Points[12] = -2, r.Counters.FilledCount = 1, r.Counters.TotalScore = -2;
+         }},
         {"INT_MIN in the ones",
          [](auto& r) {
-             r.Points[0] = INT_MIN, r.FilledCount = 1, r.UpperFilledCount = 1, r.UpperSum = INT_MIN,
-             r.TotalScore = INT_MIN;
+             r.Points[0] = INT_MIN, r.Counters.FilledCount = 1, r.Counters.UpperFilledCount = 1,
+             r.Counters.UpperSum = INT_MIN, r.Counters.TotalScore = INT_MIN;
          }},
-        {"a ten-digit total", [](auto& r) { r.TotalScore = 1234567890; }},
-        {"filled count without cells", [](auto& r) { r.FilledCount = 5; }},
-        {"filled count 14", [](auto& r) { r.FilledCount = 14; }},
-        {"upper count without cells", [](auto& r) { r.UpperFilledCount = 2; }},
-        {"upper sum without cells", [](auto& r) { r.UpperSum = 40; }},
-        {"a bonus without the sum", [](auto& r) { r.UpperBonusGiven = true; }},
-        {"zorbalo flag without 50", [](auto& r) { r.ZorbaloScored = true; }},
+        {"a ten-digit total", [](auto& r) { r.Counters.TotalScore = 1234567890; }},
+        {"filled count without cells", [](auto& r) { r.Counters.FilledCount = 5; }},
+        {"filled count 14", [](auto& r) { r.Counters.FilledCount = 14; }},
+        {"upper count without cells", [](auto& r) { r.Counters.UpperFilledCount = 2; }},
+        {"upper sum without cells", [](auto& r) { r.Counters.UpperSum = 40; }},
+        {"a bonus without the sum", [](auto& r) { r.Counters.UpperBonusGiven = true; }},
+        {"zorbalo flag without 50", [](auto& r) { r.Counters.ZorbaloScored = true; }},
         {"extra bonus without zorbalo",
          [](auto& r) {
-             r.Points[12] = 5, r.FilledCount = 1, r.ExtraZorbaloCount = 1, r.TotalScore = 105;
+             r.Points[12] = 5, r.Counters.FilledCount = 1, r.Counters.ExtraZorbaloCount = 1,
+             r.Counters.TotalScore = 105;
          }},
-        {"negative extra bonus", [](auto& r) { r.ExtraZorbaloCount = -1, r.TotalScore = -100; }},
+        {"negative extra bonus",
+         [](auto& r) { r.Counters.ExtraZorbaloCount = -1, r.Counters.TotalScore = -100; }},
         {"every category filled mid-turn",
          [](auto& r) {
              r.Points = {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 5};
-             r.FilledCount = 13, r.UpperFilledCount = 6, r.UpperSum = 21, r.TotalScore = 26;
+             r.Counters.FilledCount = 13, r.Counters.UpperFilledCount = 6, r.Counters.UpperSum = 21,
+             r.Counters.TotalScore = 26;
              r.ThrowCount = 2, r.Dice = {1, 2, 3, 4, 5};
          }},
     };
@@ -247,11 +254,11 @@ TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
     SaveAndLoad();
-    EXPECT_EQ(S().FilledCount, 13);
+    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
     for (const auto& button : B().Buttons)
         EXPECT_FALSE(button.Enabled);
     G.Throw();
-    EXPECT_EQ(S().FilledCount, 0);
+    EXPECT_EQ(S().Card.Counters.FilledCount, 0);
     EXPECT_TRUE(B().StartPromptVisible);
 }
 

@@ -40,7 +40,7 @@ TEST_P(SpokenNames, TellTheState) {
     Table game;
     game.StartGame();
     row.Play(game);
-    EXPECT_EQ(row.Read(Speak(game.G.State(), game.G.View())), row.Expected);
+    EXPECT_EQ(row.Read(Speak(game.G.State(), game.G.Look())), row.Expected);
 }
 
 auto Die(int n) {
@@ -165,7 +165,7 @@ TEST(SpokenEndTest, AfterTheLastEntryTheThrowButtonStartsANewGame) {
     game.StartGame();
     for (const auto& category : Categories)
         game.Turn({1, 2, 3, 4, 5}, category.Id);
-    EXPECT_EQ(Speak(game.G.State(), game.G.View()).ThrowButton, "throw: new game");
+    EXPECT_EQ(Speak(game.G.State(), game.G.Look()).ThrowButton, "throw: new game");
 }
 
 } // namespace

@@ -66,11 +66,11 @@ TEST_F(TurnTest, NewGameResetsStateAndBoard) {
 TEST_F(TurnTest, ThreeThrowsAdvanceTheCounterAndLockTheButton) {
     StartGame();
     Throw({1, 2, 3, 4, 5});
-    EXPECT_EQ(S().ThrowCount, 1);
+    EXPECT_EQ(S().Turn.ThrowCount, 1);
     EXPECT_EQ(B().ThrowCounter, "1.");
     EXPECT_EQ(B().ThrowButtonCaption, "");
     EXPECT_FALSE(B().StartPromptVisible);
-    EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
+    EXPECT_EQ(S().Turn.Dice, (Dice5{1, 2, 3, 4, 5}));
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurf2.bmp", "wurf3.bmp",
                                                     "wurf4.bmp", "wurf5.bmp"}));
     EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
@@ -86,7 +86,7 @@ TEST_F(TurnTest, ThreeThrowsAdvanceTheCounterAndLockTheButton) {
     EXPECT_EQ(Dice.Reseeds, 3);
 
     G.ToggleHold(1); // holds still toggle after the third throw
-    EXPECT_TRUE(S().Held[0]);
+    EXPECT_TRUE(S().Turn.Held[0]);
     EXPECT_EQ(B().DiceImages[0].File, "wurfx2.bmp");
 }
 
@@ -98,10 +98,10 @@ TEST_F(TurnTest, HeldDiceKeepTheirFaceAndPictureOverThrows) {
     EXPECT_EQ(DieFiles(), (std::vector<std::string>{"wurf1.bmp", "wurfx2.bmp", "wurf3.bmp",
                                                     "wurfx4.bmp", "wurf5.bmp"}));
     Throw({6, 6, 6}); // only the three free dice roll
-    EXPECT_EQ(S().Dice, (Dice5{6, 2, 6, 4, 6}));
+    EXPECT_EQ(S().Turn.Dice, (Dice5{6, 2, 6, 4, 6}));
     EXPECT_EQ(B().DiceImages[1].File, "wurfx2.bmp");
     G.ToggleHold(2);
-    EXPECT_FALSE(S().Held[1]);
+    EXPECT_FALSE(S().Turn.Held[1]);
     EXPECT_EQ(B().DiceImages[1].File, "wurf2.bmp");
 }
 
@@ -112,7 +112,7 @@ TEST_F(TurnTest, AllDiceHeldStillCountsAndLocks) {
         G.ToggleHold(die);
     Throw({});
     Throw({});
-    EXPECT_EQ(S().Dice, (Dice5{1, 2, 3, 4, 5}));
+    EXPECT_EQ(S().Turn.Dice, (Dice5{1, 2, 3, 4, 5}));
     EXPECT_EQ(B().ThrowCounter, "3.");
     EXPECT_FALSE(B().ThrowButtonEnabled);
     EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
@@ -121,12 +121,12 @@ TEST_F(TurnTest, AllDiceHeldStillCountsAndLocks) {
 TEST_F(TurnTest, HoldIsRefusedBeforeTheFirstThrowOfATurn) {
     StartGame();
     G.ToggleHold(3);
-    EXPECT_FALSE(S().Held[2]);
+    EXPECT_FALSE(S().Turn.Held[2]);
     EXPECT_TRUE(Pictures.Loaded.empty());
     Turn({1, 2, 3, 4, 5}, C::Chance);
     Pictures.Loaded.clear();
     G.ToggleHold(3);
-    EXPECT_FALSE(S().Held[2]);
+    EXPECT_FALSE(S().Turn.Held[2]);
     EXPECT_TRUE(Pictures.Loaded.empty());
 }
 
@@ -136,10 +136,10 @@ TEST_F(TurnTest, ThrowAfterTheLastEntryStartsANewGameWithoutThrowing) {
     StartGame();
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
-    ASSERT_EQ(S().FilledCount, 13);
+    ASSERT_EQ(S().Card.Counters.FilledCount, 13);
     G.Throw(); // the script is empty: a throw would fail
-    EXPECT_EQ(S().FilledCount, 0);
-    EXPECT_EQ(S().ThrowCount, 0);
+    EXPECT_EQ(S().Card.Counters.FilledCount, 0);
+    EXPECT_EQ(S().Turn.ThrowCount, 0);
     EXPECT_TRUE(B().Button(C::Chance).Enabled);
     Throw({1, 1, 1, 1, 1});
     EXPECT_EQ(B().ThrowCounter, "1.");
@@ -171,8 +171,8 @@ TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
             EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"ask", question, "RESTART"}}));
         else
             EXPECT_TRUE(Dialogs.Calls.empty());
-        EXPECT_EQ(S().FilledCount, 0);
-        EXPECT_EQ(S().ThrowCount, 0);
+        EXPECT_EQ(S().Card.Counters.FilledCount, 0);
+        EXPECT_EQ(S().Turn.ThrowCount, 0);
         Dialogs.Answers.clear();
     }
 }

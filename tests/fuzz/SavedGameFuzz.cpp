@@ -106,19 +106,23 @@ void CheckScorecard(const Game& game) {
             ++upperFilled;
         }
     }
-    Require(state.ThrowCount >= 0 && state.ThrowCount <= MaxThrows, "at most three throws");
-    Require(state.FilledCount == filled, "the filled count matches the card");
-    Require(state.UpperFilledCount == upperFilled, "the upper count matches the card");
-    Require(state.UpperSum == upperSum, "the upper sum matches the card");
-    Require(state.UpperBonusGiven == (upperSum >= UpperBonusThreshold),
+    Require(state.Turn.ThrowCount >= 0 && state.Turn.ThrowCount <= MaxThrows,
+            "at most three throws");
+    Require(state.Card.Counters.FilledCount == filled, "the filled count matches the card");
+    Require(state.Card.Counters.UpperFilledCount == upperFilled,
+            "the upper count matches the card");
+    Require(state.Card.Counters.UpperSum == upperSum, "the upper sum matches the card");
+    Require(state.Card.Counters.UpperBonusGiven == (upperSum >= UpperBonusThreshold),
             "the bonus follows the sum");
-    Require(state.ExtraZorbaloCount >= 0 && state.ExtraZorbaloCount < CategoryCount,
+    Require(state.Card.Counters.ExtraZorbaloCount >= 0 &&
+                state.Card.Counters.ExtraZorbaloCount < CategoryCount,
             "extra bonuses stay few");
-    Require(state.TotalScore == sum + (state.UpperBonusGiven ? UpperBonusPoints : 0) +
-                                    state.ExtraZorbaloCount * ExtraZorbaloBonus,
+    Require(state.Card.Counters.TotalScore ==
+                sum + (state.Card.Counters.UpperBonusGiven ? UpperBonusPoints : 0) +
+                    state.Card.Counters.ExtraZorbaloCount * ExtraZorbaloBonus,
             "the total is the card's points and bonuses");
-    if (state.ThrowCount > 0)
-        for (auto face : state.Dice)
+    if (state.Turn.ThrowCount > 0)
+        for (auto face : state.Turn.Dice)
             Require(face >= 1 && face <= 6, "thrown dice show faces");
 }
 

@@ -54,7 +54,7 @@ Contents MakeContents() {
     game.Points.fill(-1);
     game.Dice = {1, 2, 3, 4, 5};
     SaveRecord other = game;
-    other.TotalScore = 12345;
+    other.Counters.TotalScore = 12345;
     const auto bytes = [](const SaveRecord& record) {
         const SaveBytes b = EncodeSaveRecord(record);
         return std::string(reinterpret_cast<const char*>(b.data()), b.size());

@@ -45,13 +45,13 @@ SaveRecord GameUnderWay() {
     r.Points = {3, -1, 9, 16, 0, 24, 27, -1, 25, 30, -1, 50, 23};
     r.Dice = {6, 6, 1, 4, 2};
     r.ThrowCount = 2;
-    r.ExtraZorbaloCount = 1;
-    r.ZorbaloScored = true;
-    r.UpperSum = 52;
-    r.TotalScore = 0x12345678; // four different bytes show their order
-    r.UpperFilledCount = 5;
-    r.FilledCount = 10;
-    r.UpperBonusGiven = false;
+    r.Counters.ExtraZorbaloCount = 1;
+    r.Counters.ZorbaloScored = true;
+    r.Counters.UpperSum = 52;
+    r.Counters.TotalScore = 0x12345678; // four different bytes show their order
+    r.Counters.UpperFilledCount = 5;
+    r.Counters.FilledCount = 10;
+    r.Counters.UpperBonusGiven = false;
     r.ThrowEnabled = true;
     r.UndoAllowed = false;
     return r;
@@ -61,7 +61,7 @@ SaveRecord FreshGame() {
     SaveRecord r;
     r.Points.fill(-1);
     r.Dice.fill(-1);
-    r.UpperBonusGiven = true; // not a real state; shows the flag lands at 100
+    r.Counters.UpperBonusGiven = true; // not a real state; shows the flag lands at 100
     r.ThrowEnabled = false;
     r.UndoAllowed = true; // never saved so; shows the flag lands at 102
     return r;
@@ -117,12 +117,12 @@ TEST(SaveRecord, AnyNonZeroFlagByteIsTrueAndPaddingIsIgnored) {
     for (const std::size_t padding : {81, 82, 83, 103})
         bytes[padding] = 0xaa;
     const SaveRecord r = DecodeSaveRecord(bytes);
-    EXPECT_TRUE(r.ZorbaloScored);
-    EXPECT_TRUE(r.UpperBonusGiven);
+    EXPECT_TRUE(r.Counters.ZorbaloScored);
+    EXPECT_TRUE(r.Counters.UpperBonusGiven);
     EXPECT_TRUE(r.ThrowEnabled);
     EXPECT_TRUE(r.UndoAllowed);
-    EXPECT_EQ(r.UpperSum, 0);
-    EXPECT_EQ(r.ExtraZorbaloCount, 0);
+    EXPECT_EQ(r.Counters.UpperSum, 0);
+    EXPECT_EQ(r.Counters.ExtraZorbaloCount, 0);
 }
 
 TEST(SaveFile, WritesTheFixtureBytesAndReadsThemBack) {

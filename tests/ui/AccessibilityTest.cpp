@@ -94,7 +94,7 @@ TEST_F(UiTest, APressOnAnAccessibleDieHoldsItAsAClickDoes) {
     QAccessibleInterface* die = QAccessible::queryAccessibleInterface(Main->DiceImages[1]);
     ASSERT_NE(die->actionInterface(), nullptr);
     die->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(G().State().Held[1]);
+    EXPECT_TRUE(G().State().Turn.Held[1]);
     EXPECT_TRUE(die->state().checked);
 }
 

@@ -30,7 +30,7 @@ TEST_F(BoardTest, StartsInTheLookStoredInTheWindow) {
     EXPECT_EQ(Main->findChild<QWidget*>("Panel33"), Button(C::Zorbalo));
 
     Click(Main->StartPrompt); // the prompt lies over the dice and does nothing
-    EXPECT_EQ(G().State().ThrowCount, 0);
+    EXPECT_EQ(G().State().Turn.ThrowCount, 0);
     Click(Main->RestartPanel);
     EXPECT_EQ(Button(C::Ones)->font().pixelSize(), 15); // 11 points after a new game
     EXPECT_EQ(Main->DiceImages[0]->Picture().size(), QSize(50, 50));
@@ -82,7 +82,7 @@ TEST_F(BoardTest, RestartAsksOnlyWithEntriesOnTheCard) {
     Click(Main->RestartPanel);
     Throw({1, 2, 3, 4, 5});
     Click(Main->RestartCaption); // dice thrown, nothing entered: no question
-    EXPECT_EQ(G().State().ThrowCount, 0);
+    EXPECT_EQ(G().State().Turn.ThrowCount, 0);
 
     Turn({1, 2, 3, 4, 5}, C::Chance);
     Script->Press(QMessageBox::No);
@@ -174,7 +174,7 @@ TEST_F(BoardTest, ADoubleClickActsOnce) {
                            widget->mapTo(Main, widget->rect().center()));
     };
     doubleClick(Main->DiceImages[2]);
-    EXPECT_TRUE(G().State().Held[2]);
+    EXPECT_TRUE(G().State().Turn.Held[2]);
     Enter(C::Chance);
     doubleClick(Main->UndoPanel); // one undo, no "undo not possible!"
     EXPECT_EQ(Cell(C::Chance)->Caption(), "--");

@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                            play.Throw({1, 3});
                            // Not locked: the click counts a fourth throw and throws nothing.
                            play.Click(play.Window().ThrowButton);
-                           ASSERT_EQ(play.Window().CurrentGame().State().ThrowCount, 4);
+                           ASSERT_EQ(play.Window().CurrentGame().State().Turn.ThrowCount, 4);
                            EXPECT_EQ(play.Window().Coach()->Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);

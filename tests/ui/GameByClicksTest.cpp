@@ -21,9 +21,9 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     EXPECT_EQ(Main->ThrowCounter->text(), "1.");
     Click(Main->DiceImages[0]);
     Click(Main->DiceImages[2]);
-    EXPECT_TRUE(G().State().Held[0]);
+    EXPECT_TRUE(G().State().Turn.Held[0]);
     Throw({6, 6, 5});
-    EXPECT_EQ(G().State().Dice, (Dice5{6, 6, 6, 6, 5}));
+    EXPECT_EQ(G().State().Turn.Dice, (Dice5{6, 6, 6, 6, 5}));
     Throw({6, 6, 6});
     EXPECT_FALSE(Main->ThrowButton->isEnabled());
     Enter(C::Sixes); // five sixes after all

@@ -296,18 +296,18 @@ TEST_F(KeysTest, AWholeGameByKeys) {
             Press(Qt::Key_2);
             Dice.Push({5, 6, 6});
             Press(Qt::Key_Space);
-            EXPECT_EQ(G().State().Dice, (Dice5{1, 1, 5, 6, 6}));
+            EXPECT_EQ(G().State().Turn.Dice, (Dice5{1, 1, 5, 6, 6}));
             Press(Qt::Key_2); // released, so it rolls again
             Dice.Push({1, 1, 1, 1});
             Press(Qt::Key_Space);
             Press(Qt::Key_Space); // locked after the third throw
-            EXPECT_EQ(G().State().ThrowCount, MaxThrows);
+            EXPECT_EQ(G().State().Turn.ThrowCount, MaxThrows);
         } else {
             Press(Qt::Key_Space);
         }
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
-        EXPECT_EQ(G().State().FilledCount, turn + 1);
+        EXPECT_EQ(G().State().Card.Counters.FilledCount, turn + 1);
     }
     EXPECT_TRUE(Script->Done());
     EXPECT_EQ(Script->Seen.at(0).Title, "Congratulation");

@@ -39,12 +39,12 @@ public:
 
 private:
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(Random_) < p; }
-    const Dice5& Dice() const { return Game_.State().Dice; }
+    const Dice5& Dice() const { return Game_.State().Turn.Dice; }
     bool Open(CategoryId c) const { return !Game_.IsFilled(c); }
 
     void Hold(const std::array<bool, DiceCount>& wanted) {
         for (int die = 0; die < DiceCount; ++die)
-            if (Game_.State().Held[static_cast<std::size_t>(die)] !=
+            if (Game_.State().Turn.Held[static_cast<std::size_t>(die)] !=
                 wanted[static_cast<std::size_t>(die)])
                 Game_.ToggleHold(die + 1);
     }
@@ -138,7 +138,7 @@ std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::i
     for (int played = 0; played < count; ++played) {
         game.NewGame();
         const double skill = 0.55 + 0.4 * std::min(1.0, played / (0.6 * std::max(count, 1)));
-        while (game.State().FilledCount < CategoryCount)
+        while (game.State().Card.Counters.FilledCount < CategoryCount)
             player.PlayTurn(skill);
         auto finished = game.Finished(0); // the times are spread out below
         finished.CoachOpen = false;
