@@ -14,8 +14,13 @@ void GameRecord::Hold(const Card& before, const Dice5& dice, int throwsUsed, uns
     Add({before, dice, throwsUsed, {false, CategoryId::Chance, keepMask & 0x1fu}, false});
 }
 
-void GameRecord::Enter(const Card& before, const Dice5& dice, int throwsUsed, CategoryId c) {
-    Add({before, dice, throwsUsed, {true, c, 0}, false});
+void GameRecord::Enter(const Card& before, const Dice5& dice, int throwsUsed, CategoryId c,
+                       bool throwLocked) {
+    Add({before, dice, throwsUsed, {true, c, 0}, false, throwLocked});
+}
+
+void GameRecord::StartWithDice(const Opening& opening) {
+    if (Turns_.empty()) Opening_ = opening;
 }
 
 void GameRecord::UndoEntry() {

@@ -4,6 +4,7 @@
 
 #include "Advice.h"
 
+#include <optional>
 #include <vector>
 
 namespace zorbalo::coach {
@@ -15,7 +16,17 @@ struct Decision {
     int ThrowsUsed = 1; // 1..3
     Choice Chosen;
     bool Undone = false; // an entry taken back; the turn went on with another entry
+    // No throw was left: after an undo the turn goes on with an entry only.
+    bool ThrowLocked = false;
     bool operator==(const Decision&) const = default;
+};
+
+// Where a record starts with dice on the table, as a game loaded after a throw does.
+struct Opening {
+    Card Before;
+    Dice5 Dice{};
+    int ThrowsUsed = 1;
+    bool ThrowLocked = false;
 };
 
 struct TurnRecord {
@@ -26,7 +37,11 @@ struct TurnRecord {
 class GameRecord {
 public:
     void Hold(const Card& before, const Dice5& dice, int throwsUsed, unsigned keepMask);
-    void Enter(const Card& before, const Dice5& dice, int throwsUsed, CategoryId c);
+    void Enter(const Card& before, const Dice5& dice, int throwsUsed, CategoryId c,
+               bool throwLocked = false);
+    // Before any decision: the record starts after a throw, from the dice showing.
+    void StartWithDice(const Opening& opening);
+    const std::optional<Opening>& StartsWithDice() const { return Opening_; }
     // Marks the last entry as taken back and reopens its turn; nothing without an entry.
     void UndoEntry();
 
@@ -37,6 +52,7 @@ public:
 private:
     void Add(Decision decision);
     std::vector<TurnRecord> Turns_;
+    std::optional<Opening> Opening_;
     bool TurnOpen_ = false;
 };
 

@@ -24,6 +24,10 @@ bool HasValue(const Dice5& dice, int throwsUsed) {
            std::all_of(dice.begin(), dice.end(), [](auto face) { return face >= 1 && face <= 6; });
 }
 
+bool HasValue(const TurnState& turn) {
+    return turn.AllRolled() && HasValue(turn.Dice, turn.ThrowCount);
+}
+
 TurnValues::TurnValues(const ValueTable& table, const Card& card)
     : Table_(&table), Card_(card), AfterSecond_{}, AfterFirst_{}, FirstBest_{} {
     if (GameOver()) return;

@@ -4,12 +4,15 @@
 
 #include "TurnMath.h"
 #include "ValueTable.h"
+#include "engine/State.h"
 
 namespace zorbalo::coach {
 
 // Whether a turn's situation has a value: after throw 1, 2 or 3, with a face of 1 to 6 on every
 // die. A picture that fails during a throw can leave the game outside that.
 bool HasValue(const Dice5& dice, int throwsUsed);
+// The same for a turn under way, whose dice must all come from its own throws.
+bool HasValue(const TurnState& turn);
 
 // All values are expected final scores: the card's total plus the expected points to come.
 class TurnValues {

@@ -15,7 +15,8 @@ void Game::Enter(CategoryId c) {
     UndoSnapshot_ = {.Category = static_cast<std::int32_t>(c),
                      .Dice = turn.Dice,
                      .ThrowCount = turn.ThrowCount,
-                     .Counters = counters};
+                     .Counters = counters,
+                     .Rolled = turn.Rolled};
 
     const auto& category = CategoryOf(c);
     auto points = category.Score(turn.Dice);
@@ -28,6 +29,7 @@ void Game::Enter(CategoryId c) {
     Looks_.ThrowCounterShown = 0;
     turn.ThrowLocked = false;
     turn.Held = {};
+    turn.Rolled = {}; // the faces stay, as the last turn's
 
     if (category.Upper) {
         counters.UpperFilledCount = Add(counters.UpperFilledCount, 1);

@@ -59,7 +59,10 @@ void Game::LoadGame() {
     Looks_.ExtraBonusShown = true;
     Looks_.Bonus = BonusText::Shown;
     Looks_.TotalShown = true;
-    if (turn.ThrowCount != 0) turn.Dice = record.Dice;
+    if (turn.ThrowCount != 0) {
+        turn.Dice = record.Dice;
+        turn.Rolled.fill(true); // the record keeps the dice as thrown
+    }
     Tell([this](GameEvents& f) { f.Loaded(*this); });
 
     // Pictures after every value and caption, so a bad face leaves a complete scorecard.

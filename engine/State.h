@@ -38,7 +38,15 @@ struct TurnState {
     std::int32_t ThrowCount = 0;
     // No further throw this turn: after the third, and after an undo until the next entry.
     bool ThrowLocked = false;
+    // The dice thrown in this turn. A picture that fails stops a throw at its die, and leaves
+    // the dice after it as an earlier throw, or an earlier turn, left them.
+    std::array<bool, DiceCount> Rolled{};
 
+    bool AllRolled() const {
+        for (bool rolled : Rolled)
+            if (!rolled) return false;
+        return true;
+    }
     bool operator==(const TurnState&) const = default;
 };
 
@@ -56,6 +64,7 @@ struct UndoRecord {
     Dice5 Dice{};
     std::int32_t ThrowCount = 0;
     ScoreCounters Counters;
+    std::array<bool, DiceCount> Rolled{};
 
     bool operator==(const UndoRecord&) const = default;
 };

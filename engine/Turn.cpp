@@ -26,6 +26,7 @@ void Game::ClearForNewGame() {
     Looks_.TotalShown = false;
     Looks_.ExtraBonusShown = false;
     turn.Dice = {};
+    turn.Rolled = {};
     Looks_.StartPromptVisible = true;
     turn.Held = {};
     for (auto& die : Looks_.DiceImages)
@@ -74,6 +75,7 @@ void Game::Throw() {
         auto index = static_cast<std::size_t>(i);
         if (turn.Held[index]) continue;
         turn.Dice[index] = Ports_.Dice.Roll();
+        turn.Rolled[index] = true;
         ShowDie(i, false);
     }
     if (turn.ThrowCount == MaxThrows) {

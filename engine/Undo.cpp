@@ -17,6 +17,7 @@ void Game::Undo() {
     auto& turn = State_.Turn;
     turn.Dice = snapshot.Dice;
     turn.ThrowCount = snapshot.ThrowCount;
+    turn.Rolled = snapshot.Rolled;
     State_.Card.Counters = snapshot.Counters;
     State_.Card.Points[IndexOf(c)] = OpenPoints;
     Looks_.Opened[IndexOf(c)] = OpenedBy::Undo;

@@ -21,7 +21,7 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
         advice.Expected = turn.BeforeThrow();
         return advice;
     }
-    if (!coach::HasValue(state.Turn.Dice, used)) {
+    if (!coach::HasValue(state.Turn)) {
         advice.NoValue = true;
         advice.Expected = turn.BeforeThrow();
         return advice;

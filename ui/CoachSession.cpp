@@ -15,7 +15,7 @@ void CoachSession::Thrown(const Game&, const GameState& before) {
     const auto& turn = before.Turn;
     const auto used = turn.ThrowCount;
     if (used < 1) return; // the first throw of a turn follows no decision
-    if (used >= MaxThrows || !coach::HasValue(turn.Dice, used)) {
+    if (used >= MaxThrows || !coach::HasValue(turn)) {
         Broken_ = true;
         return;
     }
@@ -28,11 +28,11 @@ void CoachSession::Thrown(const Game&, const GameState& before) {
 void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
     Advice_.reset();
     const auto& turn = before.Turn;
-    if (!coach::HasValue(turn.Dice, turn.ThrowCount)) {
+    if (!coach::HasValue(turn)) {
         Broken_ = true;
         return;
     }
-    Record_.Enter(coach::CardOf(before.Card), turn.Dice, turn.ThrowCount, c);
+    Record_.Enter(coach::CardOf(before.Card), turn.Dice, turn.ThrowCount, c, turn.ThrowLocked);
 }
 
 void CoachSession::Undone(const Game&, CategoryId) {
@@ -40,8 +40,12 @@ void CoachSession::Undone(const Game&, CategoryId) {
     Record_.UndoEntry();
 }
 
-void CoachSession::Loaded(const Game&) {
+void CoachSession::Loaded(const Game& game) {
     StartOver();
+    const auto& turn = game.State().Turn;
+    if (coach::HasValue(turn))
+        Record_.StartWithDice(
+            {coach::CardOf(game.State().Card), turn.Dice, turn.ThrowCount, turn.ThrowLocked});
 }
 
 void CoachSession::GameEnded(const Game&) {

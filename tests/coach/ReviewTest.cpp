@@ -119,6 +119,47 @@ TEST_F(CoachReview, RecordStartingAfterALaterThrowStartsFromThatSituation) {
     EXPECT_NEAR(review.Luck, 0.0, 1e-9);
 }
 
+// A game loaded after its first throw starts from the dice showing, not from before the throw.
+TEST_F(CoachReview, RecordStartingWithDiceStartsFromThem) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "open");
+        coach::GameRecord record;
+        record.StartWithDice({Start, First, 1, locked});
+        record.Enter(Start, First, 1, C::Chance, locked);
+
+        const auto review = coach::Review(Table, record);
+        EXPECT_DOUBLE_EQ(review.Start, Turn.Situation(First, locked ? MaxThrows : 1));
+        EXPECT_NE(review.Start, Turn.BeforeThrow());
+    }
+}
+
+// After an undo the throw stays locked: only an entry is left to choose, as the live coach says.
+TEST_F(CoachReview, ALockedTurnIsJudgedAmongTheEntriesOnly) {
+    const Dice5 dice{6, 6, 6, 6, 1}; // a hold for zorbalo is best with a throw left
+    ASSERT_FALSE(coach::BestChoice(Turn, dice, 2).IsEntry);
+    const auto bestEntry = coach::RankEntries(Turn, dice).front();
+    const auto worstEntry = coach::RankEntries(Turn, dice).back();
+
+    struct Row {
+        CategoryId Entered;
+        double Loss;
+    };
+    for (const Row& row :
+         {Row{bestEntry.Category, 0.0},
+          Row{worstEntry.Category, bestEntry.ExpectedFinal - worstEntry.ExpectedFinal}}) {
+        coach::GameRecord record;
+        record.Enter(Start, dice, 2, row.Entered, true);
+        const auto review = coach::Review(Table, record);
+        ASSERT_EQ(review.Decisions.size(), 1u);
+        const auto& decision = review.Decisions[0];
+        EXPECT_TRUE(decision.Best.IsEntry);
+        EXPECT_EQ(decision.Best.Category, bestEntry.Category);
+        EXPECT_NEAR(decision.Loss, row.Loss, 1e-9);
+        EXPECT_NEAR(review.SkillLoss, row.Loss, 1e-9);
+        EXPECT_DOUBLE_EQ(review.Start, Turn.Situation(dice, MaxThrows));
+    }
+}
+
 TEST(CoachReviewEmpty, NothingRecordedNothingReviewed) {
     const auto review = coach::Review(SharedTable(), coach::GameRecord{});
     EXPECT_TRUE(review.Decisions.empty());

@@ -57,8 +57,11 @@ TEST_F(EntryTest, EndsTheTurnAndFillsTheCategory) {
     EXPECT_EQ(B().ThrowButtonGlyph.File, "becher.bmp");
     EXPECT_EQ(DieFiles(), std::vector<std::string>(5, "black.bmp"));
 
-    UndoRecord expected{
-        static_cast<std::int32_t>(C::FullHouse), {3, 3, 3, 3, 5}, 2, 0, false, 0, 0, 0, 0, false};
+    UndoRecord expected{static_cast<std::int32_t>(C::FullHouse),
+                        {3, 3, 3, 3, 5},
+                        2,
+                        {0, false, 0, 0, 0, 0, false},
+                        {true, true, true, true, true}};
     EXPECT_EQ(G.UndoSnapshot(), expected);
 }
 

@@ -132,9 +132,10 @@ void CheckSaveLoads(Game& game, Dialogs& dialogs) {
     const auto board = game.View();
     game.LoadGame();
     Require(dialogs.Last == "game loaded!", "what the game saved loads");
-    expected.Held = {};
+    expected.Turn.Held = {};
     expected.UndoAllowed = false;
-    if (expected.ThrowCount == 0) expected.Dice = {};
+    if (expected.Turn.ThrowCount == 0) expected.Turn.Dice = {};
+    expected.Turn.Rolled.fill(expected.Turn.ThrowCount != 0);
     Require(game.State() == expected, "a load gives back the saved state");
     Require(game.View().PointsCells == board.PointsCells, "a load gives back the card");
 }

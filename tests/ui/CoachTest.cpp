@@ -427,7 +427,7 @@ TEST_F(CoachTest, ALoadedGameIsReviewedFromTheLoadOnWithItsOwnTurnNumbers) {
 // and the throw button is not locked after a third throw, as the game always had it.
 struct BrokenTurnCase {
     const char* Name;
-    std::function<void(CoachTest&)> Play; // ends with an entry into chance
+    std::function<void(CoachTest&)> Play; // ends with the broken turn's entry
 };
 void PrintTo(const BrokenTurnCase& row, std::ostream* out) {
     *out << row.Name;
@@ -444,7 +444,7 @@ TEST_P(CoachBrokenTurnTest, GivesNoAdviceOrReviewAndTheGameGoesOnToItsRecord) {
     EXPECT_EQ(DiceMarks(), std::vector<bool>(DiceCount, false));
     for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
-        Turn({1, 2, 4, 5, 5}, c);
+        if (!Main->CurrentGame().IsFilled(c)) Turn({1, 2, 4, 5, 5}, c);
     Script->Press(QMessageBox::Ok);
     Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
     Turn({1, 2, 4, 5, 5}, C::Zorbalo);
@@ -470,6 +470,16 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(play.Window().Coach()->Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
+                       }},
+        // Dice 3 to 5 still show the last turn's faces, which are no throw of this turn.
+        BrokenTurnCase{"FirstThrowLeavesTheLastTurnsDice",
+                       [](T& play) {
+                           play.Turn({1, 2, 4, 5, 5}, C::Chance);
+                           play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
+                           play.Throw({6, 3});
+                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                                     "No advice for these dice: a picture of the turn failed.");
+                           play.Enter(C::Ones);
                        }},
         BrokenTurnCase{"ThirdThrowLetsAFourthThrough",
                        [](T& play) {
