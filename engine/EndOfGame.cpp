@@ -45,7 +45,7 @@ void Game::ReportBonus() {
 
 void Game::ResetHighscores() {
     if (!Ports_.Dialogs.AskYesNo("                 Really?", "reset highscores?")) return;
-    store::ResetHighscores(HighscoreList_, store::DefaultHighscoresMain, HighscoreFile());
+    Files_.ResetHighscores(HighscoreList_);
 }
 
 } // namespace zorbalo

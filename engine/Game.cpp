@@ -3,19 +3,11 @@
 #include "Game.h"
 
 #include "Int32.h"
-#include "store/HighscoreFile.h"
-#include "store/SaveRecord.h"
 
 namespace zorbalo {
 
-Game::Game(Ports ports, std::filesystem::path dir) : Ports_(ports), Dir_(std::move(dir)) {}
-
-std::filesystem::path Game::HighscoreFile() const {
-    return Dir_ / store::HighscoreFileName;
-}
-std::filesystem::path Game::SaveFile() const {
-    return Dir_ / store::SaveFileName;
-}
+Game::Game(Ports ports, std::filesystem::path dir)
+    : Ports_(ports), DirFiles_(std::move(dir)), Files_(ports.Files ? *ports.Files : DirFiles_) {}
 
 const Board& Game::View() const {
     Board_ = Draw(State_, Looks_);
@@ -28,7 +20,7 @@ void Game::ReadHighscoresAtStartUp() {
     State_.UndoAllowed = false;
     // Read last: a missing file is reported, and the game still starts with an empty list.
     HighscoreList_.clear();
-    HighscoreList_ = store::ReadHighscoreFile(HighscoreFile());
+    HighscoreList_ = Files_.ReadHighscores();
 }
 
 void Game::ShowPicture(PictureSlot& slot, const std::string& file) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Board.h"
+#include "GameFiles.h"
 #include "Ports.h"
 #include "State.h"
 #include "store/FinishedGame.h"
@@ -15,8 +16,10 @@ namespace zorbalo {
 
 class Game {
 public:
-    // Files (highscores, saved game) live in dir; pictures come through the port.
+    // The files (highscores, saved game) live in dir; pictures come through the port.
     explicit Game(Ports ports, std::filesystem::path dir = ".");
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     const GameState& State() const { return State_; }
     // The board drawn from the state; valid until the next call.
@@ -27,8 +30,8 @@ public:
     void Follow(GameEvents& follower) { Followers_.push_back(&follower); }
     const UndoRecord& UndoSnapshot() const { return UndoSnapshot_; }
     const store::HighscoreLines& HighscoreList() const { return HighscoreList_; }
-    std::filesystem::path HighscoreFile() const;
-    std::filesystem::path SaveFile() const;
+    std::filesystem::path HighscoreFile() const { return DirFiles_.HighscoreFile(); }
+    std::filesystem::path SaveFile() const { return DirFiles_.SaveFile(); }
 
     // At program start: the extra-bonus counters are cleared and the highscore file is read
     // into HighscoreList. A missing file throws after the state is set.
@@ -98,7 +101,8 @@ private:
     std::int32_t NearestOpen(bool upper, int height) const;
 
     Ports Ports_;
-    std::filesystem::path Dir_;
+    GameFiles DirFiles_;
+    FilePort& Files_;
     GameState State_;
     Looks Looks_;
     mutable Board Board_;

@@ -5,9 +5,12 @@
 #include "Categories.h"
 #include "Looks.h"
 #include "State.h"
+#include "store/Highscores.h"
+#include "store/SaveRecord.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +54,20 @@ public:
     virtual std::int32_t Roll() = 0; // uniform in 1..6
 };
 
+// The game's files: its highscore list and its saved game. A file that cannot be read or
+// written throws store::StoreError naming it.
+class FilePort {
+public:
+    virtual ~FilePort() = default;
+    virtual store::HighscoreLines ReadHighscores() = 0;
+    // Writes the default list and makes it the game's, once the file took it.
+    virtual void ResetHighscores(store::HighscoreLines& list) = 0;
+    virtual bool SavedGameExists() = 0;
+    // Nothing when there is no complete record to read.
+    virtual std::optional<store::SaveRecord> ReadSavedGame() = 0;
+    virtual void WriteSavedGame(const store::SaveRecord& record) = 0;
+};
+
 class Game;
 
 // What happened in a game, for whoever follows it (the coach, the history). Each call comes once
@@ -78,6 +95,8 @@ struct Ports {
     DialogPort& Dialogs;
     WindowPort& Windows;
     DicePort& Dice;
+    // None: the files in the game's directory.
+    FilePort* Files = nullptr;
 };
 
 } // namespace zorbalo

@@ -19,16 +19,14 @@ void Game::SaveGame() {
     record.ThrowEnabled = !turn.ThrowLocked;
     record.UndoAllowed = false;
 
-    const auto file = SaveFile();
-    if (store::SaveFileExists(file) &&
-        !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
+    if (Files_.SavedGameExists() && !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
         return;
-    store::WriteSaveFile(file, record);
+    Files_.WriteSavedGame(record);
     Ports_.Dialogs.Message("game saved!", "SAVE");
 }
 
 void Game::LoadGame() {
-    auto loaded = store::ReadSaveFile(SaveFile());
+    auto loaded = Files_.ReadSavedGame();
     if (!loaded) {
         Ports_.Dialogs.Message("no saved game available!", "ERROR");
         return;

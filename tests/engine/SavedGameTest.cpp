@@ -308,5 +308,43 @@ TEST_F(SavedGameTest, ALoadedGameIsKnownAsSuchUntilTheNextNewGame) {
     EXPECT_FALSE(G.LoadedFromSave());
 }
 
+// Files kept in memory: a game wired to them touches no disk.
+class MemoryFiles : public FilePort {
+public:
+    store::HighscoreLines ReadHighscores() override { return Highscores; }
+    void ResetHighscores(store::HighscoreLines& list) override { list = Highscores; }
+    bool SavedGameExists() override { return Saved.has_value(); }
+    std::optional<store::SaveRecord> ReadSavedGame() override { return Saved; }
+    void WriteSavedGame(const store::SaveRecord& record) override { Saved = record; }
+
+    store::HighscoreLines Highscores{"Anselm", "100"};
+    std::optional<store::SaveRecord> Saved;
+};
+
+TEST(GameFilesTest, TheGameReachesItsFilesOnlyThroughTheirPort) {
+    FakePorts fakes;
+    MemoryFiles files;
+    Ports ports = fakes.Ports();
+    ports.Files = &files;
+    Game game{ports, "/nonexistent"};
+    game.ReadHighscoresAtStartUp();
+    EXPECT_EQ(game.HighscoreList(), files.Highscores);
+
+    game.NewGame();
+    fakes.Dice.Push({2, 2, 3, 3, 3});
+    game.Throw();
+    game.SaveGame();
+    ASSERT_TRUE(files.Saved.has_value());
+    EXPECT_EQ(files.Saved->ThrowCount, 1);
+    EXPECT_EQ(files.Saved->Dice, (std::array<std::int32_t, 5>{2, 2, 3, 3, 3}));
+
+    game.Enter(CategoryId::FullHouse);
+    game.LoadGame();
+    EXPECT_EQ(game.State().Turn.ThrowCount, 1);
+    EXPECT_FALSE(game.IsFilled(CategoryId::FullHouse));
+    EXPECT_EQ(fakes.Dialogs.Calls.back(), (DialogCall{"message", "game loaded!", "LOAD"}));
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent"));
+}
+
 } // namespace
 } // namespace zorbalo::testing
