@@ -67,17 +67,17 @@ int main(int argc, char* argv[]) {
         // Every fourth turn uses all three throws with a hold between, the others one.
         const int throwsThisTurn = turn % 4 == 3 ? 3 : 1;
         for (int t = 0; t < throwsThisTurn; ++t) {
-            main.ThrowButton->click();
+            main.Widgets().ThrowButton->click();
             paint();
             ++throws;
             if (t == 0 && throwsThisTurn > 1) {
-                main.DiceImages[0]->OnClick();
+                main.Widgets().DiceImages[0]->OnClick();
                 paint();
             }
         }
         for (const auto& category : Categories) {
             if (game.IsFilled(category.Id)) continue;
-            main.CategoryButtons[IndexOf(category.Id)]->OnClick();
+            main.Widgets().CategoryButtons[IndexOf(category.Id)]->OnClick();
             paint();
             break;
         }
@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
                 afterFirstGame = bench::ResidentKiB();
                 throws = 0; // the 10,000 are counted from here
             }
-            main.ThrowButton->click(); // a complete card: the next press starts a new game
+            main.Widgets()
+                .ThrowButton->click(); // a complete card: the next press starts a new game
             paint();
         }
     }

@@ -46,13 +46,13 @@ public:
     ui::MainWindow& Window() { return *Main; }
     void Hold(std::initializer_list<int> dice) {
         for (int die : dice)
-            Click(Main->DiceImages[static_cast<std::size_t>(die - 1)]);
+            Click(Main->Widgets().DiceImages[static_cast<std::size_t>(die - 1)]);
     }
 
 protected:
     void Begin() {
         Start();
-        Click(Main->RestartPanel);
+        Click(Main->Widgets().RestartPanel);
     }
     // Opens the coach and waits for its table: read from the tests' shared cache once per run.
     ui::CoachWindow* OpenCoach() {
@@ -63,13 +63,13 @@ protected:
     }
     std::vector<bool> DiceMarks() const {
         std::vector<bool> marks;
-        for (auto* die : Main->DiceImages)
+        for (auto* die : Main->Widgets().DiceImages)
             marks.push_back(die->CoachMark());
         return marks;
     }
     std::vector<bool> CategoryMarks() const {
         std::vector<bool> marks;
-        for (auto* button : Main->CategoryButtons)
+        for (auto* button : Main->Widgets().CategoryButtons)
             marks.push_back(button->CoachMark());
         return marks;
     }
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& play) {
                        play.Throw({6, 6, 6, 6, 5});
                        play.Enter(C::FourOfAKind);
-                       play.Click(play.Window().UndoPanel);
+                       play.Click(play.Window().Widgets().UndoPanel);
                        play.Enter(C::Chance);
                    },
                    "66665/1 four of a kind undone, 66665/1 chance"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Throw({1, 1, 1, 1, 1});
                        play.Boxes().Press(QMessageBox::Ok); // undo not possible
-                       play.Click(play.Window().UndoPanel);
+                       play.Click(play.Window().Widgets().UndoPanel);
                    },
                    "12345/1 large straight"},
         RecordCase{"FilledCategoryTakesNoEntry",
@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& play) {
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Boxes().Press(QMessageBox::Yes);
-                       play.Click(play.Window().RestartPanel);
+                       play.Click(play.Window().Widgets().RestartPanel);
                    },
                    ""},
         RecordCase{"RefusedNewGameKeepsTheRecord",
                    [](T& play) {
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Boxes().Press(QMessageBox::No);
-                       play.Click(play.Window().RestartPanel);
+                       play.Click(play.Window().Widgets().RestartPanel);
                    },
                    "12345/1 large straight"},
         RecordCase{"LoadStartsAgainFromTheLoadedGame",
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](A& play) {
                                      play.Throw({6, 6, 6, 6, 6});
                                      play.Enter(C::Chance);
-                                     play.Click(play.Window().UndoPanel);
+                                     play.Click(play.Window().Widgets().UndoPanel);
                                  },
                                  NoDice, C::Zorbalo, "", "zorbalo, 50 points"}),
     CaseName());
@@ -326,9 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       OpenCase{"OptionsMenuItem",
                                [](ui::MainWindow& main) {
-                                   EXPECT_EQ(main.CoachAction->text(), "coach...");
-                                   EXPECT_EQ(main.CoachAction->parent(), main.OptionsMenu);
-                                   main.CoachAction->trigger();
+                                   EXPECT_EQ(main.Widgets().CoachAction->text(), "coach...");
+                                   EXPECT_EQ(main.Widgets().CoachAction->parent(),
+                                             main.Widgets().OptionsMenu);
+                                   main.Widgets().CoachAction->trigger();
                                }}),
     CaseName());
 
@@ -339,7 +340,7 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     Hold({1, 2, 3});
     Throw({6, 5});
     Enter(C::FourOfAKind);
-    Click(Main->UndoPanel);
+    Click(Main->Widgets().UndoPanel);
     Enter(C::Chance);
     for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
@@ -386,7 +387,7 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     EXPECT_EQ(games[0].CoachOpen, true);
     ASSERT_TRUE(games[0].PointsLost.has_value());
     EXPECT_DOUBLE_EQ(*games[0].PointsLost, *lost);
-    const QString final = Main->TotalCell->Caption();
+    const QString final = Main->Widgets().TotalCell->Caption();
     EXPECT_TRUE(coach->ReviewSummary->text().startsWith("Final score " + final + "."))
         << coach->ReviewSummary->text().toStdString();
     EXPECT_TRUE(coach->ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
@@ -410,7 +411,7 @@ TEST_F(CoachTest, ALoadedGameIsReviewedFromTheLoadOnWithItsOwnTurnNumbers) {
     Script->Press(QMessageBox::Ok); // game saved!
     Main->SaveGame();
     Script->Press(QMessageBox::Yes); // restart
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Script->Press(QMessageBox::Ok); // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
@@ -478,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                            play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
                            play.Throw({1, 3});
                            // Not locked: the click counts a fourth throw and throws nothing.
-                           play.Click(play.Window().ThrowButton);
+                           play.Click(play.Window().Widgets().ThrowButton);
                            ASSERT_EQ(play.Window().CurrentGame().State().ThrowCount, 4);
                            EXPECT_EQ(play.Window().Coach()->Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
@@ -511,10 +512,10 @@ TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
     Turn({1, 2, 3, 4, 5}, C::LargeStraight);
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // closed since, but seen in this game
     Script->Press(QMessageBox::Yes);
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     EXPECT_FALSE(Main->Coaching().WasOpenDuringGame()); // a new game with the coach closed
     Main->OpenCoach();
-    Click(Main->RestartPanel); // nothing entered yet: no question
+    Click(Main->Widgets().RestartPanel); // nothing entered yet: no question
     Turn({1, 2, 3, 4, 5}, C::LargeStraight);
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // open when the game began
     EXPECT_TRUE(Script->Done());

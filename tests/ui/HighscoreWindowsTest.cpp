@@ -27,7 +27,7 @@ protected:
             look();
             highscores->accept();
         });
-        Click(Main->HighscoresPanel);
+        Click(Main->Widgets().HighscoresPanel);
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(HighscoreWindowsTest, ResetFromTheTableShowsItsOwnListAtOnce) {
         HighscoreWindow->BackAction->trigger();
     });
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Yes); });
-    Main->ShowHighscoresAction->trigger();
+    Main->Widgets().ShowHighscoresAction->trigger();
     ASSERT_EQ(Script->Seen.size(), 2u);
     EXPECT_EQ(Script->Seen[1].Text, "Wirklich löschen?");
     EXPECT_EQ(Script->Seen[1].Icon, QMessageBox::Question);
@@ -98,7 +98,7 @@ TEST_F(HighscoreWindowsTest, ResetFromTheMenuIsShownNextTime) {
     Start();
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Zed", "999"}));
     Script->Press(QMessageBox::Yes);
-    Main->ResetHighscoresAction->trigger();
+    Main->Widgets().ResetHighscoresAction->trigger();
     EXPECT_EQ(Script->Seen[0].Title, "reset highscores?");
     EXPECT_EQ(Script->Seen[0].Text, "                 Really?");
     OpenTable([this] { EXPECT_EQ(TableRows()[7], "Wiebke 150"); });

@@ -48,7 +48,7 @@ TEST_F(StatisticsTest, AGamePlayedToTheEndIsRecordedOnceAndShown) {
     Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
     Turn(dice, C::Chance);
     EXPECT_TRUE(Script->Done());
-    EXPECT_EQ(Main->TotalCell->Caption(), "62");
+    EXPECT_EQ(Main->Widgets().TotalCell->Caption(), "62");
 
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
@@ -68,7 +68,7 @@ TEST_F(StatisticsTest, AGamePlayedToTheEndIsRecordedOnceAndShown) {
     // Undo is refused after the end and the next throw starts a new game: nothing more is recorded.
     Script->Press(QMessageBox::Ok);
     Main->Undo();
-    Click(Main->ThrowButton);
+    Click(Main->Widgets().ThrowButton);
     Throw({6, 6, 6, 6, 6});
     Enter(C::Zorbalo);
     window->Refresh();
@@ -163,7 +163,7 @@ TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    Click(Main->ThrowButton); // a new game
+    Click(Main->Widgets().ThrowButton); // a new game
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok);
     Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
