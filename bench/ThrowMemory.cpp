@@ -32,10 +32,10 @@ protected:
                 auto* button = box->defaultButton() ? box->defaultButton() : box->buttons().first();
                 button->click();
             } else if (auto* entry = qobject_cast<ui::NameEntryDialog*>(guarded.data())) {
-                entry->NameEdit->setText("bench");
-                entry->DoneButton->click();
+                entry->Widgets().NameEdit->setText("bench");
+                entry->Widgets().DoneButton->click();
             } else if (auto* table = qobject_cast<ui::HighscoreDialog*>(guarded.data())) {
-                table->BackButton->click();
+                table->Widgets().BackButton->click();
             } else {
                 guarded->reject();
             }
@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
                 afterFirstGame = bench::ResidentKiB();
                 throws = 0; // the 10,000 are counted from here
             }
-            main.Widgets()
-                .ThrowButton->click(); // a complete card: the next press starts a new game
+            // A complete card: the next press starts a new game.
+            main.Widgets().ThrowButton->click();
             paint();
         }
     }

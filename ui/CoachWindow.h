@@ -18,20 +18,8 @@ namespace zorbalo::ui {
 
 class ReviewChart;
 
-class CoachWindow : public QWidget {
-    Q_OBJECT
-public:
-    // The table comes from cache, read or solved in the background from the first Open.
-    // The loader is the main window's and outlives this window.
-    CoachWindow(QWidget* parent, CoachTableLoader& loader);
-
-    // Shows the window beside its parent and starts the table's work.
-    void Open();
-    // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
-    // or the review is shown.
-    const LiveAdvice* Follow(const Game& game, const CoachSession& session);
-    std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
-
+// The coach window's widgets by role; the window keeps them, tests read them.
+struct CoachWindowWidgets {
     QStackedWidget* Pages;
     // While the table is read or solved.
     QWidget* LoadingPage;
@@ -52,6 +40,24 @@ public:
     QLabel* ReviewSummary;
     QTableWidget* ReviewTable;
     ReviewChart* Chart;
+};
+
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The table comes from cache, read or solved in the background from the first Open.
+    // The loader is the main window's and outlives this window.
+    CoachWindow(QWidget* parent, CoachTableLoader& loader);
+
+    // Shows the window beside its parent and starts the table's work.
+    void Open();
+    // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
+    // or the review is shown.
+    const LiveAdvice* Follow(const Game& game, const CoachSession& session);
+    std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
+
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const CoachWindowWidgets& Widgets() const { return Widgets_; }
 
 signals:
     // Shown, hidden or the table got ready: the board's marks follow.
@@ -69,6 +75,7 @@ private:
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
     void ShowReview(const coach::GameReview& review, const Game& game);
 
+    CoachWindowWidgets Widgets_;
     CoachTableLoader& Loader_;
     // The last position advised on, so a repeated mirror does not rank the turn again.
     std::optional<CoachSession::Before> Seen_;

@@ -14,17 +14,8 @@
 
 namespace zorbalo::ui {
 
-class HighscoreDialog : public QDialog {
-    Q_OBJECT
-public:
-    // alreadyRead: the file has just been read without a failure, so the table is left to be
-    // filled when the window is first shown; otherwise it is read now, reporting a failure.
-    HighscoreDialog(QWidget* parent, std::filesystem::path file, bool alreadyRead = false);
-
-    void Refresh();
-    void Back();
-    void ResetHighscores();
-
+// The highscore window's widgets by role; the window keeps them, tests read them.
+struct HighscoreDialogWidgets {
     // The label of each file line 0..21: names and scores, place 1 at the top.
     std::array<QLabel*, 22> LineLabels{};
     Image* Background;
@@ -36,12 +27,28 @@ public:
     QMenu* ContextMenu;
     QAction* ResetHighscoresAction;
     QAction* BackAction;
+};
+
+class HighscoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    // alreadyRead: the file has just been read without a failure, so the table is left to be
+    // filled when the window is first shown; otherwise it is read now, reporting a failure.
+    HighscoreDialog(QWidget* parent, std::filesystem::path file, bool alreadyRead = false);
+
+    void Refresh();
+    void Back();
+    void ResetHighscores();
+
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const HighscoreDialogWidgets& Widgets() const { return Widgets_; }
 
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    HighscoreDialogWidgets Widgets_;
     std::filesystem::path File_;
     store::HighscoreLines Lines_;
     bool SkipActivation_ = false;

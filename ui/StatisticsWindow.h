@@ -21,6 +21,24 @@ namespace zorbalo::ui {
 
 class HistoryRecorder;
 
+// The statistics window's widgets by role; the window keeps them, tests read them.
+struct StatisticsWindowWidgets {
+    QLabel* GamesValue;
+    QLabel* AverageValue;
+    QLabel* BestValue;
+    QLabel* UpperBonusValue;
+    QLabel* UpperBonusOptimal;
+    QLabel* ZorbaloValue;
+    QLabel* ZorbaloOptimal;
+    QLabel* ExtraBonusValue;
+    QTableWidget* LastGames;
+    QTableWidget* CategoryTable;
+    QChartView* ScoreChart;
+    QChartView* HistogramChart;
+    QPushButton* ExportButton;
+    QPushButton* CloseButton;
+};
+
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -36,20 +54,8 @@ public:
     // Writes the games shown to file as CSV; false after the failure was reported.
     bool ExportCsv(const QString& file);
 
-    QLabel* GamesValue;
-    QLabel* AverageValue;
-    QLabel* BestValue;
-    QLabel* UpperBonusValue;
-    QLabel* UpperBonusOptimal;
-    QLabel* ZorbaloValue;
-    QLabel* ZorbaloOptimal;
-    QLabel* ExtraBonusValue;
-    QTableWidget* LastGames;
-    QTableWidget* CategoryTable;
-    QChartView* ScoreChart;
-    QChartView* HistogramChart;
-    QPushButton* ExportButton;
-    QPushButton* CloseButton;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const StatisticsWindowWidgets& Widgets() const { return Widgets_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +68,7 @@ private:
     void ExpectOptimal();
     void ShowOptimal();
 
+    StatisticsWindowWidgets Widgets_;
     QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
     bool Sized_ = false;
     HistoryRecorder& History_;

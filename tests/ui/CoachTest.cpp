@@ -218,24 +218,25 @@ TEST_P(CoachAdviceTest, ShowsTheBestMovesAndMarksThem) {
     Begin();
     auto* coach = OpenCoach();
     row.Play(*this);
-    ASSERT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    ASSERT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
     EXPECT_EQ(DiceMarks(), row.DiceMarks);
     EXPECT_EQ(CategoryMarks(), row.CategoryMark ? MarkOn(*row.CategoryMark)
                                                 : std::vector<bool>(CategoryCount, false));
-    const auto holds = Lines(coach->HoldNames);
-    const auto entries = Lines(coach->EntryNames);
-    EXPECT_EQ(coach->HoldBox->isVisibleTo(coach), !row.FirstHold.isEmpty());
-    EXPECT_EQ(coach->EntryBox->isVisibleTo(coach), !row.FirstEntry.isEmpty());
+    const auto holds = Lines(coach->Widgets().HoldNames);
+    const auto entries = Lines(coach->Widgets().EntryNames);
+    EXPECT_EQ(coach->Widgets().HoldBox->isVisibleTo(coach), !row.FirstHold.isEmpty());
+    EXPECT_EQ(coach->Widgets().EntryBox->isVisibleTo(coach), !row.FirstEntry.isEmpty());
     EXPECT_EQ(holds.value(0), row.FirstHold);
     EXPECT_EQ(entries.value(0), row.FirstEntry);
     EXPECT_LE(holds.size(), 3);
     EXPECT_LE(entries.size(), 3);
     // Ranked best first; the expected score is the best line's.
-    const auto& values = row.FirstEntry.isEmpty() ? coach->HoldValues : coach->EntryValues;
+    const auto& values =
+        row.FirstEntry.isEmpty() ? coach->Widgets().HoldValues : coach->Widgets().EntryValues;
     for (std::size_t i = 1; i < values.size() && !values[i]->text().isEmpty(); ++i)
         EXPECT_GE(values[i - 1]->text().toDouble(), values[i]->text().toDouble());
     if (!values[0]->text().isEmpty()) {
-        EXPECT_EQ(coach->ExpectedValue->text(), values[0]->text());
+        EXPECT_EQ(coach->Widgets().ExpectedValue->text(), values[0]->text());
     }
 }
 
@@ -278,7 +279,7 @@ TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
     Begin();
     auto* coach = OpenCoach();
     EXPECT_EQ(coach->windowTitle(), "zorbalo coach");
-    EXPECT_EQ(coach->ExpectedValue->text(), "253.83");
+    EXPECT_EQ(coach->Widgets().ExpectedValue->text(), "253.83");
 }
 
 struct OpenCase {
@@ -348,14 +349,14 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     // A low score: the message, then the highscore table; the review waits for both.
     Script->Press(QMessageBox::Ok);
     Script->Then([&](QDialog*) {
-        EXPECT_NE(coach->Pages->currentWidget(), coach->ReviewPage);
-        Click(HighscoreWindow->BackButton);
+        EXPECT_NE(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+        Click(HighscoreWindow->Widgets().BackButton);
     });
     Turn({1, 2, 3, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
 
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
-    const auto* table = coach->ReviewTable;
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+    const auto* table = coach->Widgets().ReviewTable;
     ASSERT_EQ(table->rowCount(), 15); // a hold, an undone entry, then thirteen entries
     const auto row = [&](int r) {
         QStringList cells;
@@ -388,16 +389,16 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     ASSERT_TRUE(games[0].PointsLost.has_value());
     EXPECT_DOUBLE_EQ(*games[0].PointsLost, *lost);
     const QString final = Main->Widgets().TotalCell->Caption();
-    EXPECT_TRUE(coach->ReviewSummary->text().startsWith("Final score " + final + "."))
-        << coach->ReviewSummary->text().toStdString();
-    EXPECT_TRUE(coach->ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
+    EXPECT_TRUE(coach->Widgets().ReviewSummary->text().startsWith("Final score " + final + "."))
+        << coach->Widgets().ReviewSummary->text().toStdString();
+    EXPECT_TRUE(coach->Widgets().ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
     // Start, then the fourteen decisions that stand; the line ends at the final score.
-    ASSERT_EQ(coach->Chart->Series().size(), 15u);
-    EXPECT_DOUBLE_EQ(coach->Chart->Series().back(), final.toDouble());
+    ASSERT_EQ(coach->Widgets().Chart->Series().size(), 15u);
+    EXPECT_DOUBLE_EQ(coach->Widgets().Chart->Series().back(), final.toDouble());
 
     // The next game's first throw leaves the review for the advice.
     Throw({1, 2, 3, 4, 5});
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
     EXPECT_TRUE(Main->Coaching().Record().Turns().empty());
 }
 
@@ -415,13 +416,14 @@ TEST_F(CoachTest, ALoadedGameIsReviewedFromTheLoadOnWithItsOwnTurnNumbers) {
     Script->Press(QMessageBox::Ok); // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Enter(C::Zorbalo);
     ASSERT_TRUE(Script->Done());
-    ASSERT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
-    ASSERT_EQ(coach->ReviewTable->rowCount(), 1);
-    EXPECT_EQ(coach->ReviewTable->item(0, 0)->text(), "13"); // the card's last turn, not its first
-    EXPECT_EQ(coach->ReviewTable->item(0, 3)->text(), "zorbalo");
+    ASSERT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+    ASSERT_EQ(coach->Widgets().ReviewTable->rowCount(), 1);
+    EXPECT_EQ(coach->Widgets().ReviewTable->item(0, 0)->text(),
+              "13"); // the card's last turn, not its first
+    EXPECT_EQ(coach->Widgets().ReviewTable->item(0, 3)->text(), "zorbalo");
 }
 
 // A picture that fails during a throw stops the throw there: the dice after it show no face,
@@ -447,13 +449,13 @@ TEST_P(CoachBrokenTurnTest, GivesNoAdviceOrReviewAndTheGameGoesOnToItsRecord) {
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
         Turn({1, 2, 4, 5, 5}, c);
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn({1, 2, 4, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
 
     // The coach could not value the broken turn, so it reviews nothing and counts no loss.
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
-    EXPECT_EQ(coach->Situation->text(), "The card is full.");
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
+    EXPECT_EQ(coach->Widgets().Situation->text(), "The card is full.");
     EXPECT_FALSE(Main->Coaching().PointsLost().has_value());
     const auto games = store::History(store::HistoryFileName).ReadAll();
     ASSERT_EQ(games.size(), 1u);
@@ -468,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](T& play) {
                            play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
                            play.Throw({1, 3});                  // dice 3 to 5 not thrown
-                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                           EXPECT_EQ(play.Window().Coach()->Widgets().Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
                        }},
@@ -481,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
                            // Not locked: the click counts a fourth throw and throws nothing.
                            play.Click(play.Window().Widgets().ThrowButton);
                            ASSERT_EQ(play.Window().CurrentGame().State().ThrowCount, 4);
-                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                           EXPECT_EQ(play.Window().Coach()->Widgets().Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
                        }}),
@@ -493,7 +495,7 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight, C::Chance})
         Turn({1, 2, 3, 5, 5}, c);
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn({1, 2, 3, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
     EXPECT_TRUE(Main->Coaching().GameEnded());
@@ -529,8 +531,8 @@ TEST_F(CoachTest, ClosingTheGameStopsTheSolveUnderWay) {
     window->show();
     window->OpenCoach();
     auto* coach = window->Coach();
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->LoadingPage);
-    EXPECT_TRUE(coach->SolveProgress->isVisibleTo(coach));
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().LoadingPage);
+    EXPECT_TRUE(coach->Widgets().SolveProgress->isVisibleTo(coach));
     window.reset(); // must stop and join the solving thread, not wait for it or leave it running
     EXPECT_FALSE(std::filesystem::exists(Dir.Path / "cache" / "coach-table.bin"));
 }

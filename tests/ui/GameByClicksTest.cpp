@@ -52,14 +52,14 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
     Script->Then([this](QDialog* nameEntry) {
         EXPECT_EQ(nameEntry, NameEntry);
         EXPECT_EQ(nameEntry->windowTitle(), "great! a highscore!");
-        NameEntry->NameEdit->clear(); // a blank name becomes Mr.Nobody
-        QTest::keyClicks(NameEntry->NameEdit, "   ");
-        QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
+        NameEntry->Widgets().NameEdit->clear(); // a blank name becomes Mr.Nobody
+        QTest::keyClicks(NameEntry->Widgets().NameEdit, "   ");
+        QTest::keyClick(NameEntry->Widgets().NameEdit, Qt::Key_Return);
     });
     Script->Then([this](QDialog* highscores) {
         EXPECT_EQ(highscores, HighscoreWindow);
         EXPECT_EQ(TableRows().first(), "Mr.Nobody 309"); // Main's list holds 150 everywhere
-        Click(HighscoreWindow->BackButton);
+        Click(HighscoreWindow->Widgets().BackButton);
     });
     Turn({6, 6, 6, 5, 2}, C::Chance);
     EXPECT_TRUE(Script->Done());
@@ -87,9 +87,9 @@ TEST_F(GameByClicksTest, AWholeGameEndsInTheHighscoreTable) {
 
 TEST_F(GameByClicksTest, TheNameTypedOnceIsOfferedAgain) {
     Start();
-    NameEntry->NameEdit->setText("Wilhelmina");
-    QTest::keyClicks(NameEntry->NameEdit, "X"); // at most ten characters
-    EXPECT_EQ(NameEntry->NameEdit->text(), "Wilhelmina");
+    NameEntry->Widgets().NameEdit->setText("Wilhelmina");
+    QTest::keyClicks(NameEntry->Widgets().NameEdit, "X"); // at most ten characters
+    EXPECT_EQ(NameEntry->Widgets().NameEdit->text(), "Wilhelmina");
 }
 
 } // namespace

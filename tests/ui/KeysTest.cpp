@@ -192,7 +192,7 @@ TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
     Main->Widgets().HandlingAction->trigger();
     auto* help = Main->findChild<ui::HelpViewer*>();
     ASSERT_NE(help, nullptr);
-    const QString text = help->Browser->toPlainText();
+    const QString text = help->Widgets().Browser->toPlainText();
     for (const char* key :
          {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "Tab", "F2"})
         EXPECT_TRUE(text.contains(key)) << key;
@@ -286,11 +286,11 @@ TEST_F(KeysTest, AWholeGameByKeys) {
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Ok); });
     Script->Then([this](QDialog* nameEntry) {
         EXPECT_EQ(nameEntry, NameEntry);
-        QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
+        QTest::keyClick(NameEntry->Widgets().NameEdit, Qt::Key_Return);
     });
     Script->Then([this](QDialog* highscores) {
         EXPECT_EQ(highscores, HighscoreWindow);
-        Click(HighscoreWindow->BackButton);
+        Click(HighscoreWindow->Widgets().BackButton);
     });
     Dice.Push({1, 1, 1, 1, 1}); // the first Space after start-up throws straight away
     for (int turn = 0; turn < CategoryCount; ++turn) {

@@ -58,11 +58,11 @@ TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
     Script->Then([this](QDialog* about) {
         EXPECT_EQ(about, AboutBox);
         EXPECT_EQ(about->windowTitle(), "about zorbalo");
-        EXPECT_EQ(AboutBox->TitleLine->text(), "zorbalo v2.1");
-        EXPECT_EQ(AboutBox->GreetingsTitle->text(), "greetings to:");
-        EXPECT_TRUE(AboutBox->GreetingsLine2->text().endsWith("!"));
-        EXPECT_FALSE(AboutBox->Logo->Picture().isNull());
-        Click(AboutBox->OkButton);
+        EXPECT_EQ(AboutBox->Widgets().TitleLine->text(), "zorbalo v2.1");
+        EXPECT_EQ(AboutBox->Widgets().GreetingsTitle->text(), "greetings to:");
+        EXPECT_TRUE(AboutBox->Widgets().GreetingsLine2->text().endsWith("!"));
+        EXPECT_FALSE(AboutBox->Widgets().Logo->Picture().isNull());
+        Click(AboutBox->Widgets().OkButton);
     });
     Main->Widgets().AboutAction->trigger();
     EXPECT_FALSE(AboutBox->isVisible());
@@ -82,9 +82,9 @@ TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
         EXPECT_TRUE(Help()->isVisible());
         EXPECT_FALSE(Help()->isModal());
         EXPECT_EQ(Help()->Topic(), topic);
-        EXPECT_GT(Help()->Browser->toPlainText().size(), 200) << topic.toStdString();
+        EXPECT_GT(Help()->Widgets().Browser->toPlainText().size(), 200) << topic.toStdString();
     }
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
     // beside the main window where the screen has room, and never over its menu
     const auto* bar = Main->menuBar();
     const QRect menu(
@@ -100,16 +100,16 @@ TEST_F(ShellTest, AMissingHelpFileOrTopicIsReportedInTheWindow) {
     Start();
     QFile::remove("ZORBALOHELP.HLP");
     Main->Widgets().RulesAction->trigger();
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("cannot be found"));
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("cannot be found"));
 
     QFile file("ZORBALOHELP.HLP");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<section id=\"General\"><p>only this</p></section>");
     file.close();
     Main->Widgets().HandlingAction->trigger();
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("no topic \"Handling\""));
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("no topic \"Handling\""));
     Main->Widgets().HelpAction->trigger();
-    EXPECT_EQ(Help()->Browser->toPlainText().trimmed(), "only this");
+    EXPECT_EQ(Help()->Widgets().Browser->toPlainText().trimmed(), "only this");
 }
 
 TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {

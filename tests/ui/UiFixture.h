@@ -57,9 +57,9 @@ protected:
     void Move(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
     QStringList TableRows() const {
         QStringList rows;
-        for (std::size_t line = 0; line < HighscoreWindow->LineLabels.size(); line += 2)
-            rows << HighscoreWindow->LineLabels[line]->text() + " " +
-                        HighscoreWindow->LineLabels[line + 1]->text();
+        for (std::size_t line = 0; line < HighscoreWindow->Widgets().LineLabels.size(); line += 2)
+            rows << HighscoreWindow->Widgets().LineLabels[line]->text() + " " +
+                        HighscoreWindow->Widgets().LineLabels[line + 1]->text();
         return rows;
     }
 
