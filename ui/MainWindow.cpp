@@ -64,7 +64,6 @@ MainWindow::MainWindow(DicePort* dice)
     BuildMenu();
     BuildKeys();
     BuildAccessibility();
-    BossIcons.append(StoredPicture(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());

@@ -2,6 +2,7 @@
 // The main window: scorecard, dice tray, side column and menu, bound to the game's handlers.
 #pragma once
 
+#include "BossAlert.h"
 #include "CoachSession.h"
 #include "MainWindowWidgets.h"
 #include "QtPorts.h"
@@ -9,11 +10,9 @@
 #include "engine/Game.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace zorbalo::ui {
 
@@ -76,10 +75,8 @@ public:
     CoachTableLoader& CoachTable();
     // The widgets by role, for tests to reach; the window alone changes them.
     const MainWindowWidgets& Widgets() const { return Widgets_; }
-
-    // The boss alert's image list: the disguise icon first, then each saved application icon.
-    QList<QPixmap> BossIcons;
-    int SavedIconIndex = 0;
+    // The boss alert and its icons, for tests to read.
+    const ui::BossAlert& Boss() const { return Boss_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,7 +103,6 @@ private:
     // The coach window and its marks on the board follow the game while the window is open.
     void MirrorCoach();
     bool ConfirmQuit();
-    void BossGone();
     void ShowHelpTopic(const QString& topic);
     // Once, after the entry that ended a game.
     void RecordFinishedGame(std::int64_t endedAt);
@@ -124,8 +120,7 @@ private:
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
     std::unique_ptr<CoachTableLoader> CoachTable_;
-    bool RestoreHandlerInstalled_ = false;
-    std::vector<QPointer<QWidget>> HiddenByBossAlert_;
+    ui::BossAlert Boss_{this};
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;

@@ -121,18 +121,18 @@ TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {
 
 TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
     Start();
-    EXPECT_EQ(Main->BossIcons.size(), 1);
+    EXPECT_EQ(Main->Boss().Icons().size(), 1);
     Main->showMinimized(); // before any alert a minimise and restore run nothing of ours
     Main->showNormal();
-    EXPECT_EQ(Main->BossIcons.size(), 1);
+    EXPECT_EQ(Main->Boss().Icons().size(), 1);
     const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
 
     Main->Widgets().BossAlertAction->trigger();
     EXPECT_EQ(Main->windowTitle(), "Unnamed - Notepad");
     EXPECT_TRUE(Main->isMinimized());
-    EXPECT_EQ(Main->BossIcons.size(), 2);
-    EXPECT_EQ(Main->SavedIconIndex, 1);
-    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->BossIcons[0].toImage());
+    EXPECT_EQ(Main->Boss().Icons().size(), 2);
+    EXPECT_EQ(Main->Boss().SavedIconIndex(), 1);
+    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->Boss().Icons()[0].toImage());
 
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
@@ -140,8 +140,8 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
 
     Main->activateWindow();
     QTest::keyClick(Main, Qt::Key_F2);
-    EXPECT_EQ(Main->BossIcons.size(), 3);
-    EXPECT_EQ(Main->SavedIconIndex, 2);
+    EXPECT_EQ(Main->Boss().Icons().size(), 3);
+    EXPECT_EQ(Main->Boss().SavedIconIndex(), 2);
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
 
