@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 
 #include "AboutTexts.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
 
@@ -27,14 +28,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     setObjectName("Form4");
     setWindowTitle("about zorbalo");
     setFixedSize(295, 242);
-    setFont(PixelFont("MS Sans Serif", 11));
+    setFont(DialogFont(11));
 
     Widgets_.Frame = new QGroupBox(this);
     Widgets_.Frame->setObjectName("GroupBox1");
     Widgets_.Frame->setGeometry(8, 8, 281, 201);
 
     Widgets_.TitleLine = AboutLabel(Widgets_.Frame, "Label1", {56, 16, 94, 16}, "zorbalo v2.1");
-    Widgets_.TitleLine->setFont(PixelFont("MS Sans Serif", 13, true));
+    Widgets_.TitleLine->setFont(DialogFont(13, true));
     FitText(Widgets_.TitleLine);
     Widgets_.AuthorLine = AboutLabel(Widgets_.Frame, "Label3", {43, 37, 126, 13}, AboutAuthorLine);
     Widgets_.ContactLine = AboutLabel(Widgets_.Frame, "Label7", {57, 53, 91, 13}, AboutContactLine);

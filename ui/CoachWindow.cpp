@@ -2,6 +2,7 @@
 // Building the coach window's three pages and filling them from the game and its record.
 #include "CoachWindow.h"
 
+#include "Palette.h"
 #include "ReviewChart.h"
 #include "WindowPlacement.h"
 
@@ -265,7 +266,6 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
             .arg(review.Luck >= 0 ? "+" : "")
             .arg(Score(review.Luck)));
     Widgets_.ReviewTable->setRowCount(static_cast<int>(review.Decisions.size()));
-    const QColor lossColor(255, 225, 225);
     for (std::size_t i = 0; i < review.Decisions.size(); ++i) {
         const auto& d = review.Decisions[i];
         const int row = static_cast<int>(i);
@@ -282,7 +282,7 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (d.Loss >= 0.005 && !d.Played.Undone) item->setBackground(lossColor);
+            if (d.Loss >= 0.005 && !d.Played.Undone) item->setBackground(LossRowColor);
             Widgets_.ReviewTable->setItem(row, static_cast<int>(column), item);
         }
     }

@@ -2,7 +2,7 @@
 // Our own small help viewer: one topic of the help file in a window that does not block the game.
 #include "HelpViewer.h"
 
-#include "ClassicWidgets.h"
+#include "Fonts.h"
 #include "WindowPlacement.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     Widgets_.Browser = new HelpBrowser(this);
     Widgets_.Browser->setObjectName("HelpBrowser");
     Widgets_.Browser->setOpenLinks(false);
-    Widgets_.Browser->setFont(PixelFont("Arial", 14));
+    Widgets_.Browser->setFont(BoardFont(14));
     Widgets_.Browser->document()->setDocumentMargin(16);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

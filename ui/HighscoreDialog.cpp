@@ -3,6 +3,7 @@
 #include "HighscoreDialog.h"
 
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
 #include "store/HighscoreFile.h"
@@ -46,7 +47,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
     Widgets_.Background->setObjectName("Image1");
     Widgets_.Background->setGeometry(-2, -2, 355, 459); // its picture is decoded when first shown
 
-    const QFont tableFont = PixelFont("MS Sans Serif", 13, true);
+    const QFont tableFont = DialogFont(13, true);
     const QColor text = palette().color(QPalette::WindowText);
     const std::array<int, 11> rows{129, 152, 168, 184, 200, 216, 232, 248, 264, 280, 296};
     for (int place = 0; place < 11; ++place) {
@@ -60,11 +61,11 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
             this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
     }
     const QString line(43, '-');
-    Widgets_.UpperRule = TransparentLabel(this, "Label34", {78, 118, 173, 13}, line,
-                                          PixelFont("MS Sans Serif", 11, true), text);
-    Widgets_.LowerRule = TransparentLabel(this, "Label21", {78, 142, 173, 13}, line,
-                                          PixelFont("MS Sans Serif", 11, true), text);
-    QFont decoration = PixelFont("MS Sans Serif", 13);
+    Widgets_.UpperRule =
+        TransparentLabel(this, "Label34", {78, 118, 173, 13}, line, DialogFont(11, true), text);
+    Widgets_.LowerRule =
+        TransparentLabel(this, "Label21", {78, 142, 173, 13}, line, DialogFont(11, true), text);
+    QFont decoration = DialogFont(13);
     decoration.setItalic(true);
     Widgets_.HighWord =
         TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);

@@ -5,10 +5,12 @@
 #include "AppTitle.h"
 #include "CoachWindow.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HighscoreDialog.h"
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
+#include "Palette.h"
 #include "PictureFiles.h"
 #include "coach/TableCache.h"
 
@@ -21,15 +23,6 @@
 namespace zorbalo::ui {
 
 namespace {
-
-QColor ToQColor(const Rgb& rgb) {
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
-// Points convert at 96 pixels per inch, so the board looks the same on every screen.
-int Pixels(const FontSize& size) {
-    return size.InPoints ? (size.Value * 96 + 36) / 72 : size.Value;
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -104,7 +97,7 @@ void MainWindow::MirrorHover() {
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
         Widgets_.CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
     QPalette palette = Widgets_.LinkLabel->palette();
-    const QColor link = board.LinkHighlighted ? QColor(0, 0, 255) : QColor(Qt::white);
+    const QColor link = board.LinkHighlighted ? LinkBlue : QColor(Qt::white);
     if (palette.color(QPalette::WindowText) != link) {
         palette.setColor(QPalette::WindowText, link);
         Widgets_.LinkLabel->setPalette(palette);
@@ -125,7 +118,7 @@ void MainWindow::Mirror() {
         button->SetCaption(Text(look.Caption));
         button->setEnabled(look.Enabled);
         button->SetColor(ToQColor(look.Color));
-        QFont font = PixelFont("Arial", Pixels(look.Font), true);
+        QFont font = BoardFont(look.Font, true);
         font.setStrikeOut(look.StrikeOut);
         if (button->font() != font) button->setFont(font);
         Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's widgets at their places: frame, scorecard, dice tray, side column and menu.
 #include "AboutTexts.h"
+#include "Fonts.h"
 #include "MainWindow.h"
+#include "Palette.h"
 #include "PictureFiles.h"
 
 #include <QMenuBar>
@@ -9,9 +11,6 @@
 namespace zorbalo::ui {
 
 namespace {
-
-const QColor DarkGreen(0, 64, 0);
-const QColor Red(255, 0, 0);
 
 struct CategoryPlace {
     QPoint Button, Cell, Triangle;
@@ -76,7 +75,7 @@ Image* MakeImage(QWidget* parent, const char* name, QRect place, const QString& 
 Panel* ValuePanel(QWidget* parent, const char* name, QRect place, int pixels, const QColor& color) {
     auto* panel = MakePanel(parent, name, place, Qt::black);
     panel->SetBevels(Bevel::None, Bevel::None);
-    panel->setFont(PixelFont("Arial", pixels, true));
+    panel->setFont(BoardFont(pixels, true));
     panel->SetFontColor(color);
     panel->SetCaption("--");
     return panel;
@@ -86,7 +85,7 @@ GroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect place, const QSt
                        const QString& hint) {
     auto* box = Named(new GroupBox(parent, caption), name);
     Place(box, place.x(), place.y(), place.width(), place.height());
-    box->setFont(PixelFont("Arial", 11));
+    box->setFont(BoardFont(11));
     box->setToolTip(hint);
     return box;
 }
@@ -97,10 +96,10 @@ void MainWindow::BuildBoard() {
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     client->setFixedSize(615, 441);
-    client->setFont(PixelFont("Arial", 13));
+    client->setFont(BoardFont(13));
     setCentralWidget(client);
 
-    Widgets_.Frame = MakePanel(client, "Panel1", {0, 0, 641, 441}, DarkGreen);
+    Widgets_.Frame = MakePanel(client, "Panel1", {0, 0, 641, 441}, FrameGreen);
     Widgets_.Frame->SetSunkenBorder(true);
     Widgets_.Frame->SetBevels(Bevel::None, Bevel::None);
     Widgets_.Frame->OnMove = [this] { Hover([this] { Game_.HoverFrame(); }); };
@@ -118,7 +117,7 @@ void MainWindow::BuildBoard() {
             QString::fromLatin1(category.ButtonName.data(), category.ButtonName.size()));
         Place(button, place.Button.x(), place.Button.y(), width, 25);
         button->SetBevels(Bevel::Raised, Bevel::Raised);
-        button->SetColor(QColor(64, 0, 0));
+        button->SetColor(ButtonRed);
         button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
         button->OnClick = [this, id = category.Id] { Enter(id); };
         button->OnMove = [this, id = category.Id] {
@@ -131,7 +130,7 @@ void MainWindow::BuildBoard() {
             QString::fromLatin1(category.PointsCellName.data(), category.PointsCellName.size()));
         Place(cell, place.Cell.x(), place.Cell.y(), 57, 25);
         cell->SetBevels(Bevel::None, Bevel::None);
-        cell->setFont(PixelFont("Arial", 19, true));
+        cell->setFont(BoardFont(19, true));
         Widgets_.PointsCells[index] = cell;
 
         const std::string triangle(category.TriangleName);
@@ -144,7 +143,7 @@ void MainWindow::BuildBoard() {
     Widgets_.BonusBox =
         MakeGroupBox(Widgets_.Scorecard, "GroupBox1", {66, 288, 95, 41}, "bonus? ", bonusHint);
     Widgets_.BonusBox->OnClick = [this] { ReportBonus(); };
-    Widgets_.BonusCell = ValuePanel(Widgets_.BonusBox, "Panel4", {11, 11, 73, 25}, 12, Red);
+    Widgets_.BonusCell = ValuePanel(Widgets_.BonusBox, "Panel4", {11, 11, 73, 25}, 12, PointsRed);
     Widgets_.BonusCell->setToolTip(bonusHint);
     Widgets_.BonusCell->OnClick = [this] { ReportBonus(); };
     Widgets_.BonusArrow =
@@ -154,7 +153,7 @@ void MainWindow::BuildBoard() {
     Widgets_.BonusPlus->SetCaption("+");
     Widgets_.TotalBox = MakeGroupBox(Widgets_.Scorecard, "GroupBox2", {200, 288, 105, 41},
                                      "total score", "current score.");
-    Widgets_.TotalCell = ValuePanel(Widgets_.TotalBox, "Panel20", {16, 15, 73, 20}, 16, Red);
+    Widgets_.TotalCell = ValuePanel(Widgets_.TotalBox, "Panel20", {16, 15, 73, 20}, 16, PointsRed);
     Widgets_.TotalCell->setToolTip("current score.");
     Widgets_.ExtraBonusPlus =
         ValuePanel(Widgets_.Scorecard, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
@@ -165,13 +164,13 @@ void MainWindow::BuildBoard() {
     Widgets_.ExtraBonusBox =
         MakeGroupBox(Widgets_.Scorecard, "GroupBox3", {344, 288, 97, 41}, " +100 ", extraHint);
     Widgets_.ExtraBonusCell =
-        ValuePanel(Widgets_.ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, Red);
+        ValuePanel(Widgets_.ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, PointsRed);
     Widgets_.ExtraBonusCell->setToolTip(extraHint);
 
     Widgets_.TitlePicture =
         MakeImage(Widgets_.Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
     Widgets_.Motto = MakeLabel(Widgets_.Scorecard, "StaticText2", {195, 74, 113, 20},
-                               "... alea iacta est! ", PixelFont("Arial", 13, true), Red, true);
+                               "... alea iacta est! ", BoardFont(13, true), PointsRed, true);
     for (auto [image, name, left] :
          {std::tuple{&Widgets_.LeftPencil, "Image7", 24}, {&Widgets_.RightPencil, "Image6", 464}}) {
         *image = Named(new Image(Widgets_.Scorecard), name);
@@ -188,11 +187,11 @@ void MainWindow::BuildTray() {
     Widgets_.Tray->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
 
     Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
-                                      PixelFont("Arial", 35), Qt::white, true);
+                                      BoardFont(35), Qt::white, true);
 
     Widgets_.ThrowButton = Named(new QPushButton(" ", Widgets_.Tray), "BitBtn1");
     Place(Widgets_.ThrowButton, 48, 14, 57, 50);
-    Widgets_.ThrowButton->setFont(PixelFont("Arial", 20, true));
+    Widgets_.ThrowButton->setFont(BoardFont(20, true));
     Widgets_.ThrowButton->setIconSize(QSize(30, 30));
     Widgets_.ThrowButton->setToolTip("throw the dice.");
     Widgets_.ThrowButton->setFocusPolicy(Qt::TabFocus);
@@ -230,7 +229,7 @@ void MainWindow::BuildSideColumn() {
         (*side.Box)->SetBevels(Bevel::Raised, Bevel::Lowered);
         if (side.Hint) (*side.Box)->setToolTip(side.Hint);
     }
-    const QFont labelFont = PixelFont("Arial", 13);
+    const QFont labelFont = BoardFont(13);
     auto command = [&](Panel* panel, Image*& image, const char* imageName, QRect imagePlace,
                        const char* resource, Label** label, const char* labelName, QRect labelPlace,
                        const char* caption, std::function<void()> click) {
@@ -265,7 +264,7 @@ void MainWindow::BuildSideColumn() {
     Widgets_.LinkLabel =
         MakeLabel(Widgets_.LinkPanel, "Label20", {10, 50, 55, 12},
                   QString::fromLatin1(MakerAddressCaption.data(), MakerAddressCaption.size()),
-                  PixelFont("Arial", 9), Qt::white, false);
+                  BoardFont(9), Qt::white, false);
     Widgets_.LinkLabel->setCursor(Qt::PointingHandCursor);
     Widgets_.LinkLabel->OnClick = [this] { OpenMakerPage(); };
     Widgets_.LinkLabel->OnMove = [this] { Hover([this] { Game_.HoverLink(true); }); };

@@ -3,8 +3,8 @@
 #include "NameEntryDialog.h"
 
 #include "AppTitle.h"
-#include "ClassicWidgets.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
 #include "NameField.h"
@@ -29,7 +29,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     Widgets_.Prompt->setObjectName("Label1");
     Widgets_.Prompt->setTextFormat(Qt::PlainText);
     Widgets_.Prompt->setGeometry(64, 40, 228, 24);
-    Widgets_.Prompt->setFont(PixelFont("MS Sans Serif", 19, true));
+    Widgets_.Prompt->setFont(DialogFont(19, true));
     QPalette labelPalette = Widgets_.Prompt->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::white);
     Widgets_.Prompt->setPalette(labelPalette);
@@ -37,7 +37,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     Widgets_.NameEdit = new QLineEdit(this);
     Widgets_.NameEdit->setObjectName("Edit1");
     Widgets_.NameEdit->setGeometry(96, 88, 145, 32);
-    Widgets_.NameEdit->setFont(PixelFont("MS Sans Serif", 19));
+    Widgets_.NameEdit->setFont(DialogFont(19));
     Widgets_.NameEdit->setValidator(new NameValidator(Widgets_.NameEdit));
 
     Widgets_.DoneButton = new QPushButton("done", this);
@@ -52,7 +52,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     Widgets_.LeaveHint->setTextFormat(Qt::PlainText);
     Widgets_.LeaveHint->setAlignment(Qt::AlignCenter);
     Widgets_.LeaveHint->setGeometry(0, 174, 327, 18);
-    Widgets_.LeaveHint->setFont(PixelFont("MS Sans Serif", 11));
+    Widgets_.LeaveHint->setFont(DialogFont(11));
     QPalette hintPalette = Widgets_.LeaveHint->palette();
     hintPalette.setColor(QPalette::WindowText, Qt::gray);
     Widgets_.LeaveHint->setPalette(hintPalette);

@@ -3,8 +3,8 @@
 // the categories, all from the history; with an export to CSV.
 #include "StatisticsWindow.h"
 
-#include "ClassicWidgets.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HistoryRecorder.h"
 #include "StatisticsCharts.h"
 #include "engine/Categories.h"
@@ -45,7 +45,7 @@ QLabel* ValueLabel(QGridLayout* grid, int row, const QString& caption, const cha
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setFont(PixelFont("Arial", 13, true));
+    value->setFont(BoardFont(13, true));
     grid->addWidget(captionLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -122,7 +122,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
-    setFont(PixelFont("Arial", 13));
+    setFont(BoardFont(13));
 
     auto* figures = new QGridLayout;
     Widgets_.GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
