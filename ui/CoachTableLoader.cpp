@@ -31,7 +31,7 @@ void CoachTableLoader::Start() {
     Started_ = true;
     if (const auto found = Loaded().find(Cache_); found != Loaded().end()) {
         Table_ = found->second;
-        emit Progress(1000);
+        emit Progress(ProgressDone);
         emit Ready();
         return;
     }
@@ -39,7 +39,7 @@ void CoachTableLoader::Start() {
         coach::SolveOptions options;
         options.Stop = stop;
         options.Progress = [this](double done) {
-            const int permille = static_cast<int>(done * 1000);
+            const int permille = static_cast<int>(done * ProgressDone);
             if (permille == LastPermille_) return;
             LastPermille_ = permille;
             QMetaObject::invokeMethod(
@@ -66,7 +66,7 @@ void CoachTableLoader::Finish(std::shared_ptr<const coach::ValueTable> table) {
     }
     Table_ = table;
     Loaded()[Cache_] = table;
-    emit Progress(1000);
+    emit Progress(ProgressDone);
     emit Ready();
 }
 

@@ -11,6 +11,9 @@
 
 namespace zorbalo::ui {
 
+// The progress of the work in permille: the table is ready.
+inline constexpr int ProgressDone = 1000;
+
 class CoachTableLoader : public QObject {
     Q_OBJECT
 public:

@@ -15,6 +15,12 @@
 namespace zorbalo::ui {
 namespace {
 
+// A smaller loss shows as 0.00: the choice was as good as the best one.
+constexpr double LeastLossShown = 0.005;
+// The advice is a few lines; the review's table and chart need room.
+constexpr QSize AdviceSize(440, 400);
+constexpr QSize LeastReviewSize(600, 700);
+
 const char* const WorkingText = "Working out the best play for every position of the card. This "
                                 "is done once; the game goes on meanwhile.";
 
@@ -68,7 +74,7 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
     setWindowTitle("zorbalo coach");
     // The keys stay with the game: the coach is read, not typed into.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(440, 400);
+    resize(AdviceSize);
     Widgets_.Pages = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Widgets_.Pages);
@@ -94,7 +100,7 @@ void CoachWindow::BuildLoadingPage() {
     Widgets_.LoadingText->setWordWrap(true);
     Widgets_.SolveProgress = new QProgressBar(Widgets_.LoadingPage);
     Widgets_.SolveProgress->setObjectName("SolveProgress");
-    Widgets_.SolveProgress->setRange(0, 1000);
+    Widgets_.SolveProgress->setRange(0, ProgressDone);
     Widgets_.SolveProgress->setTextVisible(false);
     layout->addStretch();
     layout->addWidget(Widgets_.LoadingText);
@@ -209,11 +215,10 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, const CoachSession& sess
 void CoachWindow::ShowPage(QWidget* page) {
     if (Widgets_.Pages->currentWidget() == page) return;
     Widgets_.Pages->setCurrentWidget(page);
-    // The review's table and chart need room; the advice is a few lines.
     if (page == Widgets_.ReviewPage)
-        resize(std::max(width(), 600), std::max(height(), 700));
+        resize(size().expandedTo(LeastReviewSize));
     else
-        resize(440, 400);
+        resize(AdviceSize);
 }
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
@@ -276,13 +281,13 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
             QString::number(d.Played.ThrowsUsed),
             DiceText(d.Played.Dice),
             played,
-            d.Loss < 0.005 ? QString("same") : ChoiceText(d.Best, d.Played.Dice),
-            d.Loss < 0.005 ? QString() : Score(d.Loss),
+            d.Loss < LeastLossShown ? QString("same") : ChoiceText(d.Best, d.Played.Dice),
+            d.Loss < LeastLossShown ? QString() : Score(d.Loss),
         };
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (d.Loss >= 0.005 && !d.Played.Undone) item->setBackground(LossRowColor);
+            if (d.Loss >= LeastLossShown && !d.Played.Undone) item->setBackground(LossRowColor);
             Widgets_.ReviewTable->setItem(row, static_cast<int>(column), item);
         }
     }

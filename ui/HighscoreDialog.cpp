@@ -49,15 +49,18 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
 
     const QFont tableFont = DialogFont(13, true);
     const QColor text = palette().color(QPalette::WindowText);
-    const std::array<int, 11> rows{129, 152, 168, 184, 200, 216, 232, 248, 264, 280, 296};
-    for (int place = 0; place < 11; ++place) {
-        const auto row = rows[static_cast<std::size_t>(place)];
-        const int nameNumber = place == 10 ? 23 : 2 * place + 1;
-        const int scoreNumber = place == 10 ? 22 : 2 * place + 2;
-        Widgets_.LineLabels[static_cast<std::size_t>(2 * place)] =
+    const std::array<int, HighscorePlaces> rows{129, 152, 168, 184, 200, 216,
+                                                232, 248, 264, 280, 296};
+    for (std::size_t place = 0; place < HighscorePlaces; ++place) {
+        const auto row = rows[place];
+        // The last place's labels were numbered out of turn.
+        const bool last = place == HighscorePlaces - 1;
+        const auto nameNumber = last ? 23 : 2 * place + 1;
+        const auto scoreNumber = last ? 22 : 2 * place + 2;
+        Widgets_.LineLabels[2 * place] =
             TransparentLabel(this, QString("Label%1").arg(nameNumber), {NameColumn, row, 76, 16},
                              "Topscores", tableFont, text);
-        Widgets_.LineLabels[static_cast<std::size_t>(2 * place + 1)] = TransparentLabel(
+        Widgets_.LineLabels[2 * place + 1] = TransparentLabel(
             this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
     }
     const QString line(43, '-');

@@ -14,10 +14,13 @@
 
 namespace zorbalo::ui {
 
+// The places of the table, each a name line and a score line of the file.
+inline constexpr std::size_t HighscorePlaces = 11;
+
 // The highscore window's widgets by role; the window keeps them, tests read them.
 struct HighscoreDialogWidgets {
     // The label of each file line 0..21: names and scores, place 1 at the top.
-    std::array<QLabel*, 22> LineLabels{};
+    std::array<QLabel*, 2 * HighscorePlaces> LineLabels{};
     Image* Background;
     QPushButton* BackButton;
     QLabel* LowerRule;

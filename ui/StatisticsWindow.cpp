@@ -30,6 +30,8 @@ namespace {
 const QString Unknown = QStringLiteral("\u2014");
 const QString Pending = QStringLiteral("\u2026");
 constexpr int RowHeight = 20;
+// The latest games listed by date: enough to see a trend, few enough to fit beside the chart.
+constexpr int LastGamesShown = 10;
 
 QString OneDecimal(double value) {
     return QString::number(value, 'f', 1);
@@ -134,7 +136,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     Widgets_.ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
     Widgets_.ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
 
-    Widgets_.LastGames = Table("LastGames", {"ended", "score"}, 10);
+    Widgets_.LastGames = Table("LastGames", {"ended", "score"}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     Widgets_.LastGames->setColumnWidth(0, 150);
     auto* last = new QVBoxLayout;
@@ -167,7 +169,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
 
     auto* left = new QVBoxLayout;
     left->addWidget(Box("figures", figures));
-    left->addWidget(Box("last 10 games", last));
+    left->addWidget(Box(QString("last %1 games").arg(LastGamesShown), last));
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(Widgets_.ScoreChart, 1);
@@ -259,7 +261,7 @@ void StatisticsWindow::ShowOptimal() {
 }
 
 void StatisticsWindow::ShowFigures() {
-    const auto summary = store::Summarize(Games_, 10);
+    const auto summary = store::Summarize(Games_, LastGamesShown);
     const bool any = summary.Games > 0;
     Widgets_.GamesValue->setText(QString::number(summary.Games));
     Widgets_.AverageValue->setText(any ? OneDecimal(summary.Average) : Unknown);
