@@ -12,25 +12,32 @@ namespace zorbalo::ui {
 
 namespace {
 
-struct CategoryPlace {
-    QPoint Button, Cell, Triangle;
+// A widget of a category's row: the designer's name, by which tests and outside tools find it,
+// and its place on the scorecard.
+struct RowWidget {
+    const char* Name;
+    QPoint At;
+};
+
+struct CategoryRow {
+    RowWidget Button, Cell, Triangle;
 };
 
 // By CategoryId: upper buttons on the left, lower on the right, points cells in between.
-const std::array<CategoryPlace, CategoryCount> CategoryPlaces{{
-    {{72, 112}, {200, 112}, {176, 115}},
-    {{72, 136}, {200, 136}, {176, 139}},
-    {{72, 160}, {200, 160}, {176, 163}},
-    {{72, 184}, {200, 184}, {176, 187}},
-    {{72, 208}, {200, 208}, {176, 211}},
-    {{72, 232}, {200, 232}, {176, 235}},
-    {{336, 104}, {256, 104}, {312, 107}},
-    {{336, 128}, {256, 128}, {312, 131}},
-    {{336, 152}, {256, 152}, {312, 155}},
-    {{336, 176}, {256, 176}, {312, 179}},
-    {{336, 200}, {256, 200}, {312, 203}},
-    {{336, 224}, {256, 224}, {312, 227}},
-    {{336, 248}, {256, 248}, {312, 251}},
+const std::array<CategoryRow, CategoryCount> CategoryRows{{
+    {{"Panel5", {72, 112}}, {"Panel14", {200, 112}}, {"Label2", {176, 115}}},
+    {{"Panel6", {72, 136}}, {"Panel15", {200, 136}}, {"Label6", {176, 139}}},
+    {{"Panel7", {72, 160}}, {"Panel16", {200, 160}}, {"Label4", {176, 163}}},
+    {{"Panel8", {72, 184}}, {"Panel17", {200, 184}}, {"Label5", {176, 187}}},
+    {{"Panel9", {72, 208}}, {"Panel18", {200, 208}}, {"Label3", {176, 211}}},
+    {{"Panel10", {72, 232}}, {"Panel19", {200, 232}}, {"Label1", {176, 235}}},
+    {{"Panel28", {336, 104}}, {"Panel22", {256, 104}}, {"Label7", {312, 107}}},
+    {{"Panel29", {336, 128}}, {"Panel23", {256, 128}}, {"Label8", {312, 131}}},
+    {{"Panel30", {336, 152}}, {"Panel24", {256, 152}}, {"Label9", {312, 155}}},
+    {{"Panel31", {336, 176}}, {"Panel25", {256, 176}}, {"Label10", {312, 179}}},
+    {{"Panel32", {336, 200}}, {"Panel26", {256, 200}}, {"Label11", {312, 203}}},
+    {{"Panel33", {336, 224}}, {"Panel27", {256, 224}}, {"Label12", {312, 227}}},
+    {{"Panel34", {336, 248}}, {"Panel35", {256, 248}}, {"Label13", {312, 251}}},
 }};
 
 template <typename W> W* Named(W* widget, const char* name) {
@@ -110,12 +117,10 @@ void MainWindow::BuildBoard() {
 
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
-        const auto& place = CategoryPlaces[index];
+        const auto& row = CategoryRows[index];
         const int width = category.Upper ? 97 : 105;
-        auto* button = new Panel(Widgets_.Scorecard);
-        button->setObjectName(
-            QString::fromLatin1(category.ButtonName.data(), category.ButtonName.size()));
-        Place(button, place.Button.x(), place.Button.y(), width, 25);
+        auto* button = Named(new Panel(Widgets_.Scorecard), row.Button.Name);
+        Place(button, row.Button.At.x(), row.Button.At.y(), width, 25);
         button->SetBevels(Bevel::Raised, Bevel::Raised);
         button->SetColor(ButtonRed);
         button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
@@ -125,17 +130,14 @@ void MainWindow::BuildBoard() {
         };
         Widgets_.CategoryButtons[index] = button;
 
-        auto* cell = new Panel(Widgets_.Scorecard);
-        cell->setObjectName(
-            QString::fromLatin1(category.PointsCellName.data(), category.PointsCellName.size()));
-        Place(cell, place.Cell.x(), place.Cell.y(), 57, 25);
+        auto* cell = Named(new Panel(Widgets_.Scorecard), row.Cell.Name);
+        Place(cell, row.Cell.At.x(), row.Cell.At.y(), 57, 25);
         cell->SetBevels(Bevel::None, Bevel::None);
         cell->setFont(BoardFont(19, true));
         Widgets_.PointsCells[index] = cell;
 
-        const std::string triangle(category.TriangleName);
         Widgets_.Triangles[index] =
-            Triangle(Widgets_.Scorecard, triangle.c_str(), place.Triangle,
+            Triangle(Widgets_.Scorecard, row.Triangle.Name, row.Triangle.At,
                      category.Upper ? TriangleMark::Pointing::Right : TriangleMark::Pointing::Left);
     }
 

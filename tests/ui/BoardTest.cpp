@@ -3,6 +3,8 @@
 // hover highlighting and a missing picture.
 #include "UiFixture.h"
 
+#include <set>
+
 namespace zorbalo::testing {
 namespace {
 
@@ -34,6 +36,29 @@ TEST_F(BoardTest, StartsInTheLookStoredInTheWindow) {
     Click(Main->Widgets().RestartPanel);
     EXPECT_EQ(Button(C::Ones)->font().pixelSize(), 15); // 11 points after a new game
     EXPECT_EQ(Main->Widgets().DiceImages[0]->Picture().size(), QSize(50, 50));
+}
+
+TEST_F(BoardTest, TiesEveryCategoryToItsOwnWidgets) {
+    Start();
+    const auto& widgets = Main->Widgets();
+    std::set<QString> names;
+    for (std::size_t i = 0; i < CategoryCount; ++i)
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 widgets.CategoryButtons[i], widgets.PointsCells[i], widgets.Triangles[i]}) {
+            names.insert(widget->objectName());
+            // On the board, tests and outside tools find each one by its name alone.
+            EXPECT_EQ(Main->centralWidget()->findChildren<QWidget*>(widget->objectName()).size(), 1)
+                << widget->objectName().toStdString();
+        }
+    EXPECT_EQ(names.size(), 3u * CategoryCount);
+    // The first and the last row, so the table cannot slip by a category.
+    for (const auto& [c, button, cell, triangle] :
+         {std::tuple{C::Ones, "Panel5", "Panel14", "Label2"},
+          std::tuple{C::Chance, "Panel34", "Panel35", "Label13"}}) {
+        EXPECT_EQ(Button(c)->objectName(), button);
+        EXPECT_EQ(Cell(c)->objectName(), cell);
+        EXPECT_EQ(widgets.Triangles[IndexOf(c)]->objectName(), triangle);
+    }
 }
 
 TEST_F(BoardTest, UndoBySidePanelAndByMenu) {
