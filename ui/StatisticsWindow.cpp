@@ -223,7 +223,7 @@ void StatisticsWindow::Refresh() {
 
 void StatisticsWindow::StartOptimal() {
     // After a failure the next refresh tries again; the loader ignores a start under way.
-    if (Optimal_ || OptimalWorker_.joinable()) return;
+    if (Optimal_ || OptimalWorker_.Started()) return;
     OptimalFailed_ = false;
     if (Coach_.Table())
         ExpectOptimal(); // the coach window had it worked out already
@@ -233,22 +233,15 @@ void StatisticsWindow::StartOptimal() {
 
 void StatisticsWindow::ExpectOptimal() {
     // One thread, so the game stays quick; the window's end stops it.
-    OptimalWorker_ = std::jthread([this, table = Coach_.Table()](std::stop_token stop) {
-        std::optional<coach::CategoryExpectations> result;
-        try {
-            result = coach::ExpectedPoints(*table, {}, stop);
-        } catch (const std::exception&) {
-        }
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                Optimal_ = result;
-                OptimalFailed_ = !result;
-                ShowOptimal();
-            },
-            Qt::QueuedConnection);
-    });
+    OptimalWorker_.Start(
+        [table = Coach_.Table()](std::stop_token stop) {
+            return coach::ExpectedPoints(*table, {}, stop);
+        },
+        [this](std::optional<coach::CategoryExpectations> result) {
+            Optimal_ = std::move(result);
+            OptimalFailed_ = !Optimal_;
+            ShowOptimal();
+        });
 }
 
 void StatisticsWindow::ShowOptimal() {

@@ -3,6 +3,7 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
+#include "BackgroundWork.h"
 #include "CoachTableLoader.h"
 #include "coach/CategoryExpectations.h"
 #include "store/FinishedGame.h"
@@ -14,7 +15,6 @@
 #include <QtCharts/QChartView>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace zorbalo::ui {
@@ -76,8 +76,8 @@ private:
     CoachTableLoader& Coach_;
     bool OptimalFailed_ = false;
     std::optional<coach::CategoryExpectations> Optimal_;
-    // Last, so that it is stopped and joined before anything it reports to goes away.
-    std::jthread OptimalWorker_;
+    // Last, so that it is stopped and waited for before anything it reports to goes away.
+    BackgroundWork OptimalWorker_{this, "Working out optimal play for the statistics"};
 };
 
 } // namespace zorbalo::ui
