@@ -32,10 +32,10 @@ protected:
                 auto* button = box->defaultButton() ? box->defaultButton() : box->buttons().first();
                 button->click();
             } else if (auto* entry = qobject_cast<ui::NameEntryDialog*>(guarded.data())) {
-                entry->NameEdit->setText("bench");
-                entry->DoneButton->click();
+                entry->Widgets().NameEdit->setText("bench");
+                entry->Widgets().DoneButton->click();
             } else if (auto* table = qobject_cast<ui::HighscoreDialog*>(guarded.data())) {
-                table->BackButton->click();
+                table->Widgets().BackButton->click();
             } else {
                 guarded->reject();
             }
@@ -67,17 +67,17 @@ int main(int argc, char* argv[]) {
         // Every fourth turn uses all three throws with a hold between, the others one.
         const int throwsThisTurn = turn % 4 == 3 ? 3 : 1;
         for (int t = 0; t < throwsThisTurn; ++t) {
-            main.ThrowButton->click();
+            main.Widgets().ThrowButton->click();
             paint();
             ++throws;
             if (t == 0 && throwsThisTurn > 1) {
-                main.DiceImages[0]->OnClick();
+                main.Widgets().DiceImages[0]->OnClick();
                 paint();
             }
         }
         for (const auto& category : Categories) {
             if (game.IsFilled(category.Id)) continue;
-            main.CategoryButtons[IndexOf(category.Id)]->OnClick();
+            main.Widgets().CategoryButtons[IndexOf(category.Id)]->OnClick();
             paint();
             break;
         }
@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
                 afterFirstGame = bench::ResidentKiB();
                 throws = 0; // the 10,000 are counted from here
             }
-            main.ThrowButton->click(); // a complete card: the next press starts a new game
+            // A complete card: the next press starts a new game.
+            main.Widgets().ThrowButton->click();
             paint();
         }
     }

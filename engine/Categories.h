@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The thirteen categories as data: widgets, captions, hint and scoring rule of each.
+// The thirteen categories as data: captions, hint and scoring rule of each.
 #pragma once
 
 #include "Rules.h"
@@ -30,10 +30,7 @@ enum class CategoryId : std::int32_t {
 
 struct Category {
     CategoryId Id;
-    std::string_view ButtonName;     // objectName of the category button
-    std::string_view PointsCellName; // objectName of the points cell
-    std::string_view TriangleName;   // objectName of the row triangle
-    std::string_view StartCaption;   // caption at program start, and the one undo writes back
+    std::string_view StartCaption; // caption at program start, and the one undo writes back
     std::string_view NewGameCaption;
     std::string_view FilledCaption;
     std::string_view SpokenName; // what a screen reader says for the category

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 
 #include "AboutTexts.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
 
@@ -27,33 +28,37 @@ AboutDialog::AboutDialog(QWidget* parent)
     setObjectName("Form4");
     setWindowTitle("about zorbalo");
     setFixedSize(295, 242);
-    setFont(PixelFont("MS Sans Serif", 11));
+    setFont(DialogFont(11));
 
-    Frame = new QGroupBox(this);
-    Frame->setObjectName("GroupBox1");
-    Frame->setGeometry(8, 8, 281, 201);
+    Widgets_.Frame = new QGroupBox(this);
+    Widgets_.Frame->setObjectName("GroupBox1");
+    Widgets_.Frame->setGeometry(8, 8, 281, 201);
 
-    TitleLine = AboutLabel(Frame, "Label1", {56, 16, 94, 16}, "zorbalo v2.1");
-    TitleLine->setFont(PixelFont("MS Sans Serif", 13, true));
-    FitText(TitleLine);
-    AuthorLine = AboutLabel(Frame, "Label3", {43, 37, 126, 13}, AboutAuthorLine);
-    ContactLine = AboutLabel(Frame, "Label7", {57, 53, 91, 13}, AboutContactLine);
-    Logo = new Image(Frame);
-    Logo->setObjectName("Image1");
-    Logo->setGeometry(184, 24, 81, 41); // its picture is decoded when first shown
-    GreetingsTitle = AboutLabel(Frame, "Label6", {104, 152, 58, 13}, "greetings to:");
-    GreetingsLine1 = AboutLabel(Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
-    GreetingsLine2 = AboutLabel(Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);
+    Widgets_.TitleLine = AboutLabel(Widgets_.Frame, "Label1", {56, 16, 94, 16}, "zorbalo v2.1");
+    Widgets_.TitleLine->setFont(DialogFont(13, true));
+    FitText(Widgets_.TitleLine);
+    Widgets_.AuthorLine = AboutLabel(Widgets_.Frame, "Label3", {43, 37, 126, 13}, AboutAuthorLine);
+    Widgets_.ContactLine = AboutLabel(Widgets_.Frame, "Label7", {57, 53, 91, 13}, AboutContactLine);
+    Widgets_.Logo = new Image(Widgets_.Frame);
+    Widgets_.Logo->setObjectName("Image1");
+    Widgets_.Logo->setGeometry(184, 24, 81, 41); // its picture is decoded when first shown
+    Widgets_.GreetingsTitle =
+        AboutLabel(Widgets_.Frame, "Label6", {104, 152, 58, 13}, "greetings to:");
+    Widgets_.GreetingsLine1 =
+        AboutLabel(Widgets_.Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
+    Widgets_.GreetingsLine2 =
+        AboutLabel(Widgets_.Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);
 
-    OkButton = new QPushButton("ok", this);
-    OkButton->setObjectName("Button1");
-    OkButton->setGeometry(105, 216, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &AboutDialog::Ok);
+    Widgets_.OkButton = new QPushButton("ok", this);
+    Widgets_.OkButton->setObjectName("Button1");
+    Widgets_.OkButton->setGeometry(105, 216, 75, 25);
+    Widgets_.OkButton->setDefault(true);
+    connect(Widgets_.OkButton, &QPushButton::clicked, this, &AboutDialog::Ok);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
-    if (Logo->Picture().isNull()) Logo->SetPicture(StoredPicture(":/pictures/logo.png"));
+    if (Widgets_.Logo->Picture().isNull())
+        Widgets_.Logo->SetPicture(StoredPicture(":/pictures/logo.png"));
     CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -11,12 +11,8 @@
 
 namespace zorbalo::ui {
 
-class AboutDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit AboutDialog(QWidget* parent);
-    void Ok() { accept(); }
-
+// The about box's widgets by role; the window keeps them, tests read them.
+struct AboutDialogWidgets {
     QGroupBox* Frame;
     QLabel* TitleLine;
     QLabel* AuthorLine;
@@ -26,9 +22,22 @@ public:
     QLabel* GreetingsLine1;
     QLabel* GreetingsLine2;
     QPushButton* OkButton;
+};
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent);
+    void Ok() { accept(); }
+
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const AboutDialogWidgets& Widgets() const { return Widgets_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    AboutDialogWidgets Widgets_;
 };
 
 } // namespace zorbalo::ui

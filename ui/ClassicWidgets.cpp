@@ -2,6 +2,8 @@
 // Small widgets that draw like the game's classic controls: bevelled panels, pictures, labels.
 #include "ClassicWidgets.h"
 
+#include "Palette.h"
+
 #include <QBitmap>
 #include <QLabel>
 #include <QPainter>
@@ -11,15 +13,10 @@ namespace zorbalo::ui {
 
 namespace {
 
-const QColor Highlight(255, 255, 255);
-const QColor Light(227, 227, 227);
-const QColor Shadow(160, 160, 160);
-const QColor DarkShadow(105, 105, 105);
-
 void DrawBevel(QPainter& painter, QRect& rect, Bevel bevel) {
     if (bevel == Bevel::None) return;
-    const QColor topLeft = bevel == Bevel::Raised ? Highlight : Shadow;
-    const QColor bottomRight = bevel == Bevel::Raised ? Shadow : Highlight;
+    const QColor topLeft = bevel == Bevel::Raised ? BevelHighlight : BevelShadow;
+    const QColor bottomRight = bevel == Bevel::Raised ? BevelShadow : BevelHighlight;
     painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());
     painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -79,15 +76,6 @@ void FitTextWithin(QLabel* label, const QString& text, int limit) {
                   label->height());
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family == "Arial" || family == "MS Sans Serif" ? QStringLiteral("Liberation Sans")
-                                                              : family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 Panel::Panel(QWidget* parent) : Clickable(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,16 +123,16 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect, Color_);
     if (SunkenBorder_) {
         // A sunken client edge, two lines deep.
-        painter.setPen(Shadow);
+        painter.setPen(BevelShadow);
         painter.drawLine(rect.topLeft(), rect.topRight());
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(DarkShadow);
+        painter.setPen(BevelDarkShadow);
         painter.drawLine(rect.topLeft() + QPoint(1, 1), rect.topRight() + QPoint(-1, 1));
         painter.drawLine(rect.topLeft() + QPoint(1, 1), rect.bottomLeft() + QPoint(1, -1));
-        painter.setPen(Highlight);
+        painter.setPen(BevelHighlight);
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
-        painter.setPen(Light);
+        painter.setPen(BevelLight);
         painter.drawLine(rect.bottomLeft() + QPoint(1, -1), rect.bottomRight() + QPoint(-1, -1));
         painter.drawLine(rect.topRight() + QPoint(-1, 1), rect.bottomRight() + QPoint(-1, -1));
         rect.adjust(2, 2, -2, -2);
@@ -172,9 +160,9 @@ void GroupBox::paintEvent(QPaintEvent*) {
     const int middle = metrics.height() / 2;
     const QRect frame = rect().adjusted(0, middle, -1, -1);
     // An etched frame: a dark line with a light one beside it.
-    painter.setPen(Shadow);
+    painter.setPen(BevelShadow);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(Highlight);
+    painter.setPen(BevelHighlight);
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
     const QRect text(8, 0, metrics.horizontalAdvance(Caption_), metrics.height());
     painter.fillRect(text.adjusted(-2, 0, 2, 0), Qt::black); // a gap in the frame line

@@ -2,6 +2,8 @@
 // Small widgets that draw like the game's classic controls: bevelled panels, pictures, labels.
 #pragma once
 
+#include "Fonts.h" // the widgets' users take their fonts from here too
+
 #include <QColor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -135,11 +137,6 @@ public:
     explicit Label(QWidget* parent, const QString& text = {});
 };
 
-// The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
-inline const QColor SelectionFrameColor(255, 255, 0);
-// The coach's marks: green, apart from the selection's yellow and the hover's red.
-inline const QColor CoachMarkColor(0, 230, 90);
-
 // Puts a widget at a place of its parent's client area, as the game's tables give them.
 void Place(QWidget* widget, int left, int top, int width, int height);
 // A label grows to the right when its text needs more than its width, as labels sized to their
@@ -148,7 +145,5 @@ void FitText(QLabel* label);
 // Like FitText, but never wider than limit: a longer text is cut with an ellipsis and shown whole
 // in the label's tooltip, so that it cannot run into its neighbour.
 void FitTextWithin(QLabel* label, const QString& text, int limit);
-// A font at a pixel height; "Arial" resolves to Liberation Sans.
-QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 } // namespace zorbalo::ui

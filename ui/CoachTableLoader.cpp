@@ -21,41 +21,31 @@ std::map<std::filesystem::path, std::shared_ptr<const coach::ValueTable>>& Loade
 CoachTableLoader::CoachTableLoader(std::filesystem::path cache, QObject* parent)
     : QObject(parent), Cache_(std::move(cache)) {}
 
-CoachTableLoader::~CoachTableLoader() {
-    Worker_.request_stop();
-    if (Worker_.joinable()) Worker_.join();
-}
-
 void CoachTableLoader::Start() {
     if (Started_) return;
     Started_ = true;
     if (const auto found = Loaded().find(Cache_); found != Loaded().end()) {
         Table_ = found->second;
-        emit Progress(1000);
+        emit Progress(ProgressDone);
         emit Ready();
         return;
     }
-    Worker_ = std::jthread([this](std::stop_token stop) {
-        coach::SolveOptions options;
-        options.Stop = stop;
-        options.Progress = [this](double done) {
-            const int permille = static_cast<int>(done * 1000);
-            if (permille == LastPermille_) return;
-            LastPermille_ = permille;
-            QMetaObject::invokeMethod(
-                this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
-        };
-        std::shared_ptr<const coach::ValueTable> table;
-        try {
-            if (auto solved = coach::LoadOrSolve(Cache_, options))
-                table = std::make_shared<const coach::ValueTable>(std::move(*solved));
-        } catch (const std::exception&) {
-            // Reported as a failure below: the game goes on without its coach.
-        }
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this, [this, table] { Finish(table); }, Qt::QueuedConnection);
-    });
+    Worker_.Start(
+        [this](std::stop_token stop) -> std::shared_ptr<const coach::ValueTable> {
+            coach::SolveOptions options;
+            options.Stop = stop;
+            options.Progress = [this](double done) {
+                const int permille = static_cast<int>(done * ProgressDone);
+                if (permille == LastPermille_) return;
+                LastPermille_ = permille;
+                QMetaObject::invokeMethod(
+                    this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
+            };
+            auto solved = coach::LoadOrSolve(Cache_, options);
+            if (!solved) return nullptr; // stopped
+            return std::make_shared<const coach::ValueTable>(std::move(*solved));
+        },
+        [this](std::shared_ptr<const coach::ValueTable> table) { Finish(std::move(table)); });
 }
 
 void CoachTableLoader::Finish(std::shared_ptr<const coach::ValueTable> table) {
@@ -66,7 +56,7 @@ void CoachTableLoader::Finish(std::shared_ptr<const coach::ValueTable> table) {
     }
     Table_ = table;
     Loaded()[Cache_] = table;
-    emit Progress(1000);
+    emit Progress(ProgressDone);
     emit Ready();
 }
 

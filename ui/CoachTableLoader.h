@@ -2,21 +2,23 @@
 // The coach's value table, read from its cache or solved on a thread of its own.
 #pragma once
 
+#include "BackgroundWork.h"
 #include "coach/ValueTable.h"
 
 #include <QObject>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace zorbalo::ui {
+
+// The progress of the work in permille: the table is ready.
+inline constexpr int ProgressDone = 1000;
 
 class CoachTableLoader : public QObject {
     Q_OBJECT
 public:
+    // A solve under way is stopped and waited for when the loader goes.
     explicit CoachTableLoader(std::filesystem::path cache, QObject* parent = nullptr);
-    // Stops a solve under way and waits for its thread.
-    ~CoachTableLoader() override;
 
     // Starts the work once, or again after a failure; a table this process already has is
     // ready at once.
@@ -35,7 +37,7 @@ private:
     std::shared_ptr<const coach::ValueTable> Table_;
     bool Started_ = false;
     int LastPermille_ = -1; // only the solving thread touches it
-    std::jthread Worker_;   // last: it stops and joins before the rest goes
+    BackgroundWork Worker_{this, "Working out the coach's table"}; // last: it stops first
 };
 
 } // namespace zorbalo::ui

@@ -2,6 +2,7 @@
 // Building the coach window's three pages and filling them from the game and its record.
 #include "CoachWindow.h"
 
+#include "Palette.h"
 #include "ReviewChart.h"
 #include "WindowPlacement.h"
 
@@ -13,6 +14,12 @@
 
 namespace zorbalo::ui {
 namespace {
+
+// A smaller loss shows as 0.00: the choice was as good as the best one.
+constexpr double LeastLossShown = 0.005;
+// The advice is a few lines; the review's table and chart need room.
+constexpr QSize AdviceSize(440, 400);
+constexpr QSize LeastReviewSize(600, 700);
 
 const char* const WorkingText = "Working out the best play for every position of the card. This "
                                 "is done once; the game goes on meanwhile.";
@@ -67,97 +74,100 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
     setWindowTitle("zorbalo coach");
     // The keys stay with the game: the coach is read, not typed into.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(440, 400);
-    Pages = new QStackedWidget(this);
+    resize(AdviceSize);
+    Widgets_.Pages = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Pages);
+    layout->addWidget(Widgets_.Pages);
     BuildLoadingPage();
     BuildAdvicePage();
     BuildReviewPage();
-    connect(&Loader_, &CoachTableLoader::Progress, SolveProgress, &QProgressBar::setValue);
+    connect(&Loader_, &CoachTableLoader::Progress, Widgets_.SolveProgress, &QProgressBar::setValue);
     connect(&Loader_, &CoachTableLoader::Ready, this, [this] {
         ShownAdvice_.reset();
         emit Changed();
     });
     connect(&Loader_, &CoachTableLoader::Failed, this, [this] {
-        LoadingText->setText("The coach could not work out its table. The game goes on "
-                             "without it; open the coach again to retry later.");
-        SolveProgress->hide();
+        Widgets_.LoadingText->setText("The coach could not work out its table. The game goes on "
+                                      "without it; open the coach again to retry later.");
+        Widgets_.SolveProgress->hide();
     });
 }
 
 void CoachWindow::BuildLoadingPage() {
-    LoadingPage = new QWidget(Pages);
-    auto* layout = new QVBoxLayout(LoadingPage);
-    LoadingText = PlainLabel(LoadingPage, WorkingText);
-    LoadingText->setWordWrap(true);
-    SolveProgress = new QProgressBar(LoadingPage);
-    SolveProgress->setObjectName("SolveProgress");
-    SolveProgress->setRange(0, 1000);
-    SolveProgress->setTextVisible(false);
+    Widgets_.LoadingPage = new QWidget(Widgets_.Pages);
+    auto* layout = new QVBoxLayout(Widgets_.LoadingPage);
+    Widgets_.LoadingText = PlainLabel(Widgets_.LoadingPage, WorkingText);
+    Widgets_.LoadingText->setWordWrap(true);
+    Widgets_.SolveProgress = new QProgressBar(Widgets_.LoadingPage);
+    Widgets_.SolveProgress->setObjectName("SolveProgress");
+    Widgets_.SolveProgress->setRange(0, ProgressDone);
+    Widgets_.SolveProgress->setTextVisible(false);
     layout->addStretch();
-    layout->addWidget(LoadingText);
-    layout->addWidget(SolveProgress);
+    layout->addWidget(Widgets_.LoadingText);
+    layout->addWidget(Widgets_.SolveProgress);
     layout->addStretch();
-    Pages->addWidget(LoadingPage);
+    Widgets_.Pages->addWidget(Widgets_.LoadingPage);
 }
 
 void CoachWindow::BuildAdvicePage() {
-    AdvicePage = new QWidget(Pages);
-    auto* layout = new QVBoxLayout(AdvicePage);
-    layout->addWidget(PlainLabel(AdvicePage, "expected final score"));
-    ExpectedValue = PlainLabel(AdvicePage);
-    ExpectedValue->setObjectName("ExpectedValue");
-    QFont big = ExpectedValue->font();
+    Widgets_.AdvicePage = new QWidget(Widgets_.Pages);
+    auto* layout = new QVBoxLayout(Widgets_.AdvicePage);
+    layout->addWidget(PlainLabel(Widgets_.AdvicePage, "expected final score"));
+    Widgets_.ExpectedValue = PlainLabel(Widgets_.AdvicePage);
+    Widgets_.ExpectedValue->setObjectName("ExpectedValue");
+    QFont big = Widgets_.ExpectedValue->font();
     big.setPointSizeF(big.pointSizeF() * 2.2);
     big.setBold(true);
-    ExpectedValue->setFont(big);
-    layout->addWidget(ExpectedValue);
-    Situation = PlainLabel(AdvicePage);
-    Situation->setWordWrap(true);
-    layout->addWidget(Situation);
-    HoldBox = RankedBox(AdvicePage, "best holds", "BestHolds", HoldNames, HoldValues);
-    EntryBox = RankedBox(AdvicePage, "best categories", "BestCategories", EntryNames, EntryValues);
-    layout->addWidget(HoldBox);
-    layout->addWidget(EntryBox);
-    auto* legend = PlainLabel(AdvicePage, "On the board, a green frame marks the dice to keep "
-                                          "or the category to enter. The coach never plays.");
+    Widgets_.ExpectedValue->setFont(big);
+    layout->addWidget(Widgets_.ExpectedValue);
+    Widgets_.Situation = PlainLabel(Widgets_.AdvicePage);
+    Widgets_.Situation->setWordWrap(true);
+    layout->addWidget(Widgets_.Situation);
+    Widgets_.HoldBox = RankedBox(Widgets_.AdvicePage, "best holds", "BestHolds", Widgets_.HoldNames,
+                                 Widgets_.HoldValues);
+    Widgets_.EntryBox = RankedBox(Widgets_.AdvicePage, "best categories", "BestCategories",
+                                  Widgets_.EntryNames, Widgets_.EntryValues);
+    layout->addWidget(Widgets_.HoldBox);
+    layout->addWidget(Widgets_.EntryBox);
+    auto* legend =
+        PlainLabel(Widgets_.AdvicePage, "On the board, a green frame marks the dice to keep "
+                                        "or the category to enter. The coach never plays.");
     legend->setWordWrap(true);
     legend->setStyleSheet("color: gray");
     layout->addWidget(legend);
     layout->addStretch();
-    Pages->addWidget(AdvicePage);
+    Widgets_.Pages->addWidget(Widgets_.AdvicePage);
 }
 
 void CoachWindow::BuildReviewPage() {
-    ReviewPage = new QWidget(Pages);
-    auto* layout = new QVBoxLayout(ReviewPage);
-    ReviewSummary = PlainLabel(ReviewPage);
-    ReviewSummary->setObjectName("ReviewSummary");
-    ReviewSummary->setWordWrap(true);
-    layout->addWidget(ReviewSummary);
-    ReviewTable = new QTableWidget(0, 6, ReviewPage);
-    ReviewTable->setObjectName("ReviewTable");
-    ReviewTable->setHorizontalHeaderLabels(
+    Widgets_.ReviewPage = new QWidget(Widgets_.Pages);
+    auto* layout = new QVBoxLayout(Widgets_.ReviewPage);
+    Widgets_.ReviewSummary = PlainLabel(Widgets_.ReviewPage);
+    Widgets_.ReviewSummary->setObjectName("ReviewSummary");
+    Widgets_.ReviewSummary->setWordWrap(true);
+    layout->addWidget(Widgets_.ReviewSummary);
+    Widgets_.ReviewTable = new QTableWidget(0, 6, Widgets_.ReviewPage);
+    Widgets_.ReviewTable->setObjectName("ReviewTable");
+    Widgets_.ReviewTable->setHorizontalHeaderLabels(
         {"turn", "throw", "dice", "your choice", "best choice", "lost"});
-    ReviewTable->verticalHeader()->hide();
-    ReviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ReviewTable->setSelectionMode(QAbstractItemView::NoSelection);
-    ReviewTable->setFocusPolicy(Qt::NoFocus);
-    ReviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ReviewTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    layout->addWidget(ReviewTable, 3);
-    Chart = new ReviewChart(ReviewPage);
-    Chart->setObjectName("ReviewChart");
-    layout->addWidget(Chart, 2);
-    Pages->addWidget(ReviewPage);
+    Widgets_.ReviewTable->verticalHeader()->hide();
+    Widgets_.ReviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Widgets_.ReviewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    Widgets_.ReviewTable->setFocusPolicy(Qt::NoFocus);
+    Widgets_.ReviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Widgets_.ReviewTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    layout->addWidget(Widgets_.ReviewTable, 3);
+    Widgets_.Chart = new ReviewChart(Widgets_.ReviewPage);
+    Widgets_.Chart->setObjectName("ReviewChart");
+    layout->addWidget(Widgets_.Chart, 2);
+    Widgets_.Pages->addWidget(Widgets_.ReviewPage);
 }
 
 void CoachWindow::Open() {
     PlaceBesideParentOnce(this);
     if (!Loader_.Table()) { // again after a failure
-        LoadingText->setText(WorkingText);
-        SolveProgress->show();
+        Widgets_.LoadingText->setText(WorkingText);
+        Widgets_.SolveProgress->show();
     }
     show();
     raise();
@@ -177,7 +187,7 @@ void CoachWindow::hideEvent(QHideEvent* event) {
 const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
     const auto table = Loader_.Table();
     if (!table) {
-        ShowPage(LoadingPage);
+        ShowPage(Widgets_.LoadingPage);
         return nullptr;
     }
     if (session.GameEnded() && !Reviewing_) {
@@ -188,7 +198,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
         }
     }
     if (session.GameEnded() && Reviewing_) {
-        ShowPage(ReviewPage);
+        ShowPage(Widgets_.ReviewPage);
         return nullptr;
     }
     Reviewing_ = false;
@@ -197,43 +207,43 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
         ShownAdvice_ = session.AdviceVersion();
         ShowAdvice(*advice, game);
     }
-    ShowPage(AdvicePage);
+    ShowPage(Widgets_.AdvicePage);
     return advice;
 }
 
 void CoachWindow::ShowPage(QWidget* page) {
-    if (Pages->currentWidget() == page) return;
-    Pages->setCurrentWidget(page);
-    // The review's table and chart need room; the advice is a few lines.
-    if (page == ReviewPage)
-        resize(std::max(width(), 600), std::max(height(), 700));
+    if (Widgets_.Pages->currentWidget() == page) return;
+    Widgets_.Pages->setCurrentWidget(page);
+    if (page == Widgets_.ReviewPage)
+        resize(size().expandedTo(LeastReviewSize));
     else
-        resize(440, 400);
+        resize(AdviceSize);
 }
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
-    ExpectedValue->setText(Score(advice.Expected));
+    Widgets_.ExpectedValue->setText(Score(advice.Expected));
     const auto used = game.State().Turn.ThrowCount;
     if (advice.GameOver)
-        Situation->setText("The card is full.");
+        Widgets_.Situation->setText("The card is full.");
     else if (used < 1)
-        Situation->setText("Before the first throw of the turn.");
+        Widgets_.Situation->setText("Before the first throw of the turn.");
     else if (advice.NoValue)
-        Situation->setText("No advice for these dice: a picture of the turn failed.");
+        Widgets_.Situation->setText("No advice for these dice: a picture of the turn failed.");
     else if (advice.BestHold)
-        Situation->setText(
+        Widgets_.Situation->setText(
             QString("After throw %1: throw again, %2.")
                 .arg(used)
                 .arg(QString::fromStdString(HoldText(game.State().Turn.Dice, *advice.BestHold))));
     else
-        Situation->setText(QString("After throw %1: enter the dice now.").arg(used));
-    HoldBox->setVisible(!advice.Holds.empty());
+        Widgets_.Situation->setText(QString("After throw %1: enter the dice now.").arg(used));
+    Widgets_.HoldBox->setVisible(!advice.Holds.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Holds.size();
-        HoldNames[i]->setText(shown ? QString::fromStdString(HoldText(advice.Holds[i].Kept)) : "");
-        HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
+        Widgets_.HoldNames[i]->setText(
+            shown ? QString::fromStdString(HoldText(advice.Holds[i].Kept)) : "");
+        Widgets_.HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
     }
-    EntryBox->setVisible(!advice.Entries.empty());
+    Widgets_.EntryBox->setVisible(!advice.Entries.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Entries.size();
         QString name;
@@ -245,21 +255,21 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
                        .arg(points)
                        .arg(points == 1 ? "point" : "points");
         }
-        EntryNames[i]->setText(name);
-        EntryValues[i]->setText(shown ? Score(advice.Entries[i].ExpectedFinal) : "");
+        Widgets_.EntryNames[i]->setText(name);
+        Widgets_.EntryValues[i]->setText(shown ? Score(advice.Entries[i].ExpectedFinal) : "");
     }
 }
 
 void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) {
     const double final = game.State().Card.Counters.TotalScore;
-    ReviewSummary->setText(QString("Final score %1. Expected at the start: %2.\n"
-                                   "Lost to choices (skill): %3. From the dice (luck): %4%5.")
-                               .arg(final, 0, 'f', 0)
-                               .arg(Score(review.Start), Score(review.SkillLoss))
-                               .arg(review.Luck >= 0 ? "+" : "")
-                               .arg(Score(review.Luck)));
-    ReviewTable->setRowCount(static_cast<int>(review.Decisions.size()));
-    const QColor lossColor(255, 225, 225);
+    Widgets_.ReviewSummary->setText(
+        QString("Final score %1. Expected at the start: %2.\n"
+                "Lost to choices (skill): %3. From the dice (luck): %4%5.")
+            .arg(final, 0, 'f', 0)
+            .arg(Score(review.Start), Score(review.SkillLoss))
+            .arg(review.Luck >= 0 ? "+" : "")
+            .arg(Score(review.Luck)));
+    Widgets_.ReviewTable->setRowCount(static_cast<int>(review.Decisions.size()));
     for (std::size_t i = 0; i < review.Decisions.size(); ++i) {
         const auto& d = review.Decisions[i];
         const int row = static_cast<int>(i);
@@ -270,17 +280,18 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
             QString::number(d.Played.ThrowsUsed),
             DiceText(d.Played.Dice),
             played,
-            d.Loss < 0.005 ? QString("same") : ChoiceText(d.Best, d.Played.Dice),
-            d.Loss < 0.005 ? QString() : Score(d.Loss),
+            d.Loss < LeastLossShown ? QString("same") : ChoiceText(d.Best, d.Played.Dice),
+            d.Loss < LeastLossShown ? QString() : Score(d.Loss),
         };
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (d.Loss >= 0.005 && !d.Played.Undone) item->setBackground(lossColor);
-            ReviewTable->setItem(row, static_cast<int>(column), item);
+            if (d.Loss >= LeastLossShown && !d.Played.Undone) item->setBackground(LossRowColor);
+            Widgets_.ReviewTable->setItem(row, static_cast<int>(column), item);
         }
     }
-    Chart->SetSeries(review.Series, review.Finished ? std::optional<double>(final) : std::nullopt);
+    Widgets_.Chart->SetSeries(review.Series,
+                              review.Finished ? std::optional<double>(final) : std::nullopt);
 }
 
 } // namespace zorbalo::ui

@@ -19,20 +19,8 @@ namespace zorbalo::ui {
 
 class ReviewChart;
 
-class CoachWindow : public QWidget {
-    Q_OBJECT
-public:
-    // The table comes from cache, read or solved in the background from the first Open.
-    // The loader is the main window's and outlives this window.
-    CoachWindow(QWidget* parent, CoachTableLoader& loader);
-
-    // Shows the window beside its parent and starts the table's work.
-    void Open();
-    // Shows the session's advice on the game as it stands; the advice shown, or nothing while the
-    // table is not ready or the review is shown.
-    const LiveAdvice* Follow(const Game& game, CoachSession& session);
-    std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
-
+// The coach window's widgets by role; the window keeps them, tests read them.
+struct CoachWindowWidgets {
     QStackedWidget* Pages;
     // While the table is read or solved.
     QWidget* LoadingPage;
@@ -53,6 +41,24 @@ public:
     QLabel* ReviewSummary;
     QTableWidget* ReviewTable;
     ReviewChart* Chart;
+};
+
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The table comes from cache, read or solved in the background from the first Open.
+    // The loader is the main window's and outlives this window.
+    CoachWindow(QWidget* parent, CoachTableLoader& loader);
+
+    // Shows the window beside its parent and starts the table's work.
+    void Open();
+    // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
+    // or the review is shown.
+    const LiveAdvice* Follow(const Game& game, CoachSession& session);
+    std::shared_ptr<const coach::ValueTable> Table() const { return Loader_.Table(); }
+
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const CoachWindowWidgets& Widgets() const { return Widgets_; }
 
 signals:
     // Shown, hidden or the table got ready: the board's marks follow.
@@ -70,6 +76,7 @@ private:
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
     void ShowReview(const coach::GameReview& review, const Game& game);
 
+    CoachWindowWidgets Widgets_;
     CoachTableLoader& Loader_;
     // The session's advice last drawn, so a repeated mirror does not draw it again.
     std::optional<std::uint64_t> ShownAdvice_;

@@ -2,7 +2,7 @@
 // Our own small help viewer: one topic of the help file in a window that does not block the game.
 #include "HelpViewer.h"
 
-#include "ClassicWidgets.h"
+#include "Fonts.h"
 #include "WindowPlacement.h"
 
 #include <QDir>
@@ -28,14 +28,14 @@ QString HelpSection(const QString& document, const QString& topic) {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpViewer");
     resize(560, 520);
-    Browser = new HelpBrowser(this);
-    Browser->setObjectName("HelpBrowser");
-    Browser->setOpenLinks(false);
-    Browser->setFont(PixelFont("Arial", 14));
-    Browser->document()->setDocumentMargin(16);
+    Widgets_.Browser = new HelpBrowser(this);
+    Widgets_.Browser->setObjectName("HelpBrowser");
+    Widgets_.Browser->setOpenLinks(false);
+    Widgets_.Browser->setFont(BoardFont(14));
+    Widgets_.Browser->document()->setDocumentMargin(16);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Browser);
+    layout->addWidget(Widgets_.Browser);
 }
 
 void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
@@ -51,17 +51,17 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Browser->setPlainText(
+        Widgets_.Browser->setPlainText(
             QStringLiteral("The help file %1 cannot be found.\n\nIt belongs in the folder zorbalo "
                            "is started from.")
                 .arg(name));
     } else {
         const QString section = HelpSection(QString::fromUtf8(file.readAll()), topic);
         if (section.isEmpty())
-            Browser->setPlainText(
+            Widgets_.Browser->setPlainText(
                 QStringLiteral("The help file %1 has no topic \"%2\".").arg(name, topic));
         else
-            Browser->setHtml(section);
+            Widgets_.Browser->setHtml(section);
     }
     PlaceBesideParentOnce(this);
     show();

@@ -16,6 +16,11 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
+// The help viewer's widgets by role; the window keeps them, tests read them.
+struct HelpViewerWidgets {
+    HelpBrowser* Browser;
+};
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +30,11 @@ public:
     void ShowTopic(const QString& helpFile, const QString& topic);
     QString Topic() const { return Topic_; }
 
-    HelpBrowser* Browser;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const HelpViewerWidgets& Widgets() const { return Widgets_; }
 
 private:
+    HelpViewerWidgets Widgets_;
     QString Topic_;
 };
 

@@ -3,6 +3,7 @@
 #include "HighscoreDialog.h"
 
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
 #include "store/HighscoreFile.h"
@@ -42,57 +43,62 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
     setWindowIcon(QIcon(":/pictures/table.ico"));
     setFixedSize(345, 399);
 
-    Background = new Image(this);
-    Background->setObjectName("Image1");
-    Background->setGeometry(-2, -2, 355, 459); // its picture is decoded when first shown
+    Widgets_.Background = new Image(this);
+    Widgets_.Background->setObjectName("Image1");
+    Widgets_.Background->setGeometry(-2, -2, 355, 459); // its picture is decoded when first shown
 
-    const QFont tableFont = PixelFont("MS Sans Serif", 13, true);
+    const QFont tableFont = DialogFont(13, true);
     const QColor text = palette().color(QPalette::WindowText);
-    const std::array<int, 11> rows{129, 152, 168, 184, 200, 216, 232, 248, 264, 280, 296};
-    for (int place = 0; place < 11; ++place) {
-        const auto row = rows[static_cast<std::size_t>(place)];
-        const int nameNumber = place == 10 ? 23 : 2 * place + 1;
-        const int scoreNumber = place == 10 ? 22 : 2 * place + 2;
-        LineLabels[static_cast<std::size_t>(2 * place)] =
+    const std::array<int, HighscorePlaces> rows{129, 152, 168, 184, 200, 216,
+                                                232, 248, 264, 280, 296};
+    for (std::size_t place = 0; place < HighscorePlaces; ++place) {
+        const auto row = rows[place];
+        // The last place's labels were numbered out of turn.
+        const bool last = place == HighscorePlaces - 1;
+        const auto nameNumber = last ? 23 : 2 * place + 1;
+        const auto scoreNumber = last ? 22 : 2 * place + 2;
+        Widgets_.LineLabels[2 * place] =
             TransparentLabel(this, QString("Label%1").arg(nameNumber), {NameColumn, row, 76, 16},
                              "Topscores", tableFont, text);
-        LineLabels[static_cast<std::size_t>(2 * place + 1)] = TransparentLabel(
+        Widgets_.LineLabels[2 * place + 1] = TransparentLabel(
             this, QString("Label%1").arg(scoreNumber), {112, row, 25, 16}, "100", tableFont, text);
     }
     const QString line(43, '-');
-    UpperRule = TransparentLabel(this, "Label34", {78, 118, 173, 13}, line,
-                                 PixelFont("MS Sans Serif", 11, true), text);
-    LowerRule = TransparentLabel(this, "Label21", {78, 142, 173, 13}, line,
-                                 PixelFont("MS Sans Serif", 11, true), text);
-    QFont decoration = PixelFont("MS Sans Serif", 13);
+    Widgets_.UpperRule =
+        TransparentLabel(this, "Label34", {78, 118, 173, 13}, line, DialogFont(11, true), text);
+    Widgets_.LowerRule =
+        TransparentLabel(this, "Label21", {78, 142, 173, 13}, line, DialogFont(11, true), text);
+    QFont decoration = DialogFont(13);
     decoration.setItalic(true);
-    HighWord = TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
-    ScoresWord =
+    Widgets_.HighWord =
+        TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
+    Widgets_.ScoresWord =
         TransparentLabel(this, "Label33", {200, 88, 50, 16}, "scores", decoration, Qt::yellow);
-    for (auto* label : {HighWord, ScoresWord})
+    for (auto* label : {Widgets_.HighWord, Widgets_.ScoresWord})
         label->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    BackButton = new QPushButton("back", this);
-    BackButton->setObjectName("Button1");
-    BackButton->setGeometry(128, 344, 81, 25);
-    connect(BackButton, &QPushButton::clicked, this, &HighscoreDialog::Back);
+    Widgets_.BackButton = new QPushButton("back", this);
+    Widgets_.BackButton->setObjectName("Button1");
+    Widgets_.BackButton->setGeometry(128, 344, 81, 25);
+    connect(Widgets_.BackButton, &QPushButton::clicked, this, &HighscoreDialog::Back);
 
-    ContextMenu = new QMenu(this);
-    ContextMenu->setObjectName("PopupMenu1");
-    ResetHighscoresAction = ContextMenu->addAction("reset highscores");
-    ResetHighscoresAction->setObjectName("Topscoreslschen1");
-    connect(ResetHighscoresAction, &QAction::triggered, this, &HighscoreDialog::ResetHighscores);
-    BackAction = ContextMenu->addAction("back");
-    BackAction->setObjectName("ZumSpiel1");
-    connect(BackAction, &QAction::triggered, this, &HighscoreDialog::Back);
+    Widgets_.ContextMenu = new QMenu(this);
+    Widgets_.ContextMenu->setObjectName("PopupMenu1");
+    Widgets_.ResetHighscoresAction = Widgets_.ContextMenu->addAction("reset highscores");
+    Widgets_.ResetHighscoresAction->setObjectName("Topscoreslschen1");
+    connect(Widgets_.ResetHighscoresAction, &QAction::triggered, this,
+            &HighscoreDialog::ResetHighscores);
+    Widgets_.BackAction = Widgets_.ContextMenu->addAction("back");
+    Widgets_.BackAction->setObjectName("ZumSpiel1");
+    connect(Widgets_.BackAction, &QAction::triggered, this, &HighscoreDialog::Back);
 
     if (!alreadyRead) Refresh();
 }
 
 bool HighscoreDialog::event(QEvent* event) {
     if (event->type() == QEvent::Show) {
-        if (Background->Picture().isNull())
-            Background->SetPicture(StoredPicture(":/pictures/tablebg.bmp"));
+        if (Widgets_.Background->Picture().isNull())
+            Widgets_.Background->SetPicture(StoredPicture(":/pictures/tablebg.bmp"));
         CentreOnScreen(this);
     }
     bool handled = QDialog::event(event);
@@ -108,7 +114,7 @@ bool HighscoreDialog::event(QEvent* event) {
 }
 
 void HighscoreDialog::contextMenuEvent(QContextMenuEvent* event) {
-    ContextMenu->popup(event->globalPos());
+    Widgets_.ContextMenu->popup(event->globalPos());
 }
 
 void HighscoreDialog::Refresh() {
@@ -117,9 +123,9 @@ void HighscoreDialog::Refresh() {
         [this] {
             Lines_.clear();
             Lines_ = store::ReadHighscoreFile(File_);
-            for (std::size_t line = 0; line < LineLabels.size(); ++line) {
+            for (std::size_t line = 0; line < Widgets_.LineLabels.size(); ++line) {
                 // A name may run to the plaque's border, a score up to the names' column.
-                auto* label = LineLabels[line];
+                auto* label = Widgets_.LineLabels[line];
                 const int limit =
                     line % 2 == 0 ? PlaqueRight - label->x() : NameColumn - label->x() - 2;
                 FitTextWithin(label,

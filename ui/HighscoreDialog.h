@@ -14,6 +14,24 @@
 
 namespace zorbalo::ui {
 
+// The places of the table, each a name line and a score line of the file.
+inline constexpr std::size_t HighscorePlaces = 11;
+
+// The highscore window's widgets by role; the window keeps them, tests read them.
+struct HighscoreDialogWidgets {
+    // The label of each file line 0..21: names and scores, place 1 at the top.
+    std::array<QLabel*, 2 * HighscorePlaces> LineLabels{};
+    Image* Background;
+    QPushButton* BackButton;
+    QLabel* LowerRule;
+    QLabel* UpperRule;
+    QLabel* HighWord;
+    QLabel* ScoresWord;
+    QMenu* ContextMenu;
+    QAction* ResetHighscoresAction;
+    QAction* BackAction;
+};
+
 class HighscoreDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,23 +43,15 @@ public:
     void Back();
     void ResetHighscores();
 
-    // The label of each file line 0..21: names and scores, place 1 at the top.
-    std::array<QLabel*, 22> LineLabels{};
-    Image* Background;
-    QPushButton* BackButton;
-    QLabel* LowerRule;
-    QLabel* UpperRule;
-    QLabel* HighWord;
-    QLabel* ScoresWord;
-    QMenu* ContextMenu;
-    QAction* ResetHighscoresAction;
-    QAction* BackAction;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const HighscoreDialogWidgets& Widgets() const { return Widgets_; }
 
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    HighscoreDialogWidgets Widgets_;
     std::filesystem::path File_;
     store::HighscoreLines Lines_;
     bool SkipActivation_ = false;

@@ -5,10 +5,12 @@
 #include "AppTitle.h"
 #include "CoachWindow.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HighscoreDialog.h"
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
+#include "Palette.h"
 #include "PictureFiles.h"
 #include "coach/TableCache.h"
 
@@ -20,15 +22,6 @@
 namespace zorbalo::ui {
 
 namespace {
-
-QColor ToQColor(const Rgb& rgb) {
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
-// Points convert at 96 pixels per inch, so the board looks the same on every screen.
-int Pixels(const FontSize& size) {
-    return size.InPoints ? (size.Value * 96 + 36) / 72 : size.Value;
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -66,7 +59,6 @@ MainWindow::MainWindow(DicePort* dice)
     BuildMenu();
     BuildKeys();
     BuildAccessibility();
-    BossIcons.append(StoredPicture(":/pictures/notepad.ico").scaled(16, 16));
     Mirror();
     adjustSize();
     setFixedSize(sizeHint());
@@ -104,57 +96,57 @@ void MainWindow::Hover(const std::function<void()>& change) {
 
 void MainWindow::MirrorHover() {
     const auto& board = Game_.View();
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
-        CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
-    QPalette palette = LinkLabel->palette();
-    const QColor link = board.LinkHighlighted ? QColor(0, 0, 255) : QColor(Qt::white);
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
+        Widgets_.CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
+    QPalette palette = Widgets_.LinkLabel->palette();
+    const QColor link = board.LinkHighlighted ? LinkBlue : QColor(Qt::white);
     if (palette.color(QPalette::WindowText) != link) {
         palette.setColor(QPalette::WindowText, link);
-        LinkLabel->setPalette(palette);
+        Widgets_.LinkLabel->setPalette(palette);
     }
-    QFont font = LinkLabel->font();
+    QFont font = Widgets_.LinkLabel->font();
     if (font.underline() != board.LinkHighlighted) {
         font.setUnderline(board.LinkHighlighted);
-        LinkLabel->setFont(font);
+        Widgets_.LinkLabel->setFont(font);
     }
 }
 
 void MainWindow::Mirror() {
     const bool wasMirroring = std::exchange(Mirroring_, true);
     const auto& board = Game_.View();
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i) {
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i) {
         const auto& look = board.Buttons[i];
-        auto* button = CategoryButtons[i];
+        auto* button = Widgets_.CategoryButtons[i];
         button->SetCaption(Text(look.Caption));
         button->setEnabled(look.Enabled);
         button->SetColor(ToQColor(look.Color));
-        QFont font = PixelFont("Arial", Pixels(look.Font), true);
+        QFont font = BoardFont(look.Font, true);
         font.setStrikeOut(look.StrikeOut);
         if (button->font() != font) button->setFont(font);
-        PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
+        Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
     }
-    for (std::size_t i = 0; i < DiceImages.size(); ++i)
-        ShowPixmap(DiceImages[i], board.DiceImages[i]);
-    StartPrompt->setVisible(board.StartPromptVisible);
-    ThrowCounter->setText(Text(board.ThrowCounter));
-    ThrowButton->setText(Text(board.ThrowButtonCaption));
+    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
+        ShowPixmap(Widgets_.DiceImages[i], board.DiceImages[i]);
+    Widgets_.StartPrompt->setVisible(board.StartPromptVisible);
+    Widgets_.ThrowCounter->setText(Text(board.ThrowCounter));
+    Widgets_.ThrowButton->setText(Text(board.ThrowButtonCaption));
     // Disabled while it has the focus, the button would hand it on to die 1, whose frame would
     // then show to a player who never pressed a key. The board's keys need no focus, so it waits
     // in the tray until the button can take it back.
-    if (!board.ThrowButtonEnabled && focusWidget() == ThrowButton)
-        Tray->setFocus(Qt::OtherFocusReason);
-    ThrowButton->setEnabled(board.ThrowButtonEnabled);
-    if (board.ThrowButtonEnabled && focusWidget() == Tray)
-        ThrowButton->setFocus(Qt::OtherFocusReason);
+    if (!board.ThrowButtonEnabled && focusWidget() == Widgets_.ThrowButton)
+        Widgets_.Tray->setFocus(Qt::OtherFocusReason);
+    Widgets_.ThrowButton->setEnabled(board.ThrowButtonEnabled);
+    if (board.ThrowButtonEnabled && focusWidget() == Widgets_.Tray)
+        Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
     const QPixmap glyph =
         board.ThrowButtonGlyph.File.empty() ? StoredGlyph_ : PixmapOf(board.ThrowButtonGlyph);
-    if (ThrowButton->property("glyphKey").toLongLong() != glyph.cacheKey()) {
-        ThrowButton->setIcon(QIcon(glyph));
-        ThrowButton->setProperty("glyphKey", glyph.cacheKey());
+    if (Widgets_.ThrowButton->property("glyphKey").toLongLong() != glyph.cacheKey()) {
+        Widgets_.ThrowButton->setIcon(QIcon(glyph));
+        Widgets_.ThrowButton->setProperty("glyphKey", glyph.cacheKey());
     }
-    BonusCell->SetCaption(Text(board.BonusCell));
-    TotalCell->SetCaption(Text(board.TotalCell));
-    ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
+    Widgets_.BonusCell->SetCaption(Text(board.BonusCell));
+    Widgets_.TotalCell->SetCaption(Text(board.TotalCell));
+    Widgets_.ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
     MirrorHover();
     MirrorSelection();
     MirrorAccessibility();
@@ -234,10 +226,10 @@ void MainWindow::MirrorCoach() {
     std::size_t category = CategoryCount;
     if (advice && advice->BestHold) dice = *advice->BestHold;
     if (advice && advice->BestCategory) category = IndexOf(*advice->BestCategory);
-    for (std::size_t i = 0; i < DiceImages.size(); ++i)
-        DiceImages[i]->SetCoachMark((dice >> i & 1u) != 0);
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
-        CategoryButtons[i]->SetCoachMark(i == category);
+    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
+        Widgets_.DiceImages[i]->SetCoachMark((dice >> i & 1u) != 0);
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
+        Widgets_.CategoryButtons[i]->SetCoachMark(i == category);
 }
 
 } // namespace zorbalo::ui

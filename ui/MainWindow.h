@@ -2,22 +2,17 @@
 // The main window: scorecard, dice tray, side column and menu, bound to the game's handlers.
 #pragma once
 
-#include "ClassicWidgets.h"
+#include "BossAlert.h"
 #include "CoachSession.h"
+#include "MainWindowWidgets.h"
 #include "QtPorts.h"
-#include "TriangleMark.h"
 #include "engine/ClockDice.h"
 #include "engine/Game.h"
 
-#include <QAction>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace zorbalo::ui {
 
@@ -78,71 +73,10 @@ public:
     // The coach's table, one loader for the coach and the statistics, so it is never worked out
     // twice at once; made at first use.
     CoachTableLoader& CoachTable();
-
-    // Board and frame.
-    Panel* Frame;
-    Panel* Scorecard;
-    Panel* Tray;
-    std::array<Panel*, CategoryCount> CategoryButtons{};
-    std::array<Panel*, CategoryCount> PointsCells{};
-    std::array<TriangleMark*, CategoryCount> Triangles{};
-    GroupBox* BonusBox;
-    GroupBox* TotalBox;
-    GroupBox* ExtraBonusBox;
-    Panel* BonusCell;
-    Panel* TotalCell;
-    Panel* ExtraBonusCell;
-    Panel* BonusPlus;
-    Panel* ExtraBonusPlus;
-    TriangleMark* BonusArrow;
-    TriangleMark* ExtraBonusArrow;
-    Image* TitlePicture;
-    Label* Motto;
-    Image* RightPencil;
-    Image* LeftPencil;
-    // Dice tray.
-    Label* ThrowCounter;
-    QPushButton* ThrowButton;
-    std::array<Image*, DiceCount> DiceImages{};
-    Image* StartPrompt;
-    // Side column.
-    Panel* HighscoresPanel;
-    Image* HighscoresPicture;
-    Label* HighscoresCaption;
-    Panel* UndoPanel;
-    Image* UndoPicture;
-    Label* UndoCaption;
-    Panel* LinkPanel;
-    Image* LogoPicture;
-    Label* LinkLabel;
-    Panel* RestartPanel;
-    Image* RestartPicture;
-    Label* RestartCaption;
-    Panel* QuitPanel;
-    Image* QuitPicture;
-    // Menu.
-    QMenu* FileMenu;
-    QMenu* OptionsMenu;
-    QMenu* InfoMenu;
-    QAction* NewGameAction;
-    QAction* BossAlertAction;
-    QAction* QuitAction;
-    QAction* LoadGameAction;
-    QAction* SaveGameAction;
-    QAction* UndoAction;
-    QAction* ShowHighscoresAction;
-    QAction* ResetHighscoresAction;
-    QAction* StatisticsAction;
-    QAction* CoachAction;
-    QAction* HelpAction;
-    QAction* RulesAction;
-    QAction* HandlingAction;
-    QAction* LicenceNoticeAction;
-    QAction* AboutAction;
-
-    // The boss alert's image list: the disguise icon first, then each saved application icon.
-    QList<QPixmap> BossIcons;
-    int SavedIconIndex = 0;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const MainWindowWidgets& Widgets() const { return Widgets_; }
+    // The boss alert and its icons, for tests to read.
+    const ui::BossAlert& Boss() const { return Boss_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,9 +106,9 @@ private:
     // The coach window and its marks on the board follow the game while the window is open.
     void MirrorCoach();
     bool ConfirmQuit();
-    void BossGone();
     void ShowHelpTopic(const QString& topic);
 
+    MainWindowWidgets Widgets_;
     std::unique_ptr<ClockDice> OwnDice_;
     QtPictures Pictures_;
     QtDialogs Dialogs_;
@@ -187,8 +121,7 @@ private:
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
     std::unique_ptr<CoachTableLoader> CoachTable_;
-    bool RestoreHandlerInstalled_ = false;
-    std::vector<QPointer<QWidget>> HiddenByBossAlert_;
+    ui::BossAlert Boss_{this};
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;

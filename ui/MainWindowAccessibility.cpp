@@ -7,42 +7,43 @@
 namespace zorbalo::ui {
 
 void MainWindow::BuildAccessibility() {
-    SetAccessibleRole(Frame, QAccessible::Pane);
-    Frame->setAccessibleName("board");
-    SetAccessibleRole(Scorecard, QAccessible::Pane);
-    Scorecard->setAccessibleName("scorecard");
-    SetAccessibleRole(Tray, QAccessible::Pane);
-    Tray->setAccessibleName("dice tray");
-    for (auto* button : CategoryButtons)
+    SetAccessibleRole(Widgets_.Frame, QAccessible::Pane);
+    Widgets_.Frame->setAccessibleName("board");
+    SetAccessibleRole(Widgets_.Scorecard, QAccessible::Pane);
+    Widgets_.Scorecard->setAccessibleName("scorecard");
+    SetAccessibleRole(Widgets_.Tray, QAccessible::Pane);
+    Widgets_.Tray->setAccessibleName("dice tray");
+    for (auto* button : Widgets_.CategoryButtons)
         SetAccessibleRole(button, QAccessible::Button);
-    for (auto* cell : PointsCells)
+    for (auto* cell : Widgets_.PointsCells)
         SetAccessibleRole(cell, QAccessible::StaticText);
-    for (auto* die : DiceImages)
+    for (auto* die : Widgets_.DiceImages)
         SetAccessibleRole(die, QAccessible::CheckBox);
-    for (auto [box, name] : {std::pair{BonusBox, "bonus"},
-                             {TotalBox, "total score"},
-                             {ExtraBonusBox, "extra zorbalo bonus"}}) {
+    for (auto [box, name] : {std::pair{Widgets_.BonusBox, "bonus"},
+                             {Widgets_.TotalBox, "total score"},
+                             {Widgets_.ExtraBonusBox, "extra zorbalo bonus"}}) {
         SetAccessibleRole(box, QAccessible::Grouping);
         box->setAccessibleName(name);
     }
-    for (auto* cell : {BonusCell, TotalCell, ExtraBonusCell})
+    for (auto* cell : {Widgets_.BonusCell, Widgets_.TotalCell, Widgets_.ExtraBonusCell})
         SetAccessibleRole(cell, QAccessible::StaticText);
-    StartPrompt->setAccessibleName("throw the dice to start");
-    SetAccessibleRole(StartPrompt, QAccessible::Graphic);
-    for (auto [panel, name] : {std::pair{HighscoresPanel, "highscores"},
-                               {UndoPanel, "undo last entry"},
-                               {RestartPanel, "restart"},
-                               {QuitPanel, "quit"}}) {
+    Widgets_.StartPrompt->setAccessibleName("throw the dice to start");
+    SetAccessibleRole(Widgets_.StartPrompt, QAccessible::Graphic);
+    for (auto [panel, name] : {std::pair{Widgets_.HighscoresPanel, "highscores"},
+                               {Widgets_.UndoPanel, "undo last entry"},
+                               {Widgets_.RestartPanel, "restart"},
+                               {Widgets_.QuitPanel, "quit"}}) {
         SetAccessibleRole(panel, QAccessible::Button);
         panel->setAccessibleName(name);
     }
-    SetAccessibleRole(LinkPanel, QAccessible::Pane);
+    SetAccessibleRole(Widgets_.LinkPanel, QAccessible::Pane);
     for (QWidget* decoration : std::initializer_list<QWidget*>{
-             TitlePicture, LeftPencil, RightPencil, BonusArrow, ExtraBonusArrow, BonusPlus,
-             ExtraBonusPlus, HighscoresPicture, UndoPicture, RestartPicture, QuitPicture,
-             LogoPicture})
+             Widgets_.TitlePicture, Widgets_.LeftPencil, Widgets_.RightPencil, Widgets_.BonusArrow,
+             Widgets_.ExtraBonusArrow, Widgets_.BonusPlus, Widgets_.ExtraBonusPlus,
+             Widgets_.HighscoresPicture, Widgets_.UndoPicture, Widgets_.RestartPicture,
+             Widgets_.QuitPicture, Widgets_.LogoPicture})
         MarkDecoration(decoration);
-    for (auto* triangle : Triangles)
+    for (auto* triangle : Widgets_.Triangles)
         MarkDecoration(triangle);
 }
 
@@ -50,19 +51,19 @@ void MainWindow::MirrorAccessibility() {
     const auto& state = Game_.State();
     const SpokenBoard spoken = Speak(state, Game_.Look());
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    for (std::size_t i = 0; i < DiceImages.size(); ++i) {
-        SetAccessibleText(DiceImages[i], text(spoken.Dice[i]));
-        SetAccessibleChecked(DiceImages[i], state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
+    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
+        SetAccessibleText(Widgets_.DiceImages[i], text(spoken.Dice[i]));
+        SetAccessibleChecked(Widgets_.DiceImages[i], state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
     }
-    SetAccessibleText(ThrowButton, text(spoken.ThrowButton));
-    SetAccessibleText(ThrowCounter, text(spoken.ThrowCounter));
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i) {
-        SetAccessibleText(CategoryButtons[i], text(spoken.CategoryButtons[i]));
-        SetAccessibleText(PointsCells[i], text(spoken.PointsCells[i]));
+    SetAccessibleText(Widgets_.ThrowButton, text(spoken.ThrowButton));
+    SetAccessibleText(Widgets_.ThrowCounter, text(spoken.ThrowCounter));
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i) {
+        SetAccessibleText(Widgets_.CategoryButtons[i], text(spoken.CategoryButtons[i]));
+        SetAccessibleText(Widgets_.PointsCells[i], text(spoken.PointsCells[i]));
     }
-    SetAccessibleText(BonusCell, text(spoken.Bonus));
-    SetAccessibleText(TotalCell, text(spoken.Total));
-    SetAccessibleText(ExtraBonusCell, text(spoken.ExtraBonus));
+    SetAccessibleText(Widgets_.BonusCell, text(spoken.Bonus));
+    SetAccessibleText(Widgets_.TotalCell, text(spoken.Total));
+    SetAccessibleText(Widgets_.ExtraBonusCell, text(spoken.ExtraBonus));
 }
 
 } // namespace zorbalo::ui

@@ -19,7 +19,7 @@ void MainWindow::BuildKeys() {
     // A key of the number pad finds these too: the shortcut map retries without its modifier.
     for (int die = 1; die <= DiceCount; ++die)
         key(QKeySequence(Qt::Key_0 + die), false, [this, die] { ToggleHold(die); });
-    key(QKeySequence(Qt::Key_Space), false, [this] { ThrowButton->click(); });
+    key(QKeySequence(Qt::Key_Space), false, [this] { Widgets_.ThrowButton->click(); });
     for (auto [arrow, direction] : {std::pair{Qt::Key_Left, Direction::Left},
                                     {Qt::Key_Right, Direction::Right},
                                     {Qt::Key_Up, Direction::Up},
@@ -28,23 +28,23 @@ void MainWindow::BuildKeys() {
     key(QKeySequence(Qt::Key_Return), false, [this] { EnterSelected(); });
     key(QKeySequence(Qt::Key_Enter), false, [this] { EnterSelected(); });
     key(QKeySequence(Qt::Key_H), false, [this] { OpenCoach(); });
-    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Widgets_.UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
-    for (auto* button : CategoryButtons)
+    for (auto* button : Widgets_.CategoryButtons)
         button->setFocusPolicy(Qt::TabFocus);
-    for (auto* die : DiceImages)
+    for (auto* die : Widgets_.DiceImages)
         die->setFocusPolicy(Qt::TabFocus);
-    QWidget* previous = ThrowButton;
-    for (QWidget* next : DiceImages) {
+    QWidget* previous = Widgets_.ThrowButton;
+    for (QWidget* next : Widgets_.DiceImages) {
         setTabOrder(previous, next);
         previous = next;
     }
-    for (QWidget* next : CategoryButtons) {
+    for (QWidget* next : Widgets_.CategoryButtons) {
         setTabOrder(previous, next);
         previous = next;
     }
     // The window opens with focus on the throw button, so no selection shows before a key.
-    ThrowButton->setFocus(Qt::OtherFocusReason);
+    Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
@@ -61,14 +61,15 @@ void MainWindow::EnterSelected() {
 
 void MainWindow::FollowFocus(QWidget* now) {
     if (Mirroring_ || !now || now->window() != this) return;
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
-        if (now == CategoryButtons[i]) {
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
+        if (now == Widgets_.CategoryButtons[i]) {
             Game_.SelectCategory(static_cast<CategoryId>(i + 1));
             Mirror();
             return;
         }
-    if (now == ThrowButton ||
-        std::find(DiceImages.begin(), DiceImages.end(), now) != DiceImages.end()) {
+    if (now == Widgets_.ThrowButton ||
+        std::find(Widgets_.DiceImages.begin(), Widgets_.DiceImages.end(), now) !=
+            Widgets_.DiceImages.end()) {
         Game_.ClearSelection();
         Mirror();
     }
@@ -76,10 +77,10 @@ void MainWindow::FollowFocus(QWidget* now) {
 
 void MainWindow::MirrorSelection() {
     const auto selected = Game_.View().SelectedCategory;
-    for (std::size_t i = 0; i < CategoryButtons.size(); ++i)
-        CategoryButtons[i]->SetSelected(static_cast<std::size_t>(selected) == i + 1);
+    for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
+        Widgets_.CategoryButtons[i]->SetSelected(static_cast<std::size_t>(selected) == i + 1);
     if (selected == 0) return;
-    auto* button = CategoryButtons[static_cast<std::size_t>(selected) - 1];
+    auto* button = Widgets_.CategoryButtons[static_cast<std::size_t>(selected) - 1];
     if (focusWidget() != button && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
 }
 

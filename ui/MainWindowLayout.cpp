@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's widgets at their places: frame, scorecard, dice tray, side column and menu.
 #include "AboutTexts.h"
+#include "Fonts.h"
 #include "MainWindow.h"
+#include "Palette.h"
 #include "PictureFiles.h"
 
 #include <QMenuBar>
@@ -10,28 +12,32 @@ namespace zorbalo::ui {
 
 namespace {
 
-const QColor DarkGreen(0, 64, 0);
-const QColor Red(255, 0, 0);
+// A widget of a category's row: the designer's name, by which tests and outside tools find it,
+// and its place on the scorecard.
+struct RowWidget {
+    const char* Name;
+    QPoint At;
+};
 
-struct CategoryPlace {
-    QPoint Button, Cell, Triangle;
+struct CategoryRow {
+    RowWidget Button, Cell, Triangle;
 };
 
 // By CategoryId: upper buttons on the left, lower on the right, points cells in between.
-const std::array<CategoryPlace, CategoryCount> CategoryPlaces{{
-    {{72, 112}, {200, 112}, {176, 115}},
-    {{72, 136}, {200, 136}, {176, 139}},
-    {{72, 160}, {200, 160}, {176, 163}},
-    {{72, 184}, {200, 184}, {176, 187}},
-    {{72, 208}, {200, 208}, {176, 211}},
-    {{72, 232}, {200, 232}, {176, 235}},
-    {{336, 104}, {256, 104}, {312, 107}},
-    {{336, 128}, {256, 128}, {312, 131}},
-    {{336, 152}, {256, 152}, {312, 155}},
-    {{336, 176}, {256, 176}, {312, 179}},
-    {{336, 200}, {256, 200}, {312, 203}},
-    {{336, 224}, {256, 224}, {312, 227}},
-    {{336, 248}, {256, 248}, {312, 251}},
+const std::array<CategoryRow, CategoryCount> CategoryRows{{
+    {{"Panel5", {72, 112}}, {"Panel14", {200, 112}}, {"Label2", {176, 115}}},
+    {{"Panel6", {72, 136}}, {"Panel15", {200, 136}}, {"Label6", {176, 139}}},
+    {{"Panel7", {72, 160}}, {"Panel16", {200, 160}}, {"Label4", {176, 163}}},
+    {{"Panel8", {72, 184}}, {"Panel17", {200, 184}}, {"Label5", {176, 187}}},
+    {{"Panel9", {72, 208}}, {"Panel18", {200, 208}}, {"Label3", {176, 211}}},
+    {{"Panel10", {72, 232}}, {"Panel19", {200, 232}}, {"Label1", {176, 235}}},
+    {{"Panel28", {336, 104}}, {"Panel22", {256, 104}}, {"Label7", {312, 107}}},
+    {{"Panel29", {336, 128}}, {"Panel23", {256, 128}}, {"Label8", {312, 131}}},
+    {{"Panel30", {336, 152}}, {"Panel24", {256, 152}}, {"Label9", {312, 155}}},
+    {{"Panel31", {336, 176}}, {"Panel25", {256, 176}}, {"Label10", {312, 179}}},
+    {{"Panel32", {336, 200}}, {"Panel26", {256, 200}}, {"Label11", {312, 203}}},
+    {{"Panel33", {336, 224}}, {"Panel27", {256, 224}}, {"Label12", {312, 227}}},
+    {{"Panel34", {336, 248}}, {"Panel35", {256, 248}}, {"Label13", {312, 251}}},
 }};
 
 template <typename W> W* Named(W* widget, const char* name) {
@@ -76,7 +82,7 @@ Image* MakeImage(QWidget* parent, const char* name, QRect place, const QString& 
 Panel* ValuePanel(QWidget* parent, const char* name, QRect place, int pixels, const QColor& color) {
     auto* panel = MakePanel(parent, name, place, Qt::black);
     panel->SetBevels(Bevel::None, Bevel::None);
-    panel->setFont(PixelFont("Arial", pixels, true));
+    panel->setFont(BoardFont(pixels, true));
     panel->SetFontColor(color);
     panel->SetCaption("--");
     return panel;
@@ -86,7 +92,7 @@ GroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect place, const QSt
                        const QString& hint) {
     auto* box = Named(new GroupBox(parent, caption), name);
     Place(box, place.x(), place.y(), place.width(), place.height());
-    box->setFont(PixelFont("Arial", 11));
+    box->setFont(BoardFont(11));
     box->setToolTip(hint);
     return box;
 }
@@ -97,76 +103,79 @@ void MainWindow::BuildBoard() {
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     client->setFixedSize(615, 441);
-    client->setFont(PixelFont("Arial", 13));
+    client->setFont(BoardFont(13));
     setCentralWidget(client);
 
-    Frame = MakePanel(client, "Panel1", {0, 0, 641, 441}, DarkGreen);
-    Frame->SetSunkenBorder(true);
-    Frame->SetBevels(Bevel::None, Bevel::None);
-    Frame->OnMove = [this] { Hover([this] { Game_.HoverFrame(); }); };
+    Widgets_.Frame = MakePanel(client, "Panel1", {0, 0, 641, 441}, FrameGreen);
+    Widgets_.Frame->SetSunkenBorder(true);
+    Widgets_.Frame->SetBevels(Bevel::None, Bevel::None);
+    Widgets_.Frame->OnMove = [this] { Hover([this] { Game_.HoverFrame(); }); };
 
-    Scorecard = MakePanel(Frame, "Panel3", {5, 5, 513, 345}, Qt::black);
-    Scorecard->SetBevels(Bevel::Raised, Bevel::Lowered);
-    Scorecard->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
+    Widgets_.Scorecard = MakePanel(Widgets_.Frame, "Panel3", {5, 5, 513, 345}, Qt::black);
+    Widgets_.Scorecard->SetBevels(Bevel::Raised, Bevel::Lowered);
+    Widgets_.Scorecard->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
 
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
-        const auto& place = CategoryPlaces[index];
+        const auto& row = CategoryRows[index];
         const int width = category.Upper ? 97 : 105;
-        auto* button = new Panel(Scorecard);
-        button->setObjectName(
-            QString::fromLatin1(category.ButtonName.data(), category.ButtonName.size()));
-        Place(button, place.Button.x(), place.Button.y(), width, 25);
+        auto* button = Named(new Panel(Widgets_.Scorecard), row.Button.Name);
+        Place(button, row.Button.At.x(), row.Button.At.y(), width, 25);
         button->SetBevels(Bevel::Raised, Bevel::Raised);
-        button->SetColor(QColor(64, 0, 0));
+        button->SetColor(ButtonRed);
         button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
         button->OnClick = [this, id = category.Id] { Enter(id); };
         button->OnMove = [this, id = category.Id] {
             Hover([this, id] { Game_.HoverCategory(id); });
         };
-        CategoryButtons[index] = button;
+        Widgets_.CategoryButtons[index] = button;
 
-        auto* cell = new Panel(Scorecard);
-        cell->setObjectName(
-            QString::fromLatin1(category.PointsCellName.data(), category.PointsCellName.size()));
-        Place(cell, place.Cell.x(), place.Cell.y(), 57, 25);
+        auto* cell = Named(new Panel(Widgets_.Scorecard), row.Cell.Name);
+        Place(cell, row.Cell.At.x(), row.Cell.At.y(), 57, 25);
         cell->SetBevels(Bevel::None, Bevel::None);
-        cell->setFont(PixelFont("Arial", 19, true));
-        PointsCells[index] = cell;
+        cell->setFont(BoardFont(19, true));
+        Widgets_.PointsCells[index] = cell;
 
-        const std::string triangle(category.TriangleName);
-        Triangles[index] =
-            Triangle(Scorecard, triangle.c_str(), place.Triangle,
+        Widgets_.Triangles[index] =
+            Triangle(Widgets_.Scorecard, row.Triangle.Name, row.Triangle.At,
                      category.Upper ? TriangleMark::Pointing::Right : TriangleMark::Pointing::Left);
     }
 
     const QString bonusHint = "if you score 63 or more left points, you will get 35 bonus points.";
-    BonusBox = MakeGroupBox(Scorecard, "GroupBox1", {66, 288, 95, 41}, "bonus? ", bonusHint);
-    BonusBox->OnClick = [this] { ReportBonus(); };
-    BonusCell = ValuePanel(BonusBox, "Panel4", {11, 11, 73, 25}, 12, Red);
-    BonusCell->setToolTip(bonusHint);
-    BonusCell->OnClick = [this] { ReportBonus(); };
-    BonusArrow = Triangle(Scorecard, "Label14", {162, 302}, TriangleMark::Pointing::Right);
-    BonusPlus = ValuePanel(Scorecard, "Panel38", {181, 301, 14, 17}, 13, Qt::white);
-    BonusPlus->SetCaption("+");
-    TotalBox =
-        MakeGroupBox(Scorecard, "GroupBox2", {200, 288, 105, 41}, "total score", "current score.");
-    TotalCell = ValuePanel(TotalBox, "Panel20", {16, 15, 73, 20}, 16, Red);
-    TotalCell->setToolTip("current score.");
-    ExtraBonusPlus = ValuePanel(Scorecard, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
-    ExtraBonusPlus->SetCaption("+");
-    ExtraBonusArrow = Triangle(Scorecard, "Label15", {321, 302}, TriangleMark::Pointing::Left);
+    Widgets_.BonusBox =
+        MakeGroupBox(Widgets_.Scorecard, "GroupBox1", {66, 288, 95, 41}, "bonus? ", bonusHint);
+    Widgets_.BonusBox->OnClick = [this] { ReportBonus(); };
+    Widgets_.BonusCell = ValuePanel(Widgets_.BonusBox, "Panel4", {11, 11, 73, 25}, 12, PointsRed);
+    Widgets_.BonusCell->setToolTip(bonusHint);
+    Widgets_.BonusCell->OnClick = [this] { ReportBonus(); };
+    Widgets_.BonusArrow =
+        Triangle(Widgets_.Scorecard, "Label14", {162, 302}, TriangleMark::Pointing::Right);
+    Widgets_.BonusPlus =
+        ValuePanel(Widgets_.Scorecard, "Panel38", {181, 301, 14, 17}, 13, Qt::white);
+    Widgets_.BonusPlus->SetCaption("+");
+    Widgets_.TotalBox = MakeGroupBox(Widgets_.Scorecard, "GroupBox2", {200, 288, 105, 41},
+                                     "total score", "current score.");
+    Widgets_.TotalCell = ValuePanel(Widgets_.TotalBox, "Panel20", {16, 15, 73, 20}, 16, PointsRed);
+    Widgets_.TotalCell->setToolTip("current score.");
+    Widgets_.ExtraBonusPlus =
+        ValuePanel(Widgets_.Scorecard, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
+    Widgets_.ExtraBonusPlus->SetCaption("+");
+    Widgets_.ExtraBonusArrow =
+        Triangle(Widgets_.Scorecard, "Label15", {321, 302}, TriangleMark::Pointing::Left);
     const QString extraHint = "100 bonus points for every additional zorbalo";
-    ExtraBonusBox = MakeGroupBox(Scorecard, "GroupBox3", {344, 288, 97, 41}, " +100 ", extraHint);
-    ExtraBonusCell = ValuePanel(ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, Red);
-    ExtraBonusCell->setToolTip(extraHint);
+    Widgets_.ExtraBonusBox =
+        MakeGroupBox(Widgets_.Scorecard, "GroupBox3", {344, 288, 97, 41}, " +100 ", extraHint);
+    Widgets_.ExtraBonusCell =
+        ValuePanel(Widgets_.ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, PointsRed);
+    Widgets_.ExtraBonusCell->setToolTip(extraHint);
 
-    TitlePicture = MakeImage(Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
-    Motto = MakeLabel(Scorecard, "StaticText2", {195, 74, 113, 20}, "... alea iacta est! ",
-                      PixelFont("Arial", 13, true), Red, true);
+    Widgets_.TitlePicture =
+        MakeImage(Widgets_.Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
+    Widgets_.Motto = MakeLabel(Widgets_.Scorecard, "StaticText2", {195, 74, 113, 20},
+                               "... alea iacta est! ", BoardFont(13, true), PointsRed, true);
     for (auto [image, name, left] :
-         {std::tuple{&LeftPencil, "Image7", 24}, {&RightPencil, "Image6", 464}}) {
-        *image = Named(new Image(Scorecard), name);
+         {std::tuple{&Widgets_.LeftPencil, "Image7", 24}, {&Widgets_.RightPencil, "Image6", 464}}) {
+        *image = Named(new Image(Widgets_.Scorecard), name);
         Place(*image, left, 16, 25, 297);
         (*image)->SetStretch(true);
         (*image)->SetTransparent(true);
@@ -175,32 +184,34 @@ void MainWindow::BuildBoard() {
 }
 
 void MainWindow::BuildTray() {
-    Tray = MakePanel(Frame, "Panel2", {5, 352, 513, 79}, Qt::black);
-    Tray->SetBevels(Bevel::Raised, Bevel::Lowered);
-    Tray->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
+    Widgets_.Tray = MakePanel(Widgets_.Frame, "Panel2", {5, 352, 513, 79}, Qt::black);
+    Widgets_.Tray->SetBevels(Bevel::Raised, Bevel::Lowered);
+    Widgets_.Tray->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
 
-    ThrowCounter = MakeLabel(Tray, "StaticText1", {14, 16, 28, 44}, "--", PixelFont("Arial", 35),
-                             Qt::white, true);
+    Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
+                                      BoardFont(35), Qt::white, true);
 
-    ThrowButton = Named(new QPushButton(" ", Tray), "BitBtn1");
-    Place(ThrowButton, 48, 14, 57, 50);
-    ThrowButton->setFont(PixelFont("Arial", 20, true));
-    ThrowButton->setIconSize(QSize(30, 30));
-    ThrowButton->setToolTip("throw the dice.");
-    ThrowButton->setFocusPolicy(Qt::TabFocus);
+    Widgets_.ThrowButton = Named(new QPushButton(" ", Widgets_.Tray), "BitBtn1");
+    Place(Widgets_.ThrowButton, 48, 14, 57, 50);
+    Widgets_.ThrowButton->setFont(BoardFont(20, true));
+    Widgets_.ThrowButton->setIconSize(QSize(30, 30));
+    Widgets_.ThrowButton->setToolTip("throw the dice.");
+    Widgets_.ThrowButton->setFocusPolicy(Qt::TabFocus);
     StoredGlyph_ = StoredPicture(":/pictures/cup.bmp");
-    ThrowButton->setIcon(QIcon(StoredGlyph_));
-    connect(ThrowButton, &QPushButton::clicked, this, [this] { Throw(); });
+    Widgets_.ThrowButton->setIcon(QIcon(StoredGlyph_));
+    connect(Widgets_.ThrowButton, &QPushButton::clicked, this, [this] { Throw(); });
 
     const std::array<const char*, DiceCount> names{"Image1", "Image2", "Image3", "Image4",
                                                    "Image5"};
     for (int i = 0; i < DiceCount; ++i) {
         auto index = static_cast<std::size_t>(i);
-        DiceImages[index] = MakeImage(Tray, names[index], {136 + 72 * i, 16, 50, i == 0 ? 49 : 50});
-        DiceImages[index]->OnClick = [this, i] { ToggleHold(i + 1); };
+        Widgets_.DiceImages[index] =
+            MakeImage(Widgets_.Tray, names[index], {136 + 72 * i, 16, 50, i == 0 ? 49 : 50});
+        Widgets_.DiceImages[index]->OnClick = [this, i] { ToggleHold(i + 1); };
     }
-    StartPrompt = MakeImage(Tray, "Image27", {149, 20, 300, 40}, ":/pictures/start.bmp");
-    StartPrompt->raise();
+    Widgets_.StartPrompt =
+        MakeImage(Widgets_.Tray, "Image27", {149, 20, 300, 40}, ":/pictures/start.bmp");
+    Widgets_.StartPrompt->raise();
 }
 
 void MainWindow::BuildSideColumn() {
@@ -210,16 +221,17 @@ void MainWindow::BuildSideColumn() {
         int Top, Height;
         const char* Hint;
     };
-    for (const auto& side : {Side{&HighscoresPanel, "Panel11", 5, 82, "who's best?"},
-                             Side{&UndoPanel, "Panel12", 92, 81, "undo last entry?"},
-                             Side{&LinkPanel, "Panel21", 179, 81, nullptr},
-                             Side{&RestartPanel, "Panel36", 266, 81, "restart?"},
-                             Side{&QuitPanel, "Panel13", 353, 78, "exit zorbalo?"}}) {
-        *side.Box = MakePanel(Frame, side.Name, {525, side.Top, 81, side.Height}, Qt::black);
+    for (const auto& side : {Side{&Widgets_.HighscoresPanel, "Panel11", 5, 82, "who's best?"},
+                             Side{&Widgets_.UndoPanel, "Panel12", 92, 81, "undo last entry?"},
+                             Side{&Widgets_.LinkPanel, "Panel21", 179, 81, nullptr},
+                             Side{&Widgets_.RestartPanel, "Panel36", 266, 81, "restart?"},
+                             Side{&Widgets_.QuitPanel, "Panel13", 353, 78, "exit zorbalo?"}}) {
+        *side.Box =
+            MakePanel(Widgets_.Frame, side.Name, {525, side.Top, 81, side.Height}, Qt::black);
         (*side.Box)->SetBevels(Bevel::Raised, Bevel::Lowered);
         if (side.Hint) (*side.Box)->setToolTip(side.Hint);
     }
-    const QFont labelFont = PixelFont("Arial", 13);
+    const QFont labelFont = BoardFont(13);
     auto command = [&](Panel* panel, Image*& image, const char* imageName, QRect imagePlace,
                        const char* resource, Label** label, const char* labelName, QRect labelPlace,
                        const char* caption, std::function<void()> click) {
@@ -232,30 +244,32 @@ void MainWindow::BuildSideColumn() {
             (*label)->OnClick = click;
         }
     };
-    command(HighscoresPanel, HighscoresPicture, "Image8", {20, 9, 41, 41},
-            ":/pictures/highscores.bmp", &HighscoresCaption, "Label19", {8, 51, 63, 16},
+    command(Widgets_.HighscoresPanel, Widgets_.HighscoresPicture, "Image8", {20, 9, 41, 41},
+            ":/pictures/highscores.bmp", &Widgets_.HighscoresCaption, "Label19", {8, 51, 63, 16},
             "highscores", [this] { OpenHighscores(); });
-    command(UndoPanel, UndoPicture, "Image10", {25, 13, 40, 43}, ":/pictures/eraser.bmp",
-            &UndoCaption, "Label17", {25, 55, 28, 16}, "undo", [this] { Undo(); });
-    command(RestartPanel, RestartPicture, "Image25", {21, 13, 40, 43}, ":/pictures/restart.bmp",
-            &RestartCaption, "Label16", {22, 51, 37, 16}, "restart", [this] { Restart(); });
-    command(QuitPanel, QuitPicture, "Image13", {9, 21, 65, 43}, ":/pictures/exit.bmp", nullptr,
-            nullptr, {}, nullptr, [this] { Quit(); });
+    command(Widgets_.UndoPanel, Widgets_.UndoPicture, "Image10", {25, 13, 40, 43},
+            ":/pictures/eraser.bmp", &Widgets_.UndoCaption, "Label17", {25, 55, 28, 16}, "undo",
+            [this] { Undo(); });
+    command(Widgets_.RestartPanel, Widgets_.RestartPicture, "Image25", {21, 13, 40, 43},
+            ":/pictures/restart.bmp", &Widgets_.RestartCaption, "Label16", {22, 51, 37, 16},
+            "restart", [this] { Restart(); });
+    command(Widgets_.QuitPanel, Widgets_.QuitPicture, "Image13", {9, 21, 65, 43},
+            ":/pictures/exit.bmp", nullptr, nullptr, {}, nullptr, [this] { Quit(); });
 
-    LogoPicture = Named(new Image(LinkPanel), "Image12");
-    Place(LogoPicture, 6, 6, 67, 41);
-    LogoPicture->SetStretch(true);
-    LogoPicture->SetTransparent(true);
-    LogoPicture->SetPicture(StoredPicture(":/pictures/logo.png"));
-    LogoPicture->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
-    LinkPanel->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
-    LinkLabel =
-        MakeLabel(LinkPanel, "Label20", {10, 50, 55, 12},
+    Widgets_.LogoPicture = Named(new Image(Widgets_.LinkPanel), "Image12");
+    Place(Widgets_.LogoPicture, 6, 6, 67, 41);
+    Widgets_.LogoPicture->SetStretch(true);
+    Widgets_.LogoPicture->SetTransparent(true);
+    Widgets_.LogoPicture->SetPicture(StoredPicture(":/pictures/logo.png"));
+    Widgets_.LogoPicture->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
+    Widgets_.LinkPanel->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
+    Widgets_.LinkLabel =
+        MakeLabel(Widgets_.LinkPanel, "Label20", {10, 50, 55, 12},
                   QString::fromLatin1(MakerAddressCaption.data(), MakerAddressCaption.size()),
-                  PixelFont("Arial", 9), Qt::white, false);
-    LinkLabel->setCursor(Qt::PointingHandCursor);
-    LinkLabel->OnClick = [this] { OpenMakerPage(); };
-    LinkLabel->OnMove = [this] { Hover([this] { Game_.HoverLink(true); }); };
+                  BoardFont(9), Qt::white, false);
+    Widgets_.LinkLabel->setCursor(Qt::PointingHandCursor);
+    Widgets_.LinkLabel->OnClick = [this] { OpenMakerPage(); };
+    Widgets_.LinkLabel->OnMove = [this] { Hover([this] { Game_.HoverLink(true); }); };
 }
 
 void MainWindow::BuildMenu() {
@@ -271,42 +285,49 @@ void MainWindow::BuildMenu() {
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(name);
     };
-    FileMenu = Named(bar->addMenu("&file"), "Datei1");
-    NewGameAction = item(FileMenu, "jj1", "&new game", &MainWindow::Restart);
-    separator(FileMenu, "N1");
-    BossAlertAction = item(FileMenu, "BosskommtSTRGQ1", "boss alert!", &MainWindow::BossAlert);
-    BossAlertAction->setShortcut(Qt::Key_F2);
-    separator(FileMenu, "N2");
-    QuitAction = item(FileMenu, "Ende1", "&quit", &MainWindow::Quit);
+    Widgets_.FileMenu = Named(bar->addMenu("&file"), "Datei1");
+    Widgets_.NewGameAction = item(Widgets_.FileMenu, "jj1", "&new game", &MainWindow::Restart);
+    separator(Widgets_.FileMenu, "N1");
+    Widgets_.BossAlertAction =
+        item(Widgets_.FileMenu, "BosskommtSTRGQ1", "boss alert!", &MainWindow::BossAlert);
+    Widgets_.BossAlertAction->setShortcut(Qt::Key_F2);
+    separator(Widgets_.FileMenu, "N2");
+    Widgets_.QuitAction = item(Widgets_.FileMenu, "Ende1", "&quit", &MainWindow::Quit);
 
-    OptionsMenu = Named(bar->addMenu("&options"), "Neu1");
-    LoadGameAction = item(OptionsMenu, "Spielladen1", "load game", &MainWindow::LoadGame);
-    SaveGameAction = item(OptionsMenu, "Spielspeichern1", "save game", &MainWindow::SaveGame);
-    separator(OptionsMenu, "N5");
-    UndoAction = item(OptionsMenu, "Eintragrckgngig1", "&undo last entry", &MainWindow::Undo);
-    separator(OptionsMenu, "N4");
-    ShowHighscoresAction =
-        item(OptionsMenu, "Highscore1", "show highscores...", &MainWindow::OpenHighscores);
-    ResetHighscoresAction =
-        item(OptionsMenu, "Topscoreslschen1", "reset highscores...", &MainWindow::ResetHighscores);
-    StatisticsAction =
-        item(OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
-    separator(OptionsMenu, "CoachSeparator");
-    CoachAction = item(OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
+    Widgets_.OptionsMenu = Named(bar->addMenu("&options"), "Neu1");
+    Widgets_.LoadGameAction =
+        item(Widgets_.OptionsMenu, "Spielladen1", "load game", &MainWindow::LoadGame);
+    Widgets_.SaveGameAction =
+        item(Widgets_.OptionsMenu, "Spielspeichern1", "save game", &MainWindow::SaveGame);
+    separator(Widgets_.OptionsMenu, "N5");
+    Widgets_.UndoAction =
+        item(Widgets_.OptionsMenu, "Eintragrckgngig1", "&undo last entry", &MainWindow::Undo);
+    separator(Widgets_.OptionsMenu, "N4");
+    Widgets_.ShowHighscoresAction =
+        item(Widgets_.OptionsMenu, "Highscore1", "show highscores...", &MainWindow::OpenHighscores);
+    Widgets_.ResetHighscoresAction = item(Widgets_.OptionsMenu, "Topscoreslschen1",
+                                          "reset highscores...", &MainWindow::ResetHighscores);
+    Widgets_.StatisticsAction =
+        item(Widgets_.OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
+    separator(Widgets_.OptionsMenu, "CoachSeparator");
+    Widgets_.CoachAction =
+        item(Widgets_.OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
     // Shown beside the item, where players look for a key; the board's own H opens it in play,
     // so this one answers only inside the open menu and never competes with it.
-    CoachAction->setShortcut(Qt::Key_H);
-    CoachAction->setShortcutContext(Qt::WidgetShortcut);
+    Widgets_.CoachAction->setShortcut(Qt::Key_H);
+    Widgets_.CoachAction->setShortcutContext(Qt::WidgetShortcut);
 
-    InfoMenu = Named(bar->addMenu("&?"), "Info1");
-    HelpAction = item(InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);
-    RulesAction = item(InfoMenu, "Spielregeln1", "&rules", &MainWindow::ShowRules);
-    HandlingAction = item(InfoMenu, "Bedienung1", "&handling", &MainWindow::ShowHandling);
-    separator(InfoMenu, "N6");
-    LicenceNoticeAction =
-        item(InfoMenu, "Lizenzhinweis1", "&license notice", &MainWindow::ShowLicenceNotice);
-    separator(InfoMenu, "N7");
-    AboutAction = item(InfoMenu, "About1", "&about...", &MainWindow::ShowAbout);
+    Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
+    Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);
+    Widgets_.RulesAction =
+        item(Widgets_.InfoMenu, "Spielregeln1", "&rules", &MainWindow::ShowRules);
+    Widgets_.HandlingAction =
+        item(Widgets_.InfoMenu, "Bedienung1", "&handling", &MainWindow::ShowHandling);
+    separator(Widgets_.InfoMenu, "N6");
+    Widgets_.LicenceNoticeAction = item(Widgets_.InfoMenu, "Lizenzhinweis1", "&license notice",
+                                        &MainWindow::ShowLicenceNotice);
+    separator(Widgets_.InfoMenu, "N7");
+    Widgets_.AboutAction = item(Widgets_.InfoMenu, "About1", "&about...", &MainWindow::ShowAbout);
 }
 
 } // namespace zorbalo::ui

@@ -3,8 +3,8 @@
 #include "NameEntryDialog.h"
 
 #include "AppTitle.h"
-#include "ClassicWidgets.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
 #include "NameField.h"
@@ -25,38 +25,38 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Prompt = new QLabel("please enter your name!", this);
-    Prompt->setObjectName("Label1");
-    Prompt->setTextFormat(Qt::PlainText);
-    Prompt->setGeometry(64, 40, 228, 24);
-    Prompt->setFont(PixelFont("MS Sans Serif", 19, true));
-    QPalette labelPalette = Prompt->palette();
+    Widgets_.Prompt = new QLabel("please enter your name!", this);
+    Widgets_.Prompt->setObjectName("Label1");
+    Widgets_.Prompt->setTextFormat(Qt::PlainText);
+    Widgets_.Prompt->setGeometry(64, 40, 228, 24);
+    Widgets_.Prompt->setFont(DialogFont(19, true));
+    QPalette labelPalette = Widgets_.Prompt->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::white);
-    Prompt->setPalette(labelPalette);
+    Widgets_.Prompt->setPalette(labelPalette);
 
-    NameEdit = new QLineEdit(this);
-    NameEdit->setObjectName("Edit1");
-    NameEdit->setGeometry(96, 88, 145, 32);
-    NameEdit->setFont(PixelFont("MS Sans Serif", 19));
-    NameEdit->setValidator(new NameValidator(NameEdit));
+    Widgets_.NameEdit = new QLineEdit(this);
+    Widgets_.NameEdit->setObjectName("Edit1");
+    Widgets_.NameEdit->setGeometry(96, 88, 145, 32);
+    Widgets_.NameEdit->setFont(DialogFont(19));
+    Widgets_.NameEdit->setValidator(new NameValidator(Widgets_.NameEdit));
 
-    DoneButton = new QPushButton("done", this);
-    DoneButton->setObjectName("Button1");
-    DoneButton->setGeometry(128, 144, 75, 25);
-    DoneButton->setDefault(true);
-    connect(DoneButton, &QPushButton::clicked, this, &NameEntryDialog::Done);
-    setTabOrder(NameEdit, DoneButton);
+    Widgets_.DoneButton = new QPushButton("done", this);
+    Widgets_.DoneButton->setObjectName("Button1");
+    Widgets_.DoneButton->setGeometry(128, 144, 75, 25);
+    Widgets_.DoneButton->setDefault(true);
+    connect(Widgets_.DoneButton, &QPushButton::clicked, this, &NameEntryDialog::Done);
+    setTabOrder(Widgets_.NameEdit, Widgets_.DoneButton);
 
-    LeaveHint = new QLabel("Esc: leave without saving", this);
-    LeaveHint->setObjectName("LeaveHint");
-    LeaveHint->setTextFormat(Qt::PlainText);
-    LeaveHint->setAlignment(Qt::AlignCenter);
-    LeaveHint->setGeometry(0, 174, 327, 18);
-    LeaveHint->setFont(PixelFont("MS Sans Serif", 11));
-    QPalette hintPalette = LeaveHint->palette();
+    Widgets_.LeaveHint = new QLabel("Esc: leave without saving", this);
+    Widgets_.LeaveHint->setObjectName("LeaveHint");
+    Widgets_.LeaveHint->setTextFormat(Qt::PlainText);
+    Widgets_.LeaveHint->setAlignment(Qt::AlignCenter);
+    Widgets_.LeaveHint->setGeometry(0, 174, 327, 18);
+    Widgets_.LeaveHint->setFont(DialogFont(11));
+    QPalette hintPalette = Widgets_.LeaveHint->palette();
     hintPalette.setColor(QPalette::WindowText, Qt::gray);
-    LeaveHint->setPalette(hintPalette);
-    LeaveHint->hide();
+    Widgets_.LeaveHint->setPalette(hintPalette);
+    Widgets_.LeaveHint->hide();
 }
 
 bool NameEntryDialog::event(QEvent* event) {
@@ -82,7 +82,7 @@ void NameEntryDialog::reject() {
 void NameEntryDialog::done(int result) {
     QDialog::done(result);
     Failure_.clear();
-    LeaveHint->hide();
+    Widgets_.LeaveHint->hide();
 }
 
 void NameEntryDialog::LeaveWithoutEntry() {
@@ -92,17 +92,18 @@ void NameEntryDialog::LeaveWithoutEntry() {
 }
 
 void NameEntryDialog::FocusName() {
-    NameEdit->setFocus();
+    Widgets_.NameEdit->setFocus();
 }
 
 void NameEntryDialog::Done() {
     RunHandler(this, [this] {
         try {
-            store::EnterHighscore(Game_.HighscoreFile(), CleanName(NameEdit->text()).toStdString(),
+            store::EnterHighscore(Game_.HighscoreFile(),
+                                  CleanName(Widgets_.NameEdit->text()).toStdString(),
                                   Game_.State().Card.Counters.TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
-            LeaveHint->show();
+            Widgets_.LeaveHint->show();
             throw;
         }
         Done_ = true; // this window closes once the table has been seen

@@ -13,6 +13,15 @@ namespace zorbalo::ui {
 
 class HighscoreDialog;
 
+// The name-entry window's widgets by role; the window keeps them, tests read them.
+struct NameEntryDialogWidgets {
+    QLineEdit* NameEdit;
+    QPushButton* DoneButton;
+    QLabel* Prompt;
+    // Shown after a failed "done" only: the way out, which nothing else on the window tells.
+    QLabel* LeaveHint;
+};
+
 class NameEntryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,11 +30,8 @@ public:
     void Done();
     void FocusName();
 
-    QLineEdit* NameEdit;
-    QPushButton* DoneButton;
-    QLabel* Prompt;
-    // Shown after a failed "done" only: the way out, which nothing else on the window tells.
-    QLabel* LeaveHint;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const NameEntryDialogWidgets& Widgets() const { return Widgets_; }
 
 public slots:
     // Left through "done" only. Once "done" has failed, Escape and the window manager's close
@@ -39,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    NameEntryDialogWidgets Widgets_;
     const Game& Game_;
     HighscoreDialog* HighscoreWindow_;
     void LeaveWithoutEntry();

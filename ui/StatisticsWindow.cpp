@@ -3,8 +3,8 @@
 // the categories, all from the history; with an export to CSV.
 #include "StatisticsWindow.h"
 
-#include "ClassicWidgets.h"
 #include "EventBoundary.h"
+#include "Fonts.h"
 #include "HistoryRecorder.h"
 #include "StatisticsCharts.h"
 #include "engine/Categories.h"
@@ -30,6 +30,8 @@ namespace {
 const QString Unknown = QStringLiteral("\u2014");
 const QString Pending = QStringLiteral("\u2026");
 constexpr int RowHeight = 20;
+// The latest games listed by date: enough to see a trend, few enough to fit beside the chart.
+constexpr int LastGamesShown = 10;
 
 QString OneDecimal(double value) {
     return QString::number(value, 'f', 1);
@@ -45,7 +47,7 @@ QLabel* ValueLabel(QGridLayout* grid, int row, const QString& caption, const cha
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setFont(PixelFont("Arial", 13, true));
+    value->setFont(BoardFont(13, true));
     grid->addWidget(captionLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -122,61 +124,62 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
-    setFont(PixelFont("Arial", 13));
+    setFont(BoardFont(13));
 
     auto* figures = new QGridLayout;
-    GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
-    AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
-    BestValue = ValueLabel(figures, 2, "best", "BestValue");
-    UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
-    UpperBonusOptimal = OptimalLabel(figures, 3, "UpperBonusOptimal");
-    ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
-    ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
-    ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
+    Widgets_.GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
+    Widgets_.AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
+    Widgets_.BestValue = ValueLabel(figures, 2, "best", "BestValue");
+    Widgets_.UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
+    Widgets_.UpperBonusOptimal = OptimalLabel(figures, 3, "UpperBonusOptimal");
+    Widgets_.ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
+    Widgets_.ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
+    Widgets_.ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
 
-    LastGames = Table("LastGames", {"ended", "score"}, 10);
-    LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    LastGames->setColumnWidth(0, 150);
+    Widgets_.LastGames = Table("LastGames", {"ended", "score"}, LastGamesShown);
+    Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    Widgets_.LastGames->setColumnWidth(0, 150);
     auto* last = new QVBoxLayout;
-    last->addWidget(LastGames);
+    last->addWidget(Widgets_.LastGames);
 
-    CategoryTable =
+    Widgets_.CategoryTable =
         Table("CategoryTable", {"category", "your average", "optimal play"}, CategoryCount);
-    CategoryTable->setToolTip("points per game in each category; optimal play is the average "
-                              "of a player who always makes the best choice");
+    Widgets_.CategoryTable->setToolTip(
+        "points per game in each category; optimal play is the average "
+        "of a player who always makes the best choice");
     for (const auto& category : Categories) {
         const auto row = static_cast<int>(IndexOf(category.Id));
-        SetCell(CategoryTable, row, 0,
+        SetCell(Widgets_.CategoryTable, row, 0,
                 QString::fromLatin1(category.StartCaption.data(),
                                     static_cast<qsizetype>(category.StartCaption.size())),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     auto* categories = new QVBoxLayout;
-    categories->addWidget(CategoryTable);
+    categories->addWidget(Widgets_.CategoryTable);
 
-    ScoreChart = ChartView("ScoreChart", 330);
-    HistogramChart = ChartView("HistogramChart", 300);
+    Widgets_.ScoreChart = ChartView("ScoreChart", 330);
+    Widgets_.HistogramChart = ChartView("HistogramChart", 300);
 
-    ExportButton = new QPushButton("export...");
-    ExportButton->setObjectName("ExportButton");
-    connect(ExportButton, &QPushButton::clicked, this, &StatisticsWindow::Export);
-    CloseButton = new QPushButton("close");
-    CloseButton->setObjectName("CloseButton");
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    Widgets_.ExportButton = new QPushButton("export...");
+    Widgets_.ExportButton->setObjectName("ExportButton");
+    connect(Widgets_.ExportButton, &QPushButton::clicked, this, &StatisticsWindow::Export);
+    Widgets_.CloseButton = new QPushButton("close");
+    Widgets_.CloseButton->setObjectName("CloseButton");
+    connect(Widgets_.CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Box("figures", figures));
-    left->addWidget(Box("last 10 games", last));
+    left->addWidget(Box(QString("last %1 games").arg(LastGamesShown), last));
     auto* top = new QHBoxLayout;
     top->addLayout(left);
-    top->addWidget(ScoreChart, 1);
+    top->addWidget(Widgets_.ScoreChart, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Box("categories", categories));
-    bottom->addWidget(HistogramChart, 1);
+    bottom->addWidget(Widgets_.HistogramChart, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ExportButton);
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(Widgets_.ExportButton);
+    buttons->addWidget(Widgets_.CloseButton);
     auto* figuresAndCharts = new QVBoxLayout;
     figuresAndCharts->setContentsMargins(0, 0, 0, 0);
     figuresAndCharts->addLayout(top);
@@ -220,7 +223,7 @@ void StatisticsWindow::Refresh() {
 
 void StatisticsWindow::StartOptimal() {
     // After a failure the next refresh tries again; the loader ignores a start under way.
-    if (Optimal_ || OptimalWorker_.joinable()) return;
+    if (Optimal_ || OptimalWorker_.Started()) return;
     OptimalFailed_ = false;
     if (Coach_.Table())
         ExpectOptimal(); // the coach window had it worked out already
@@ -230,68 +233,63 @@ void StatisticsWindow::StartOptimal() {
 
 void StatisticsWindow::ExpectOptimal() {
     // One thread, so the game stays quick; the window's end stops it.
-    OptimalWorker_ = std::jthread([this, table = Coach_.Table()](std::stop_token stop) {
-        std::optional<coach::CategoryExpectations> result;
-        try {
-            result = coach::ExpectedPoints(*table, {}, stop);
-        } catch (const std::exception&) {
-        }
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                Optimal_ = result;
-                OptimalFailed_ = !result;
-                ShowOptimal();
-            },
-            Qt::QueuedConnection);
-    });
+    OptimalWorker_.Start(
+        [table = Coach_.Table()](std::stop_token stop) {
+            return coach::ExpectedPoints(*table, {}, stop);
+        },
+        [this](std::optional<coach::CategoryExpectations> result) {
+            Optimal_ = std::move(result);
+            OptimalFailed_ = !Optimal_;
+            ShowOptimal();
+        });
 }
 
 void StatisticsWindow::ShowOptimal() {
     const QString waiting = OptimalFailed_ ? Unknown : Pending;
-    UpperBonusOptimal->setText(Optimal_ ? Percent(Optimal_->UpperBonusRate()) : waiting);
-    ZorbaloOptimal->setText(Optimal_ ? Percent(Optimal_->ZorbaloRate()) : waiting);
+    Widgets_.UpperBonusOptimal->setText(Optimal_ ? Percent(Optimal_->UpperBonusRate()) : waiting);
+    Widgets_.ZorbaloOptimal->setText(Optimal_ ? Percent(Optimal_->ZorbaloRate()) : waiting);
     for (std::size_t i = 0; i < CategoryCount; ++i)
-        SetCell(CategoryTable, static_cast<int>(i), 2,
+        SetCell(Widgets_.CategoryTable, static_cast<int>(i), 2,
                 Optimal_ ? OneDecimal(Optimal_->Points[i]) : waiting);
 }
 
 void StatisticsWindow::ShowFigures() {
-    const auto summary = store::Summarize(Games_, 10);
+    const auto summary = store::Summarize(Games_, LastGamesShown);
     const bool any = summary.Games > 0;
-    GamesValue->setText(QString::number(summary.Games));
-    AverageValue->setText(any ? OneDecimal(summary.Average) : Unknown);
-    BestValue->setText(any ? QString::number(summary.Best) : Unknown);
-    UpperBonusValue->setText(any ? Percent(summary.UpperBonusRate) : Unknown);
-    ZorbaloValue->setText(any ? Percent(summary.ZorbaloRate) : Unknown);
-    ExtraBonusValue->setText(any ? QString::number(summary.ExtraBonusesPerGame, 'f', 2) : Unknown);
+    Widgets_.GamesValue->setText(QString::number(summary.Games));
+    Widgets_.AverageValue->setText(any ? OneDecimal(summary.Average) : Unknown);
+    Widgets_.BestValue->setText(any ? QString::number(summary.Best) : Unknown);
+    Widgets_.UpperBonusValue->setText(any ? Percent(summary.UpperBonusRate) : Unknown);
+    Widgets_.ZorbaloValue->setText(any ? Percent(summary.ZorbaloRate) : Unknown);
+    Widgets_.ExtraBonusValue->setText(any ? QString::number(summary.ExtraBonusesPerGame, 'f', 2)
+                                          : Unknown);
 
-    LastGames->clearContents();
+    Widgets_.LastGames->clearContents();
     for (std::size_t row = 0; row < summary.Last.size(); ++row) {
         const auto& game = summary.Last[row];
         const auto at = static_cast<int>(row);
-        SetCell(LastGames, at, 0,
+        SetCell(Widgets_.LastGames, at, 0,
                 QDateTime::fromSecsSinceEpoch(game.EndedAt).toString("yyyy-MM-dd hh:mm"),
                 Qt::AlignLeft | Qt::AlignVCenter);
-        SetCell(LastGames, at, 1, QString::number(game.FinalScore));
+        SetCell(Widgets_.LastGames, at, 1, QString::number(game.FinalScore));
     }
     for (std::size_t i = 0; i < summary.CategoryAverage.size(); ++i) {
         const auto row = static_cast<int>(i);
-        SetCell(CategoryTable, row, 1, any ? OneDecimal(summary.CategoryAverage[i]) : Unknown);
+        SetCell(Widgets_.CategoryTable, row, 1,
+                any ? OneDecimal(summary.CategoryAverage[i]) : Unknown);
     }
     ShowOptimal();
 }
 
 void StatisticsWindow::ShowScoreChart() {
-    auto* old = ScoreChart->chart();
-    ScoreChart->setChart(ScoreChartOf(Games_));
+    auto* old = Widgets_.ScoreChart->chart();
+    Widgets_.ScoreChart->setChart(ScoreChartOf(Games_));
     delete old;
 }
 
 void StatisticsWindow::ShowHistogram() {
-    auto* old = HistogramChart->chart();
-    HistogramChart->setChart(HistogramOf(Games_));
+    auto* old = Widgets_.HistogramChart->chart();
+    Widgets_.HistogramChart->setChart(HistogramOf(Games_));
     delete old;
 }
 

@@ -3,6 +3,7 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
+#include "BackgroundWork.h"
 #include "CoachTableLoader.h"
 #include "coach/CategoryExpectations.h"
 #include "store/FinishedGame.h"
@@ -14,12 +15,29 @@
 #include <QtCharts/QChartView>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace zorbalo::ui {
 
 class HistoryRecorder;
+
+// The statistics window's widgets by role; the window keeps them, tests read them.
+struct StatisticsWindowWidgets {
+    QLabel* GamesValue;
+    QLabel* AverageValue;
+    QLabel* BestValue;
+    QLabel* UpperBonusValue;
+    QLabel* UpperBonusOptimal;
+    QLabel* ZorbaloValue;
+    QLabel* ZorbaloOptimal;
+    QLabel* ExtraBonusValue;
+    QTableWidget* LastGames;
+    QTableWidget* CategoryTable;
+    QChartView* ScoreChart;
+    QChartView* HistogramChart;
+    QPushButton* ExportButton;
+    QPushButton* CloseButton;
+};
 
 class StatisticsWindow : public QDialog {
     Q_OBJECT
@@ -36,20 +54,8 @@ public:
     // Writes the games shown to file as CSV; false after the failure was reported.
     bool ExportCsv(const QString& file);
 
-    QLabel* GamesValue;
-    QLabel* AverageValue;
-    QLabel* BestValue;
-    QLabel* UpperBonusValue;
-    QLabel* UpperBonusOptimal;
-    QLabel* ZorbaloValue;
-    QLabel* ZorbaloOptimal;
-    QLabel* ExtraBonusValue;
-    QTableWidget* LastGames;
-    QTableWidget* CategoryTable;
-    QChartView* ScoreChart;
-    QChartView* HistogramChart;
-    QPushButton* ExportButton;
-    QPushButton* CloseButton;
+    // The widgets by role, for tests to reach; the window alone changes them.
+    const StatisticsWindowWidgets& Widgets() const { return Widgets_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +68,7 @@ private:
     void ExpectOptimal();
     void ShowOptimal();
 
+    StatisticsWindowWidgets Widgets_;
     QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
     bool Sized_ = false;
     HistoryRecorder& History_;
@@ -69,8 +76,8 @@ private:
     CoachTableLoader& Coach_;
     bool OptimalFailed_ = false;
     std::optional<coach::CategoryExpectations> Optimal_;
-    // Last, so that it is stopped and joined before anything it reports to goes away.
-    std::jthread OptimalWorker_;
+    // Last, so that it is stopped and waited for before anything it reports to goes away.
+    BackgroundWork OptimalWorker_{this, "Working out optimal play for the statistics"};
 };
 
 } // namespace zorbalo::ui

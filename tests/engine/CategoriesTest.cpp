@@ -5,7 +5,6 @@
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 namespace zorbalo {
 namespace {
@@ -78,15 +77,9 @@ TEST(EqualPairs, CountsTheEqualPairsOfEachPattern) {
     EXPECT_FALSE(IsFiveOfAKind({6, 6, 6, 6, 5}));
 }
 
-TEST(CategoryTable, TiesEveryCategoryToItsOwnWidgets) {
-    std::set<std::string_view> names;
-    for (const auto& category : Categories) {
+TEST(CategoryTable, LooksUpEachCategoryByItsId) {
+    for (const auto& category : Categories)
         EXPECT_EQ(&CategoryOf(category.Id), &category);
-        names.insert(category.ButtonName);
-        names.insert(category.PointsCellName);
-        names.insert(category.TriangleName);
-    }
-    EXPECT_EQ(names.size(), 3u * CategoryCount);
     EXPECT_EQ(CategoryOf(CategoryId::FullHouse).StartCaption, "full house");
     EXPECT_EQ(CategoryOf(CategoryId::FullHouse).NewGameCaption, "full House");
 }

@@ -38,10 +38,10 @@ class AccessibilityTest : public UiTest, public ::testing::WithParamInterface<Re
 TEST_P(AccessibilityTest, ReadsTheBoard) {
     const auto& row = GetParam();
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Turn({3, 3, 5, 5, 5}, C::FullHouse);
     Throw({2, 4, 5, 1, 6});
-    Click(Main->DiceImages[2]);
+    Click(Main->Widgets().DiceImages[2]);
     Throw({3, 3, 3, 3});
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.Widget(*Main));
     ASSERT_NE(face, nullptr);
@@ -53,45 +53,47 @@ INSTANTIATE_TEST_SUITE_P(
     Board, AccessibilityTest,
     ::testing::Values(
         ReadCase{"HeldDie",
-                 [](ui::MainWindow& w) { return w.DiceImages[2]; },
+                 [](ui::MainWindow& w) { return w.Widgets().DiceImages[2]; },
                  {QAccessible::CheckBox, "die 3: five, held", true}},
         ReadCase{"ThrownDie",
-                 [](ui::MainWindow& w) { return w.DiceImages[4]; },
+                 [](ui::MainWindow& w) { return w.Widgets().DiceImages[4]; },
                  {QAccessible::CheckBox, "die 5: three"}},
         ReadCase{"ThrowButton",
-                 [](ui::MainWindow& w) { return w.ThrowButton; },
+                 [](ui::MainWindow& w) { return w.Widgets().ThrowButton; },
                  {QAccessible::Button, "throw: 2 of 3 thrown"}},
         ReadCase{"OpenCategory",
-                 [](ui::MainWindow& w) { return w.CategoryButtons[IndexOf(C::Chance)]; },
+                 [](ui::MainWindow& w) { return w.Widgets().CategoryButtons[IndexOf(C::Chance)]; },
                  {QAccessible::Button, "chance: open"}},
-        ReadCase{"FilledCategory",
-                 [](ui::MainWindow& w) { return w.CategoryButtons[IndexOf(C::FullHouse)]; },
-                 {QAccessible::Button, "full house: 25"}},
+        ReadCase{
+            "FilledCategory",
+            [](ui::MainWindow& w) { return w.Widgets().CategoryButtons[IndexOf(C::FullHouse)]; },
+            {QAccessible::Button, "full house: 25"}},
         ReadCase{"PointsCell",
-                 [](ui::MainWindow& w) { return w.PointsCells[IndexOf(C::FullHouse)]; },
+                 [](ui::MainWindow& w) { return w.Widgets().PointsCells[IndexOf(C::FullHouse)]; },
                  {QAccessible::StaticText, "full house points: 25"}},
         ReadCase{"Total",
-                 [](ui::MainWindow& w) { return w.TotalCell; },
+                 [](ui::MainWindow& w) { return w.Widgets().TotalCell; },
                  {QAccessible::StaticText, "total score: 25"}},
         ReadCase{"Bonus",
-                 [](ui::MainWindow& w) { return w.BonusCell; },
+                 [](ui::MainWindow& w) { return w.Widgets().BonusCell; },
                  {QAccessible::StaticText, "bonus: need 63 more"}},
         ReadCase{"Pencil",
-                 [](ui::MainWindow& w) { return w.LeftPencil; },
+                 [](ui::MainWindow& w) { return w.Widgets().LeftPencil; },
                  {QAccessible::Graphic, "decoration"}},
         ReadCase{"RowTriangle",
-                 [](ui::MainWindow& w) { return w.Triangles[0]; },
+                 [](ui::MainWindow& w) { return w.Widgets().Triangles[0]; },
                  {QAccessible::Graphic, "decoration"}},
         ReadCase{"UndoPanel",
-                 [](ui::MainWindow& w) { return w.UndoPanel; },
+                 [](ui::MainWindow& w) { return w.Widgets().UndoPanel; },
                  {QAccessible::Button, "undo last entry"}}),
     CaseName());
 
 TEST_F(UiTest, APressOnAnAccessibleDieHoldsItAsAClickDoes) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Throw({1, 2, 3, 4, 5});
-    QAccessibleInterface* die = QAccessible::queryAccessibleInterface(Main->DiceImages[1]);
+    QAccessibleInterface* die =
+        QAccessible::queryAccessibleInterface(Main->Widgets().DiceImages[1]);
     ASSERT_NE(die->actionInterface(), nullptr);
     die->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(G().State().Turn.Held[1]);

@@ -46,13 +46,13 @@ public:
     ui::MainWindow& Window() { return *Main; }
     void Hold(std::initializer_list<int> dice) {
         for (int die : dice)
-            Click(Main->DiceImages[static_cast<std::size_t>(die - 1)]);
+            Click(Main->Widgets().DiceImages[static_cast<std::size_t>(die - 1)]);
     }
 
 protected:
     void Begin() {
         Start();
-        Click(Main->RestartPanel);
+        Click(Main->Widgets().RestartPanel);
     }
     // Opens the coach and waits for its table: read from the tests' shared cache once per run.
     ui::CoachWindow* OpenCoach() {
@@ -63,13 +63,13 @@ protected:
     }
     std::vector<bool> DiceMarks() const {
         std::vector<bool> marks;
-        for (auto* die : Main->DiceImages)
+        for (auto* die : Main->Widgets().DiceImages)
             marks.push_back(die->CoachMark());
         return marks;
     }
     std::vector<bool> CategoryMarks() const {
         std::vector<bool> marks;
-        for (auto* button : Main->CategoryButtons)
+        for (auto* button : Main->Widgets().CategoryButtons)
             marks.push_back(button->CoachMark());
         return marks;
     }
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& play) {
                        play.Throw({6, 6, 6, 6, 5});
                        play.Enter(C::FourOfAKind);
-                       play.Click(play.Window().UndoPanel);
+                       play.Click(play.Window().Widgets().UndoPanel);
                        play.Enter(C::Chance);
                    },
                    "66665/1 four of a kind undone, 66665/1 chance"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Throw({1, 1, 1, 1, 1});
                        play.Boxes().Press(QMessageBox::Ok); // undo not possible
-                       play.Click(play.Window().UndoPanel);
+                       play.Click(play.Window().Widgets().UndoPanel);
                    },
                    "12345/1 large straight"},
         RecordCase{"FilledCategoryTakesNoEntry",
@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& play) {
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Boxes().Press(QMessageBox::Yes);
-                       play.Click(play.Window().RestartPanel);
+                       play.Click(play.Window().Widgets().RestartPanel);
                    },
                    ""},
         RecordCase{"RefusedNewGameKeepsTheRecord",
                    [](T& play) {
                        play.Turn({1, 2, 3, 4, 5}, C::LargeStraight);
                        play.Boxes().Press(QMessageBox::No);
-                       play.Click(play.Window().RestartPanel);
+                       play.Click(play.Window().Widgets().RestartPanel);
                    },
                    "12345/1 large straight"},
         RecordCase{"LoadStartsAgainFromTheLoadedGame",
@@ -218,24 +218,25 @@ TEST_P(CoachAdviceTest, ShowsTheBestMovesAndMarksThem) {
     Begin();
     auto* coach = OpenCoach();
     row.Play(*this);
-    ASSERT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    ASSERT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
     EXPECT_EQ(DiceMarks(), row.DiceMarks);
     EXPECT_EQ(CategoryMarks(), row.CategoryMark ? MarkOn(*row.CategoryMark)
                                                 : std::vector<bool>(CategoryCount, false));
-    const auto holds = Lines(coach->HoldNames);
-    const auto entries = Lines(coach->EntryNames);
-    EXPECT_EQ(coach->HoldBox->isVisibleTo(coach), !row.FirstHold.isEmpty());
-    EXPECT_EQ(coach->EntryBox->isVisibleTo(coach), !row.FirstEntry.isEmpty());
+    const auto holds = Lines(coach->Widgets().HoldNames);
+    const auto entries = Lines(coach->Widgets().EntryNames);
+    EXPECT_EQ(coach->Widgets().HoldBox->isVisibleTo(coach), !row.FirstHold.isEmpty());
+    EXPECT_EQ(coach->Widgets().EntryBox->isVisibleTo(coach), !row.FirstEntry.isEmpty());
     EXPECT_EQ(holds.value(0), row.FirstHold);
     EXPECT_EQ(entries.value(0), row.FirstEntry);
     EXPECT_LE(holds.size(), 3);
     EXPECT_LE(entries.size(), 3);
     // Ranked best first; the expected score is the best line's.
-    const auto& values = row.FirstEntry.isEmpty() ? coach->HoldValues : coach->EntryValues;
+    const auto& values =
+        row.FirstEntry.isEmpty() ? coach->Widgets().HoldValues : coach->Widgets().EntryValues;
     for (std::size_t i = 1; i < values.size() && !values[i]->text().isEmpty(); ++i)
         EXPECT_GE(values[i - 1]->text().toDouble(), values[i]->text().toDouble());
     if (!values[0]->text().isEmpty()) {
-        EXPECT_EQ(coach->ExpectedValue->text(), values[0]->text());
+        EXPECT_EQ(coach->Widgets().ExpectedValue->text(), values[0]->text());
     }
 }
 
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](A& play) {
                                      play.Throw({6, 6, 6, 6, 6});
                                      play.Enter(C::Chance);
-                                     play.Click(play.Window().UndoPanel);
+                                     play.Click(play.Window().Widgets().UndoPanel);
                                  },
                                  NoDice, C::Zorbalo, "", "zorbalo, 50 points"}),
     CaseName());
@@ -278,7 +279,7 @@ TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
     Begin();
     auto* coach = OpenCoach();
     EXPECT_EQ(coach->windowTitle(), "zorbalo coach");
-    EXPECT_EQ(coach->ExpectedValue->text(), "253.83");
+    EXPECT_EQ(coach->Widgets().ExpectedValue->text(), "253.83");
 }
 
 struct OpenCase {
@@ -326,9 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       OpenCase{"OptionsMenuItem",
                                [](ui::MainWindow& main) {
-                                   EXPECT_EQ(main.CoachAction->text(), "coach...");
-                                   EXPECT_EQ(main.CoachAction->parent(), main.OptionsMenu);
-                                   main.CoachAction->trigger();
+                                   EXPECT_EQ(main.Widgets().CoachAction->text(), "coach...");
+                                   EXPECT_EQ(main.Widgets().CoachAction->parent(),
+                                             main.Widgets().OptionsMenu);
+                                   main.Widgets().CoachAction->trigger();
                                }}),
     CaseName());
 
@@ -339,7 +341,7 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     Hold({1, 2, 3});
     Throw({6, 5});
     Enter(C::FourOfAKind);
-    Click(Main->UndoPanel);
+    Click(Main->Widgets().UndoPanel);
     Enter(C::Chance);
     for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
@@ -347,14 +349,14 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     // A low score: the message, then the highscore table; the review waits for both.
     Script->Press(QMessageBox::Ok);
     Script->Then([&](QDialog*) {
-        EXPECT_NE(coach->Pages->currentWidget(), coach->ReviewPage);
-        Click(HighscoreWindow->BackButton);
+        EXPECT_NE(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+        Click(HighscoreWindow->Widgets().BackButton);
     });
     Turn({1, 2, 3, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
 
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
-    const auto* table = coach->ReviewTable;
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+    const auto* table = coach->Widgets().ReviewTable;
     ASSERT_EQ(table->rowCount(), 15); // a hold, an undone entry, then thirteen entries
     const auto row = [&](int r) {
         QStringList cells;
@@ -386,17 +388,17 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
     EXPECT_EQ(games[0].CoachOpen, true);
     ASSERT_TRUE(games[0].PointsLost.has_value());
     EXPECT_DOUBLE_EQ(*games[0].PointsLost, *lost);
-    const QString final = Main->TotalCell->Caption();
-    EXPECT_TRUE(coach->ReviewSummary->text().startsWith("Final score " + final + "."))
-        << coach->ReviewSummary->text().toStdString();
-    EXPECT_TRUE(coach->ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
+    const QString final = Main->Widgets().TotalCell->Caption();
+    EXPECT_TRUE(coach->Widgets().ReviewSummary->text().startsWith("Final score " + final + "."))
+        << coach->Widgets().ReviewSummary->text().toStdString();
+    EXPECT_TRUE(coach->Widgets().ReviewSummary->text().contains(QString::number(*lost, 'f', 2)));
     // Start, then the fourteen decisions that stand; the line ends at the final score.
-    ASSERT_EQ(coach->Chart->Series().size(), 15u);
-    EXPECT_DOUBLE_EQ(coach->Chart->Series().back(), final.toDouble());
+    ASSERT_EQ(coach->Widgets().Chart->Series().size(), 15u);
+    EXPECT_DOUBLE_EQ(coach->Widgets().Chart->Series().back(), final.toDouble());
 
     // The next game's first throw leaves the review for the advice.
     Throw({1, 2, 3, 4, 5});
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
     EXPECT_TRUE(Main->Coaching().Record().Turns().empty());
 }
 
@@ -410,17 +412,18 @@ TEST_F(CoachTest, ALoadedGameIsReviewedFromTheLoadOnWithItsOwnTurnNumbers) {
     Script->Press(QMessageBox::Ok); // game saved!
     Main->SaveGame();
     Script->Press(QMessageBox::Yes); // restart
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Script->Press(QMessageBox::Ok); // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Enter(C::Zorbalo);
     ASSERT_TRUE(Script->Done());
-    ASSERT_EQ(coach->Pages->currentWidget(), coach->ReviewPage);
-    ASSERT_EQ(coach->ReviewTable->rowCount(), 1);
-    EXPECT_EQ(coach->ReviewTable->item(0, 0)->text(), "13"); // the card's last turn, not its first
-    EXPECT_EQ(coach->ReviewTable->item(0, 3)->text(), "zorbalo");
+    ASSERT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().ReviewPage);
+    ASSERT_EQ(coach->Widgets().ReviewTable->rowCount(), 1);
+    EXPECT_EQ(coach->Widgets().ReviewTable->item(0, 0)->text(),
+              "13"); // the card's last turn, not its first
+    EXPECT_EQ(coach->Widgets().ReviewTable->item(0, 3)->text(), "zorbalo");
 }
 
 // A picture that fails during a throw stops the throw there: the dice after it show no face,
@@ -446,13 +449,13 @@ TEST_P(CoachBrokenTurnTest, GivesNoAdviceOrReviewAndTheGameGoesOnToItsRecord) {
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight})
         if (!Main->CurrentGame().IsFilled(c)) Turn({1, 2, 4, 5, 5}, c);
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn({1, 2, 4, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
 
     // The coach could not value the broken turn, so it reviews nothing and counts no loss.
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->AdvicePage);
-    EXPECT_EQ(coach->Situation->text(), "The card is full.");
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().AdvicePage);
+    EXPECT_EQ(coach->Widgets().Situation->text(), "The card is full.");
     EXPECT_FALSE(Main->Coaching().PointsLost().has_value());
     const auto games = store::History(store::HistoryFileName).ReadAll();
     ASSERT_EQ(games.size(), 1u);
@@ -467,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](T& play) {
                            play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
                            play.Throw({1, 3});                  // dice 3 to 5 not thrown
-                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                           EXPECT_EQ(play.Window().Coach()->Widgets().Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
                        }},
@@ -477,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                            play.Turn({1, 2, 4, 5, 5}, C::Chance);
                            play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
                            play.Throw({6, 3});
-                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                           EXPECT_EQ(play.Window().Coach()->Widgets().Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Ones);
                        }},
@@ -488,9 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
                            play.Boxes().Press(QMessageBox::Ok); // wurf3.bmp
                            play.Throw({1, 3});
                            // Not locked: the click counts a fourth throw and throws nothing.
-                           play.Click(play.Window().ThrowButton);
+                           play.Click(play.Window().Widgets().ThrowButton);
                            ASSERT_EQ(play.Window().CurrentGame().State().Turn.ThrowCount, 4);
-                           EXPECT_EQ(play.Window().Coach()->Situation->text(),
+                           EXPECT_EQ(play.Window().Coach()->Widgets().Situation->text(),
                                      "No advice for these dice: a picture of the turn failed.");
                            play.Enter(C::Chance);
                        }}),
@@ -502,7 +505,7 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
                    C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight, C::Chance})
         Turn({1, 2, 3, 5, 5}, c);
     Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn({1, 2, 3, 5, 5}, C::Zorbalo);
     ASSERT_TRUE(Script->Done());
     EXPECT_TRUE(Main->Coaching().GameEnded());
@@ -521,10 +524,10 @@ TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
     Turn({1, 2, 3, 4, 5}, C::LargeStraight);
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // closed since, but seen in this game
     Script->Press(QMessageBox::Yes);
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     EXPECT_FALSE(Main->Coaching().WasOpenDuringGame()); // a new game with the coach closed
     Main->OpenCoach();
-    Click(Main->RestartPanel); // nothing entered yet: no question
+    Click(Main->Widgets().RestartPanel); // nothing entered yet: no question
     Turn({1, 2, 3, 4, 5}, C::LargeStraight);
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // open when the game began
     EXPECT_TRUE(Script->Done());
@@ -538,8 +541,8 @@ TEST_F(CoachTest, ClosingTheGameStopsTheSolveUnderWay) {
     window->show();
     window->OpenCoach();
     auto* coach = window->Coach();
-    EXPECT_EQ(coach->Pages->currentWidget(), coach->LoadingPage);
-    EXPECT_TRUE(coach->SolveProgress->isVisibleTo(coach));
+    EXPECT_EQ(coach->Widgets().Pages->currentWidget(), coach->Widgets().LoadingPage);
+    EXPECT_TRUE(coach->Widgets().SolveProgress->isVisibleTo(coach));
     window.reset(); // must stop and join the solving thread, not wait for it or leave it running
     EXPECT_FALSE(std::filesystem::exists(Dir.Path / "cache" / "coach-table.bin"));
 }

@@ -27,7 +27,7 @@ protected:
             look();
             highscores->accept();
         });
-        Click(Main->HighscoresPanel);
+        Click(Main->Widgets().HighscoresPanel);
     }
 };
 
@@ -80,13 +80,13 @@ TEST_F(HighscoreWindowsTest, LongNamesAndScoresStayInTheirColumns) {
 TEST_F(HighscoreWindowsTest, ResetFromTheTableShowsItsOwnListAtOnce) {
     Start();
     Script->Then([this](QDialog*) {
-        HighscoreWindow->ResetHighscoresAction->trigger();
+        HighscoreWindow->Widgets().ResetHighscoresAction->trigger();
         EXPECT_EQ(TableRows()[7], "Ulf 150");
         EXPECT_EQ(TableRows()[8], "Nils 150");
-        HighscoreWindow->BackAction->trigger();
+        HighscoreWindow->Widgets().BackAction->trigger();
     });
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Yes); });
-    Main->ShowHighscoresAction->trigger();
+    Main->Widgets().ShowHighscoresAction->trigger();
     ASSERT_EQ(Script->Seen.size(), 2u);
     EXPECT_EQ(Script->Seen[1].Text, "Wirklich löschen?");
     EXPECT_EQ(Script->Seen[1].Icon, QMessageBox::Question);
@@ -98,7 +98,7 @@ TEST_F(HighscoreWindowsTest, ResetFromTheMenuIsShownNextTime) {
     Start();
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Zed", "999"}));
     Script->Press(QMessageBox::Yes);
-    Main->ResetHighscoresAction->trigger();
+    Main->Widgets().ResetHighscoresAction->trigger();
     EXPECT_EQ(Script->Seen[0].Title, "reset highscores?");
     EXPECT_EQ(Script->Seen[0].Text, "                 Really?");
     OpenTable([this] { EXPECT_EQ(TableRows()[7], "Wiebke 150"); });
@@ -109,15 +109,15 @@ TEST_F(HighscoreWindowsTest, RightClickOpensThePopupMenu) {
     Start();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(150, 200), QPoint(150, 200));
     QApplication::sendEvent(HighscoreWindow->findChild<QLabel*>("Label5"), &event);
-    EXPECT_TRUE(HighscoreWindow->ContextMenu->isVisible());
-    HighscoreWindow->ContextMenu->hide();
+    EXPECT_TRUE(HighscoreWindow->Widgets().ContextMenu->isVisible());
+    HighscoreWindow->Widgets().ContextMenu->hide();
 }
 
 TEST_F(HighscoreWindowsTest, NameEntryHasNoWayOutButDone) {
     Start();
     EXPECT_FALSE(NameEntry->windowFlags() & Qt::WindowCloseButtonHint);
-    QTest::keyClicks(NameEntry->NameEdit, "WilhelminaX"); // at most ten characters
-    EXPECT_EQ(NameEntry->NameEdit->text(), "Wilhelmina");
+    QTest::keyClicks(NameEntry->Widgets().NameEdit, "WilhelminaX"); // at most ten characters
+    EXPECT_EQ(NameEntry->Widgets().NameEdit->text(), "Wilhelmina");
     Script->Then([this](QDialog*) {
         QTest::keyClick(NameEntry, Qt::Key_Escape);
         NameEntry->close();
@@ -131,11 +131,11 @@ TEST_F(HighscoreWindowsTest, DoneWithAMissingFileKeepsTheNameEntryOpen) {
     Start();
     std::filesystem::remove("khighs.dat");
     Script->Then([this](QDialog*) {
-        QTest::keyClicks(NameEntry->NameEdit, " Ann ");
-        Click(NameEntry->DoneButton);
+        QTest::keyClicks(NameEntry->Widgets().NameEdit, " Ann ");
+        Click(NameEntry->Widgets().DoneButton);
         EXPECT_TRUE(NameEntry->isVisible());
         WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
-        Click(NameEntry->DoneButton);
+        Click(NameEntry->Widgets().DoneButton);
     });
     Script->Press(QMessageBox::Ok); // the error box of the first "done"
     Script->Then([](QDialog* highscores) { highscores->accept(); });
@@ -165,9 +165,9 @@ TEST_F(HighscoreWindowsTest, TheNameFieldKeepsOneComposedLine) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
         EXPECT_EQ(ui::CleanName(row.Pasted), row.Kept);
-        NameEntry->NameEdit->clear();
-        NameEntry->NameEdit->insert(row.Pasted); // the way a paste reaches the field
-        EXPECT_EQ(NameEntry->NameEdit->text(), row.Kept);
+        NameEntry->Widgets().NameEdit->clear();
+        NameEntry->Widgets().NameEdit->insert(row.Pasted); // the way a paste reaches the field
+        EXPECT_EQ(NameEntry->Widgets().NameEdit->text(), row.Kept);
     }
 }
 
@@ -175,9 +175,9 @@ TEST_F(HighscoreWindowsTest, APastedNameIsStoredOnOneLine) {
     Start();
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
     Script->Then([this](QDialog*) {
-        NameEntry->NameEdit->clear();
-        NameEntry->NameEdit->insert(QString("Jose") + QChar(0x0301) + "\r\nX");
-        Click(NameEntry->DoneButton);
+        NameEntry->Widgets().NameEdit->clear();
+        NameEntry->Widgets().NameEdit->insert(QString("Jose") + QChar(0x0301) + "\r\nX");
+        Click(NameEntry->Widgets().DoneButton);
     });
     Script->Then([](QDialog* highscores) { highscores->accept(); });
     NameEntry->exec();
@@ -206,11 +206,11 @@ TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
         Script->Seen.clear();
         std::filesystem::remove("khighs.dat");
         Script->Then([this, &row](QDialog* entry) {
-            EXPECT_FALSE(NameEntry->LeaveHint->isVisible()); // no way out to tell yet
-            QTest::keyClicks(NameEntry->NameEdit, "Ann");
-            Click(NameEntry->DoneButton);
-            EXPECT_TRUE(NameEntry->LeaveHint->isVisible());
-            EXPECT_EQ(NameEntry->LeaveHint->text(), "Esc: leave without saving");
+            EXPECT_FALSE(NameEntry->Widgets().LeaveHint->isVisible()); // no way out to tell yet
+            QTest::keyClicks(NameEntry->Widgets().NameEdit, "Ann");
+            Click(NameEntry->Widgets().DoneButton);
+            EXPECT_TRUE(NameEntry->Widgets().LeaveHint->isVisible());
+            EXPECT_EQ(NameEntry->Widgets().LeaveHint->text(), "Esc: leave without saving");
             row.Leave(entry);
         });
         Script->Press(QMessageBox::Ok); // the error box of "done"
@@ -227,10 +227,10 @@ TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
     WriteTable(std::vector<std::pair<std::string, std::string>>(11, {"Bo", "0"}));
     Script->Seen.clear();
     Script->Then([this](QDialog* entry) {
-        EXPECT_FALSE(NameEntry->LeaveHint->isVisible());
+        EXPECT_FALSE(NameEntry->Widgets().LeaveHint->isVisible());
         QTest::keyClick(entry, Qt::Key_Escape);
         EXPECT_TRUE(entry->isVisible());
-        Click(NameEntry->DoneButton);
+        Click(NameEntry->Widgets().DoneButton);
     });
     Script->Then([](QDialog* highscores) { highscores->accept(); });
     EXPECT_EQ(NameEntry->exec(), QDialog::Accepted);

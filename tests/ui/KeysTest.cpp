@@ -23,10 +23,10 @@ struct Player {
     }
     void Throw(std::initializer_list<std::int32_t> faces) {
         Dice.Push(faces);
-        Click(Window.ThrowButton);
+        Click(Window.Widgets().ThrowButton);
     }
-    QWidget* Die(int n) { return Window.DiceImages[static_cast<std::size_t>(n - 1)]; }
-    ui::Panel* Button(C c) { return Window.CategoryButtons[IndexOf(c)]; }
+    QWidget* Die(int n) { return Window.Widgets().DiceImages[static_cast<std::size_t>(n - 1)]; }
+    ui::Panel* Button(C c) { return Window.Widgets().CategoryButtons[IndexOf(c)]; }
 };
 
 struct KeyCase {
@@ -54,7 +54,7 @@ protected:
     std::int32_t Selected() const { return G().View().SelectedCategory; }
     std::vector<bool> Frames() const {
         std::vector<bool> frames;
-        for (auto* button : Main->CategoryButtons)
+        for (auto* button : Main->Widgets().CategoryButtons)
             frames.push_back(button->Selected());
         return frames;
     }
@@ -77,7 +77,7 @@ TEST_P(KeyAgainstClickTest, LeavesTheSameBoardAsTheClick) {
     Player byKey = Me();
     Player byClick{other, otherDice};
     for (Player* player : {&byKey, &byClick}) {
-        player->Click(player->Window.RestartPanel);
+        player->Click(player->Window.Widgets().RestartPanel);
         row.Before(*player);
     }
     ASSERT_EQ(G().State(), other.CurrentGame().State());
@@ -88,7 +88,7 @@ TEST_P(KeyAgainstClickTest, LeavesTheSameBoardAsTheClick) {
     EXPECT_EQ(G().View(), other.CurrentGame().View());
     EXPECT_EQ(G().UndoSnapshot(), other.CurrentGame().UndoSnapshot());
     EXPECT_EQ(Dice.Faces, otherDice.Faces);
-    EXPECT_EQ(Main->ThrowCounter->text(), other.ThrowCounter->text());
+    EXPECT_EQ(Main->Widgets().ThrowCounter->text(), other.Widgets().ThrowCounter->text());
     EXPECT_EQ(Script->Unexpected, 0);
 }
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Qt::Key_Space,
                 {},
-                [](Player& p) { p.Click(p.Window.ThrowButton); }},
+                [](Player& p) { p.Click(p.Window.Widgets().ThrowButton); }},
         KeyCase{"SpaceThrowsOnlyTheDiceNotHeld",
                 [](Player& p) {
                     Thrown(p);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Qt::Key_Space,
                 {},
-                [](Player& p) { p.Click(p.Window.ThrowButton); }},
+                [](Player& p) { p.Click(p.Window.Widgets().ThrowButton); }},
         KeyCase{"SpaceOnTheLockedButtonDoesNothing",
                 [](Player& p) {
                     for (int i = 0; i < MaxThrows; ++i)
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Qt::Key_Space,
                 {},
-                [](Player& p) { p.Click(p.Window.ThrowButton); }},
+                [](Player& p) { p.Click(p.Window.Widgets().ThrowButton); }},
         KeyCase{"ReturnEntersTheSelectedCategory",
                 [](Player& p) {
                     Thrown(p);
@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Thrown(p);
                     p.Click(p.Button(C::Chance));
                 },
-                Qt::Key_Z, Qt::ControlModifier, [](Player& p) { p.Click(p.Window.UndoPanel); }}),
+                Qt::Key_Z, Qt::ControlModifier,
+                [](Player& p) { p.Click(p.Window.Widgets().UndoPanel); }}),
     CaseName());
 
 TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
@@ -177,20 +178,21 @@ TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
     Script->Press(QMessageBox::Ok);
     Script->Press(QMessageBox::Ok);
     Press(Qt::Key_Z, Qt::ControlModifier);
-    Main->UndoAction->trigger();
+    Main->Widgets().UndoAction->trigger();
     ASSERT_EQ(Script->Seen.size(), 2u);
     EXPECT_EQ(Script->Seen[0].Text, "undo not possible!");
     EXPECT_EQ(Script->Seen[1].Text, Script->Seen[0].Text);
-    EXPECT_EQ(Main->UndoAction->text(), "&undo last entry"); // the menu shows the key beside it
-    EXPECT_EQ(Main->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Main->Widgets().UndoAction->text(),
+              "&undo last entry"); // the menu shows the key beside it
+    EXPECT_EQ(Main->Widgets().UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
 TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
     Start();
-    Main->HandlingAction->trigger();
+    Main->Widgets().HandlingAction->trigger();
     auto* help = Main->findChild<ui::HelpViewer*>();
     ASSERT_NE(help, nullptr);
-    const QString text = help->Browser->toPlainText();
+    const QString text = help->Widgets().Browser->toPlainText();
     for (const char* key :
          {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "Tab", "F2"})
         EXPECT_TRUE(text.contains(key)) << key;
@@ -198,7 +200,7 @@ TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
 
 TEST_F(KeysTest, ArrowsShowTheFrameAndTheMouseLeavesIt) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Activate();
     EXPECT_EQ(Frames(), std::vector<bool>(CategoryCount, false));
     Press(Qt::Key_Down); // the first arrow only shows it
@@ -215,7 +217,7 @@ TEST_F(KeysTest, ArrowsShowTheFrameAndTheMouseLeavesIt) {
     EXPECT_EQ(Button(C::FourOfAKind)->FontColor(), QColor(255, 255, 255));
     Throw({2, 2, 2, 2, 5});
     Enter(C::Chance);
-    Click(Main->DiceImages[0]);
+    Click(Main->Widgets().DiceImages[0]);
     EXPECT_EQ(Frames(), FrameOn(C::FourOfAKind));
     EXPECT_EQ(Main->focusWidget(), Button(C::FourOfAKind));
 
@@ -233,35 +235,38 @@ TEST_F(KeysTest, ArrowsShowTheFrameAndTheMouseLeavesIt) {
 
 TEST_F(KeysTest, AMouseTurnLeavesNoFrameOnADie) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Activate();
     // The third throw disables the button that held the focus; no die may take it and its frame.
     Throw({1, 2, 3, 4, 5});
     Throw({1, 2, 3, 4, 5});
     Throw({1, 2, 3, 4, 5});
-    ASSERT_FALSE(Main->ThrowButton->isEnabled());
-    for (auto* die : Main->DiceImages)
+    ASSERT_FALSE(Main->Widgets().ThrowButton->isEnabled());
+    for (auto* die : Main->Widgets().DiceImages)
         EXPECT_NE(Main->focusWidget(), die);
     EXPECT_EQ(Selected(), 0);
     // The next turn gives it back to the button, as at the start.
     Click(Button(C::Chance));
-    EXPECT_EQ(Main->focusWidget(), Main->ThrowButton);
+    EXPECT_EQ(Main->focusWidget(), Main->Widgets().ThrowButton);
 }
 
 TEST_F(KeysTest, TabbingIsTheSelection) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Turn({1, 1, 2, 3, 4}, C::Ones);
     Activate();
-    Main->ThrowButton->setFocus(Qt::TabFocusReason);
+    Main->Widgets().ThrowButton->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> order;
     for (int i = 0; i < 7; ++i) {
         Press(Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
-    const std::vector<QWidget*> expected{Main->DiceImages[0], Main->DiceImages[1],
-                                         Main->DiceImages[2], Main->DiceImages[3],
-                                         Main->DiceImages[4], Button(C::Twos), // ones is filled
+    const std::vector<QWidget*> expected{Main->Widgets().DiceImages[0],
+                                         Main->Widgets().DiceImages[1],
+                                         Main->Widgets().DiceImages[2],
+                                         Main->Widgets().DiceImages[3],
+                                         Main->Widgets().DiceImages[4],
+                                         Button(C::Twos), // ones is filled
                                          Button(C::Threes)};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(Frames(), FrameOn(C::Threes));
@@ -270,7 +275,7 @@ TEST_F(KeysTest, TabbingIsTheSelection) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Main->DiceImages[4]);
+    EXPECT_EQ(QApplication::focusWidget(), Main->Widgets().DiceImages[4]);
     EXPECT_EQ(Selected(), 0); // focus on a die: no category is selected
     EXPECT_EQ(Frames(), std::vector<bool>(CategoryCount, false));
 }
@@ -281,11 +286,11 @@ TEST_F(KeysTest, AWholeGameByKeys) {
     Script->Then([](QDialog* box) { PressButton(box, QMessageBox::Ok); });
     Script->Then([this](QDialog* nameEntry) {
         EXPECT_EQ(nameEntry, NameEntry);
-        QTest::keyClick(NameEntry->NameEdit, Qt::Key_Return);
+        QTest::keyClick(NameEntry->Widgets().NameEdit, Qt::Key_Return);
     });
     Script->Then([this](QDialog* highscores) {
         EXPECT_EQ(highscores, HighscoreWindow);
-        Click(HighscoreWindow->BackButton);
+        Click(HighscoreWindow->Widgets().BackButton);
     });
     Dice.Push({1, 1, 1, 1, 1}); // the first Space after start-up throws straight away
     for (int turn = 0; turn < CategoryCount; ++turn) {
@@ -311,7 +316,7 @@ TEST_F(KeysTest, AWholeGameByKeys) {
     }
     EXPECT_TRUE(Script->Done());
     EXPECT_EQ(Script->Seen.at(0).Title, "Congratulation");
-    for (auto* button : Main->CategoryButtons)
+    for (auto* button : Main->Widgets().CategoryButtons)
         EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(Selected(), 0);
 }
@@ -330,7 +335,7 @@ protected:
     // A thrown turn with a selection: anything the key did in the board would show.
     void Prepare() {
         Start();
-        Click(Main->RestartPanel);
+        Click(Main->Widgets().RestartPanel);
         Throw({1, 2, 3, 4, 5});
         Activate();
         Press(Qt::Key_Down);
@@ -357,7 +362,7 @@ TEST_P(InertKeysTest, DoNothingInTheBoardWhileABoxIsOpen) {
         ExpectUnchanged();
         if (box->isVisible()) PressButton(box, QMessageBox::Ok);
     });
-    Click(Main->UndoPanel); // nothing to undo: an information box
+    Click(Main->Widgets().UndoPanel); // nothing to undo: an information box
     EXPECT_TRUE(Script->Done());
     ExpectUnchanged();
 }
@@ -368,11 +373,11 @@ class InertInMenuTest : public InertKeysTest {};
 TEST_P(InertInMenuTest, DoNothingInTheBoardWhileAMenuIsOpen) {
     const auto& row = GetParam();
     Prepare();
-    Main->OptionsMenu->popup(Main->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main->OptionsMenu));
+    Main->Widgets().OptionsMenu->popup(Main->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main->Widgets().OptionsMenu));
     QTest::keyClick(QApplication::activePopupWidget(), row.Key, row.Modifiers);
     ExpectUnchanged();
-    Main->OptionsMenu->close();
+    Main->Widgets().OptionsMenu->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(

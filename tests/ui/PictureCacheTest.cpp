@@ -94,10 +94,10 @@ class PictureBreakageTest : public PictureCacheTest,
 // Between two throws the file goes bad; the second throw reports it, as a first load would.
 TEST_P(PictureBreakageTest, StillGivesItsErrorBoxAtTheSecondThrow) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     Throw({1, 1, 1, 1, 1});
     ASSERT_TRUE(Script->Seen.empty());
-    const qint64 shown = Main->DiceImages[0]->Picture().cacheKey();
+    const qint64 shown = Main->Widgets().DiceImages[0]->Picture().cacheKey();
     GetParam().Make(Dir);
     Script->Press(QMessageBox::Ok);
     Throw({1});
@@ -105,8 +105,9 @@ TEST_P(PictureBreakageTest, StillGivesItsErrorBoxAtTheSecondThrow) {
     EXPECT_EQ(Script->Seen[0].Title, "zorbalo v2.1");
     EXPECT_EQ(Script->Seen[0].Icon, QMessageBox::Critical);
     EXPECT_EQ(Script->Seen[0].Text.toStdString(), FirstLoadError("wurf1.bmp"));
-    EXPECT_EQ(Main->DiceImages[0]->Picture().cacheKey(), shown); // the die keeps its picture
-    EXPECT_EQ(Main->ThrowCounter->text(), "2.");
+    EXPECT_EQ(Main->Widgets().DiceImages[0]->Picture().cacheKey(),
+              shown); // the die keeps its picture
+    EXPECT_EQ(Main->Widgets().ThrowCounter->text(), "2.");
 }
 
 const Breakage Breakages[] = {
@@ -147,12 +148,12 @@ TEST_F(PictureCacheTest, EachBreakageIsReportedWithItsCause) {
 // of their greyed-out look holds one copy each.
 TEST_F(PictureCacheTest, TheLockOfEveryTurnIsTheSamePixmap) {
     Start();
-    Click(Main->RestartPanel);
+    Click(Main->Widgets().RestartPanel);
     const auto lockOfATurn = [this](CategoryId c) {
         Throw({1, 2, 3, 4, 5});
         Throw({1, 2, 3, 4, 5});
         Throw({1, 2, 3, 4, 5});
-        const qint64 key = Main->ThrowButton->property("glyphKey").toLongLong();
+        const qint64 key = Main->Widgets().ThrowButton->property("glyphKey").toLongLong();
         Enter(c);
         return key;
     };

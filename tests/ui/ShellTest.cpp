@@ -17,10 +17,10 @@ using C = CategoryId;
 class ShellTest : public UiTest {
 protected:
     void PlayAFewMoves() {
-        Click(Main->RestartPanel);
+        Click(Main->Widgets().RestartPanel);
         Turn({6, 6, 6, 2, 2}, C::FullHouse);
         Throw({1, 2, 3, 4, 5});
-        Click(Main->DiceImages[1]);
+        Click(Main->Widgets().DiceImages[1]);
     }
     ui::HelpViewer* Help() { return Main->findChild<ui::HelpViewer*>("HelpViewer"); }
 };
@@ -31,9 +31,9 @@ TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
     const auto state = G().State();
     const auto board = G().View();
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"menu", [this] { Main->QuitAction->trigger(); }},
-        {"exit panel", [this] { Click(Main->QuitPanel); }},
-        {"exit sign", [this] { Click(Main->QuitPicture); }},
+        {"menu", [this] { Main->Widgets().QuitAction->trigger(); }},
+        {"exit panel", [this] { Click(Main->Widgets().QuitPanel); }},
+        {"exit sign", [this] { Click(Main->Widgets().QuitPicture); }},
         {"close box", [this] { Main->close(); }},
     };
     for (const auto& [name, way] : ways) {
@@ -49,7 +49,7 @@ TEST_F(ShellTest, NoToTheQuitQuestionLeavesTheGameAsItWas) {
     EXPECT_EQ(G().View(), board);
 
     Script->Press(QMessageBox::Yes);
-    Main->QuitAction->trigger();
+    Main->Widgets().QuitAction->trigger();
     EXPECT_FALSE(Main->isVisible());
 }
 
@@ -58,13 +58,13 @@ TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
     Script->Then([this](QDialog* about) {
         EXPECT_EQ(about, AboutBox);
         EXPECT_EQ(about->windowTitle(), "about zorbalo");
-        EXPECT_EQ(AboutBox->TitleLine->text(), "zorbalo v2.1");
-        EXPECT_EQ(AboutBox->GreetingsTitle->text(), "greetings to:");
-        EXPECT_TRUE(AboutBox->GreetingsLine2->text().endsWith("!"));
-        EXPECT_FALSE(AboutBox->Logo->Picture().isNull());
-        Click(AboutBox->OkButton);
+        EXPECT_EQ(AboutBox->Widgets().TitleLine->text(), "zorbalo v2.1");
+        EXPECT_EQ(AboutBox->Widgets().GreetingsTitle->text(), "greetings to:");
+        EXPECT_TRUE(AboutBox->Widgets().GreetingsLine2->text().endsWith("!"));
+        EXPECT_FALSE(AboutBox->Widgets().Logo->Picture().isNull());
+        Click(AboutBox->Widgets().OkButton);
     });
-    Main->AboutAction->trigger();
+    Main->Widgets().AboutAction->trigger();
     EXPECT_FALSE(AboutBox->isVisible());
     EXPECT_EQ(AboutBox->result(), QDialog::Accepted);
 }
@@ -72,24 +72,25 @@ TEST_F(ShellTest, AboutBoxShowsItsTextsAndCloses) {
 TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
     Start();
     const std::vector<std::pair<QAction*, QString>> items{
-        {Main->HelpAction, "General"},
-        {Main->RulesAction, "Rules"},
-        {Main->HandlingAction, "Handling"},
-        {Main->LicenceNoticeAction, "Disclaimer"}};
+        {Main->Widgets().HelpAction, "General"},
+        {Main->Widgets().RulesAction, "Rules"},
+        {Main->Widgets().HandlingAction, "Handling"},
+        {Main->Widgets().LicenceNoticeAction, "Disclaimer"}};
     for (const auto& [item, topic] : items) {
         item->trigger();
         ASSERT_NE(Help(), nullptr);
         EXPECT_TRUE(Help()->isVisible());
         EXPECT_FALSE(Help()->isModal());
         EXPECT_EQ(Help()->Topic(), topic);
-        EXPECT_GT(Help()->Browser->toPlainText().size(), 200) << topic.toStdString();
+        EXPECT_GT(Help()->Widgets().Browser->toPlainText().size(), 200) << topic.toStdString();
     }
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("WITHOUT ANY WARRANTY"));
     // beside the main window where the screen has room, and never over its menu
     const auto* bar = Main->menuBar();
     const QRect menu(
         bar->mapToGlobal(QPoint(0, 0)),
-        bar->mapToGlobal(bar->actionGeometry(Main->InfoMenu->menuAction()).bottomRight()));
+        bar->mapToGlobal(
+            bar->actionGeometry(Main->Widgets().InfoMenu->menuAction()).bottomRight()));
     EXPECT_FALSE(Help()->frameGeometry().intersects(menu)) << Help()->x() << "," << Help()->y();
     PlayAFewMoves(); // the game goes on while help is open
     EXPECT_EQ(G().State().Card.Counters.FilledCount, 1);
@@ -98,17 +99,17 @@ TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
 TEST_F(ShellTest, AMissingHelpFileOrTopicIsReportedInTheWindow) {
     Start();
     QFile::remove("ZORBALOHELP.HLP");
-    Main->RulesAction->trigger();
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("cannot be found"));
+    Main->Widgets().RulesAction->trigger();
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("cannot be found"));
 
     QFile file("ZORBALOHELP.HLP");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<section id=\"General\"><p>only this</p></section>");
     file.close();
-    Main->HandlingAction->trigger();
-    EXPECT_TRUE(Help()->Browser->toPlainText().contains("no topic \"Handling\""));
-    Main->HelpAction->trigger();
-    EXPECT_EQ(Help()->Browser->toPlainText().trimmed(), "only this");
+    Main->Widgets().HandlingAction->trigger();
+    EXPECT_TRUE(Help()->Widgets().Browser->toPlainText().contains("no topic \"Handling\""));
+    Main->Widgets().HelpAction->trigger();
+    EXPECT_EQ(Help()->Widgets().Browser->toPlainText().trimmed(), "only this");
 }
 
 TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {
@@ -120,18 +121,18 @@ TEST_F(ShellTest, HelpSectionsAreFoundByTheirIds) {
 
 TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
     Start();
-    EXPECT_EQ(Main->BossIcons.size(), 1);
+    EXPECT_EQ(Main->Boss().Icons().size(), 1);
     Main->showMinimized(); // before any alert a minimise and restore run nothing of ours
     Main->showNormal();
-    EXPECT_EQ(Main->BossIcons.size(), 1);
+    EXPECT_EQ(Main->Boss().Icons().size(), 1);
     const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
 
-    Main->BossAlertAction->trigger();
+    Main->Widgets().BossAlertAction->trigger();
     EXPECT_EQ(Main->windowTitle(), "Unnamed - Notepad");
     EXPECT_TRUE(Main->isMinimized());
-    EXPECT_EQ(Main->BossIcons.size(), 2);
-    EXPECT_EQ(Main->SavedIconIndex, 1);
-    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->BossIcons[0].toImage());
+    EXPECT_EQ(Main->Boss().Icons().size(), 2);
+    EXPECT_EQ(Main->Boss().SavedIconIndex(), 1);
+    EXPECT_EQ(Main->windowIcon().pixmap(16, 16).toImage(), Main->Boss().Icons()[0].toImage());
 
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
@@ -139,8 +140,8 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
 
     Main->activateWindow();
     QTest::keyClick(Main, Qt::Key_F2);
-    EXPECT_EQ(Main->BossIcons.size(), 3);
-    EXPECT_EQ(Main->SavedIconIndex, 2);
+    EXPECT_EQ(Main->Boss().Icons().size(), 3);
+    EXPECT_EQ(Main->Boss().SavedIconIndex(), 2);
     Main->showNormal();
     EXPECT_EQ(Main->windowTitle(), "zorbalo v2.1");
 
@@ -153,13 +154,13 @@ TEST_F(ShellTest, BossAlertDisguisesAndRestoreBringsTheGameBack) {
 TEST_F(ShellTest, BossAlertTakesTheOtherWindowsAlongAndRestoreBringsThemBack) {
     Start();
     Main->OpenCoach();
-    Main->HelpAction->trigger();
+    Main->Widgets().HelpAction->trigger();
     auto* coach = Main->Coach();
     ASSERT_TRUE(coach->isVisible());
     ASSERT_TRUE(Help()->isVisible());
     const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
 
-    Main->BossAlertAction->trigger();
+    Main->Widgets().BossAlertAction->trigger();
     EXPECT_FALSE(coach->isVisible()); // nothing of the game is left in sight
     EXPECT_FALSE(Help()->isVisible());
 
@@ -170,7 +171,7 @@ TEST_F(ShellTest, BossAlertTakesTheOtherWindowsAlongAndRestoreBringsThemBack) {
     EXPECT_EQ(coach->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
     EXPECT_EQ(Help()->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
     coach->close();
-    Main->BossAlertAction->trigger();
+    Main->Widgets().BossAlertAction->trigger();
     Main->showNormal();
     EXPECT_FALSE(coach->isVisible()); // a window closed before stays closed
 }

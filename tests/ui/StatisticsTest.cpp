@@ -45,34 +45,37 @@ TEST_F(StatisticsTest, AGamePlayedToTheEndIsRecordedOnceAndShown) {
     PlayAllButTheLastEntry();
     EXPECT_FALSE(std::filesystem::exists(HistoryFile())) << "opened before the game ended";
     Script->Press(QMessageBox::Ok); // Congratulation
-    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn(dice, C::Chance);
     EXPECT_TRUE(Script->Done());
-    EXPECT_EQ(Main->TotalCell->Caption(), "62");
+    EXPECT_EQ(Main->Widgets().TotalCell->Caption(), "62");
 
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "zorbalo statistics");
-    EXPECT_EQ(window->GamesValue->text(), "1");
-    EXPECT_EQ(window->AverageValue->text(), "62.0");
-    EXPECT_EQ(window->BestValue->text(), "62");
-    EXPECT_EQ(window->UpperBonusValue->text(), "0%");
-    EXPECT_EQ(CellText(window->LastGames, 0, 1), "62");
-    EXPECT_EQ(CellText(window->LastGames, 1, 1), "");
-    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 0),
-              "small straight");
-    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 1),
-              "30.0");
-    EXPECT_EQ(CellText(window->CategoryTable, static_cast<int>(IndexOf(C::Fives)), 1), "0.0");
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "1");
+    EXPECT_EQ(window->Widgets().AverageValue->text(), "62.0");
+    EXPECT_EQ(window->Widgets().BestValue->text(), "62");
+    EXPECT_EQ(window->Widgets().UpperBonusValue->text(), "0%");
+    EXPECT_EQ(CellText(window->Widgets().LastGames, 0, 1), "62");
+    EXPECT_EQ(CellText(window->Widgets().LastGames, 1, 1), "");
+    EXPECT_EQ(
+        CellText(window->Widgets().CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 0),
+        "small straight");
+    EXPECT_EQ(
+        CellText(window->Widgets().CategoryTable, static_cast<int>(IndexOf(C::SmallStraight)), 1),
+        "30.0");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, static_cast<int>(IndexOf(C::Fives)), 1),
+              "0.0");
 
     // Undo is refused after the end and the next throw starts a new game: nothing more is recorded.
     Script->Press(QMessageBox::Ok);
     Main->Undo();
-    Click(Main->ThrowButton);
+    Click(Main->Widgets().ThrowButton);
     Throw({6, 6, 6, 6, 6});
     Enter(C::Zorbalo);
     window->Refresh();
-    EXPECT_EQ(window->GamesValue->text(), "1");
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "1");
 
     const auto games = store::History(HistoryFile()).ReadAll();
     ASSERT_EQ(games.size(), 1u);
@@ -89,8 +92,8 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     Start();
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GamesValue->text(), "0");
-    EXPECT_EQ(window->BestValue->text(), QStringLiteral("\u2014"));
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "0");
+    EXPECT_EQ(window->Widgets().BestValue->text(), QStringLiteral("\u2014"));
     const Dice5 dice{1, 2, 3, 4, 6};
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok); // game saved!
@@ -98,9 +101,9 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     Script->Press(QMessageBox::Ok); // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
-    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn(dice, C::Chance);
-    EXPECT_EQ(window->GamesValue->text(), "1"); // shown again as soon as it was recorded
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "1"); // shown again as soon as it was recorded
     const auto games = store::History(HistoryFile()).ReadAll();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_TRUE(games[0].LoadedFromSave);
@@ -120,8 +123,8 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     Start();
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GamesValue->text(), "2");
-    EXPECT_EQ(CellText(window->LastGames, 0, 1), "199"); // newest first
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "2");
+    EXPECT_EQ(CellText(window->Widgets().LastGames, 0, 1), "199"); // newest first
 
     const QString file = QString::fromStdString((Dir / "export.csv").string());
     ASSERT_TRUE(window->ExportCsv(file));
@@ -152,7 +155,7 @@ TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
     Start();
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok); // Congratulation
-    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Script->Press(QMessageBox::Ok); // the history's error
     Turn({1, 2, 3, 4, 6}, C::Chance);
     ASSERT_EQ(Script->Seen.size(), 3u);
@@ -163,10 +166,10 @@ TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    Click(Main->ThrowButton); // a new game
+    Click(Main->Widgets().ThrowButton); // a new game
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok);
-    Script->Then([this](QDialog*) { Click(HighscoreWindow->BackButton); });
+    Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
     Turn({1, 2, 3, 4, 6}, C::Chance);
     EXPECT_EQ(Script->Seen.size(), 5u);
     EXPECT_EQ(store::History(HistoryFile()).ReadAll().size(), 1u);
@@ -189,7 +192,7 @@ TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStart
     const QString file = QString::fromStdString(HistoryFile().string());
     EXPECT_TRUE(box.Text.contains("\"" + file + "\"")) << box.Text.toStdString();
     EXPECT_TRUE(box.Text.contains("\"" + file + ".damaged-")) << box.Text.toStdString();
-    EXPECT_EQ(window->GamesValue->text(), "0");
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "0");
 
     window->close();
     Main->ShowStatistics(); // the new history opens without a word
@@ -203,8 +206,8 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
     ASSERT_NE(window, nullptr);
     const auto row = [](C c) { return static_cast<int>(IndexOf(c)); };
     // The counting goes on in the background; the window shows it is waiting.
-    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 2), "\u2026");
-    EXPECT_EQ(window->UpperBonusOptimal->text(), "\u2026");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "\u2026");
+    EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "\u2026");
     QTRY_VERIFY_WITH_TIMEOUT(window->OptimalReady(), 600000);
 
     const std::pair<C, const char*> points[] = {
@@ -212,16 +215,16 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
         {C::Zorbalo, "16.8"}, {C::LargeStraight, "32.5"}, {C::Chance, "22.0"},
     };
     for (const auto& [category, text] : points)
-        EXPECT_EQ(CellText(window->CategoryTable, row(category), 2), text);
-    EXPECT_EQ(window->UpperBonusOptimal->text(), "68%");
-    EXPECT_EQ(window->ZorbaloOptimal->text(), "34%");
+        EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(category), 2), text);
+    EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "68%");
+    EXPECT_EQ(window->Widgets().ZorbaloOptimal->text(), "34%");
     // The player's own columns stay as they were: no games yet.
-    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 1), "\u2014");
-    EXPECT_EQ(window->UpperBonusValue->text(), "\u2014");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 1), "\u2014");
+    EXPECT_EQ(window->Widgets().UpperBonusValue->text(), "\u2014");
 
     // Shown again from memory, without counting again.
     window->Refresh();
-    EXPECT_EQ(CellText(window->CategoryTable, row(C::Chance), 2), "22.0");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "22.0");
 }
 
 TEST_F(StatisticsTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
@@ -232,8 +235,8 @@ TEST_F(StatisticsTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
     ASSERT_LT(free.height(), 809) << "a screen lower than the window's natural height";
     EXPECT_LE(window->height(), free.height());
     EXPECT_LE(window->width(), free.width());
-    for (const QWidget* button :
-         std::initializer_list<const QWidget*>{window->ExportButton, window->CloseButton})
+    for (const QWidget* button : std::initializer_list<const QWidget*>{
+             window->Widgets().ExportButton, window->Widgets().CloseButton})
         EXPECT_TRUE(window->rect().contains(button->geometry()))
             << button->objectName().toStdString();
 }

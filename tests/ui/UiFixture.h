@@ -45,10 +45,10 @@ protected:
     }
     void Throw(std::initializer_list<std::int32_t> faces) {
         Dice.Push(faces);
-        Click(Main->ThrowButton);
+        Click(Main->Widgets().ThrowButton);
     }
-    ui::Panel* Button(CategoryId c) { return Main->CategoryButtons[IndexOf(c)]; }
-    ui::Panel* Cell(CategoryId c) { return Main->PointsCells[IndexOf(c)]; }
+    ui::Panel* Button(CategoryId c) { return Main->Widgets().CategoryButtons[IndexOf(c)]; }
+    ui::Panel* Cell(CategoryId c) { return Main->Widgets().PointsCells[IndexOf(c)]; }
     void Enter(CategoryId c) { Click(Button(c)); }
     void Turn(const Dice5& dice, CategoryId c) {
         Throw({dice[0], dice[1], dice[2], dice[3], dice[4]});
@@ -57,9 +57,9 @@ protected:
     void Move(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
     QStringList TableRows() const {
         QStringList rows;
-        for (std::size_t line = 0; line < HighscoreWindow->LineLabels.size(); line += 2)
-            rows << HighscoreWindow->LineLabels[line]->text() + " " +
-                        HighscoreWindow->LineLabels[line + 1]->text();
+        for (std::size_t line = 0; line < HighscoreWindow->Widgets().LineLabels.size(); line += 2)
+            rows << HighscoreWindow->Widgets().LineLabels[line]->text() + " " +
+                        HighscoreWindow->Widgets().LineLabels[line + 1]->text();
         return rows;
     }
 

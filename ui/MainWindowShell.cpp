@@ -7,11 +7,9 @@
 #include "HelpViewer.h"
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QUrl>
-#include <utility>
 
 namespace zorbalo::ui {
 
@@ -62,41 +60,13 @@ void MainWindow::OpenMakerPage() {
 }
 
 void MainWindow::BossAlert() {
-    setWindowTitle("Unnamed - Notepad");
-    BossIcons.append(windowIcon().pixmap(16, 16));
-    SavedIconIndex = static_cast<int>(BossIcons.size()) - 1;
-    const QIcon disguise(BossIcons.front());
-    // The main window's icon first: the other windows take theirs from it when the
-    // application's icon changes.
-    setWindowIcon(disguise);
-    QApplication::setWindowIcon(disguise);
-    // A minimised application shows none of its windows: the coach, the statistics and the help
-    // go with the main window and come back with it.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && window->isVisible() &&
-            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)) {
-            HiddenByBossAlert_.emplace_back(window);
-            window->hide();
-        }
-    showMinimized();
-    RestoreHandlerInstalled_ = true;
-}
-
-void MainWindow::BossGone() {
-    setWindowTitle(AppTitle);
-    const QIcon saved(BossIcons.at(SavedIconIndex));
-    setWindowIcon(saved);
-    QApplication::setWindowIcon(saved);
-    for (const auto& window : std::exchange(HiddenByBossAlert_, {}))
-        if (window) window->show();
+    Boss_.Disguise();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !RestoreHandlerInstalled_) return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        BossGone();
+    if (event->type() == QEvent::WindowStateChange)
+        Boss_.WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 } // namespace zorbalo::ui

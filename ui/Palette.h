@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The colours the windows paint with, by role.
+#pragma once
+
+#include "engine/Board.h"
+
+#include <QColor>
+
+namespace zorbalo::ui {
+
+// The board model's colours as Qt's.
+inline QColor ToQColor(const Rgb& rgb) {
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+// The board around the scorecard, the dice tray and the side column.
+inline const QColor FrameGreen(0, 64, 0);
+// The category buttons before the board model first paints them.
+inline const QColor ButtonRed = ToQColor(DarkRed);
+// The points under the scorecard (bonus, total, extra bonus) and the motto.
+inline const QColor PointsRed(255, 0, 0);
+// The maker's address under the pointer.
+inline const QColor LinkBlue(0, 0, 255);
+// The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
+inline const QColor SelectionFrameColor(255, 255, 0);
+// The coach's marks: green, apart from the selection's yellow and the hover's red.
+inline const QColor CoachMarkColor(0, 230, 90);
+// The classic controls' bevels, sunken borders and etched frames.
+inline const QColor BevelHighlight(255, 255, 255);
+inline const QColor BevelLight(227, 227, 227);
+inline const QColor BevelShadow(160, 160, 160);
+inline const QColor BevelDarkShadow(105, 105, 105);
+// A row of the coach's review whose choice lost points.
+inline const QColor LossRowColor(255, 225, 225);
+
+} // namespace zorbalo::ui
