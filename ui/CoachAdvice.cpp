@@ -3,6 +3,8 @@
 #include "CoachAdvice.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace zorbalo::ui {
 
@@ -61,6 +63,19 @@ std::string HoldText(const std::vector<std::int32_t>& kept) {
 
 std::string HoldText(const Dice5& dice, unsigned mask) {
     return HoldText(coach::KeptFaces(dice, mask));
+}
+
+std::optional<std::string> LossText(double loss) {
+    // Equally good choices differ by a rounding error at most.
+    constexpr double EqualValues = 1e-9;
+    constexpr double LeastLossInDecimals = 0.005;
+    if (loss <= EqualValues) return std::nullopt;
+    if (loss < LeastLossInDecimals) return "< 0.01";
+    std::array<char, 32> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), loss, std::chars_format::fixed, 2)
+            .ptr;
+    return std::string(text.data(), end);
 }
 
 std::string EntryText(CategoryId c) {

@@ -28,5 +28,8 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game);
 std::string HoldText(const std::vector<std::int32_t>& kept);
 std::string HoldText(const Dice5& dice, unsigned mask);
 std::string EntryText(CategoryId c);
+// A decision's loss as the review shows it: nothing for a choice as good as the best, a loss
+// too small for two decimals as "< 0.01".
+std::optional<std::string> LossText(double loss);
 
 } // namespace zorbalo::ui

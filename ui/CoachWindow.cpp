@@ -15,8 +15,6 @@
 namespace zorbalo::ui {
 namespace {
 
-// A smaller loss shows as 0.00: the choice was as good as the best one.
-constexpr double LeastLossShown = 0.005;
 // The advice is a few lines; the review's table and chart need room.
 constexpr QSize AdviceSize(440, 400);
 constexpr QSize LeastReviewSize(600, 700);
@@ -244,6 +242,7 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Widgets_.HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
     }
     Widgets_.EntryBox->setVisible(!advice.Entries.empty());
+    PutEntriesFirst(advice.BestCategory.has_value());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Entries.size();
         QString name;
@@ -258,6 +257,20 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Widgets_.EntryNames[i]->setText(name);
         Widgets_.EntryValues[i]->setText(shown ? Score(advice.Entries[i].ExpectedFinal) : "");
     }
+}
+
+// When entering is best, the categories come first, so the first line under the sentence agrees
+// with it even where keeping all five ties with the best entry.
+void CoachWindow::PutEntriesFirst(bool entriesFirst) {
+    auto* layout = static_cast<QBoxLayout*>(Widgets_.AdvicePage->layout());
+    const int holds = layout->indexOf(Widgets_.HoldBox);
+    const int entries = layout->indexOf(Widgets_.EntryBox);
+    if ((entries < holds) == entriesFirst) return;
+    const int first = std::min(holds, entries);
+    layout->removeWidget(Widgets_.HoldBox);
+    layout->removeWidget(Widgets_.EntryBox);
+    layout->insertWidget(first, entriesFirst ? Widgets_.EntryBox : Widgets_.HoldBox);
+    layout->insertWidget(first + 1, entriesFirst ? Widgets_.HoldBox : Widgets_.EntryBox);
 }
 
 void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) {
@@ -275,18 +288,19 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
         const int row = static_cast<int>(i);
         QString played = ChoiceText(d.Played.Chosen, d.Played.Dice);
         if (d.Played.Undone) played += " (taken back)";
+        const auto loss = LossText(d.Loss);
         const std::array<QString, 6> cells{
             QString::number(d.Played.Before.FilledCount() + 1), // a loaded game's own turn
             QString::number(d.Played.ThrowsUsed),
             DiceText(d.Played.Dice),
             played,
-            d.Loss < LeastLossShown ? QString("same") : ChoiceText(d.Best, d.Played.Dice),
-            d.Loss < LeastLossShown ? QString() : Score(d.Loss),
+            loss ? ChoiceText(d.Best, d.Played.Dice) : QString("same"),
+            loss ? QString::fromStdString(*loss) : QString(),
         };
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (d.Loss >= LeastLossShown && !d.Played.Undone) item->setBackground(LossRowColor);
+            if (loss && !d.Played.Undone) item->setBackground(LossRowColor);
             Widgets_.ReviewTable->setItem(row, static_cast<int>(column), item);
         }
     }

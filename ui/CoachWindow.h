@@ -74,6 +74,7 @@ private:
     void BuildReviewPage();
     void ShowPage(QWidget* page);
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
+    void PutEntriesFirst(bool entriesFirst);
     void ShowReview(const coach::GameReview& review, const Game& game);
 
     CoachWindowWidgets Widgets_;

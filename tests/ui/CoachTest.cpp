@@ -7,6 +7,7 @@
 #include "ui/CoachWindow.h"
 #include "ui/ReviewChart.h"
 
+#include <QLayout>
 #include <QApplication>
 #include <QGroupBox>
 
@@ -230,6 +231,11 @@ TEST_P(CoachAdviceTest, ShowsTheBestMovesAndMarksThem) {
     EXPECT_EQ(entries.value(0), row.FirstEntry);
     EXPECT_LE(holds.size(), 3);
     EXPECT_LE(entries.size(), 3);
+    // The first box under the sentence names the best kind of move.
+    const auto* layout = coach->Widgets().AdvicePage->layout();
+    EXPECT_EQ(layout->indexOf(coach->Widgets().EntryBox) <
+                  layout->indexOf(coach->Widgets().HoldBox),
+              row.CategoryMark.has_value());
     // Ranked best first; the expected score is the best line's.
     const auto& values =
         row.FirstEntry.isEmpty() ? coach->Widgets().HoldValues : coach->Widgets().EntryValues;
@@ -274,6 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  NoDice, C::Zorbalo, "", "zorbalo, 50 points"}),
     CaseName());
+
+TEST(CoachWords, ALossIsShownUnlessTheChoiceWasAsGoodAsTheBest) {
+    struct Row {
+        double Loss;
+        std::optional<std::string> Shown;
+    };
+    for (const Row& row : {Row{0.0, std::nullopt}, Row{1e-12, std::nullopt}, Row{0.001, "< 0.01"},
+                           Row{0.0049, "< 0.01"}, Row{0.005, "0.01"}, Row{11.9, "11.90"}}) {
+        SCOPED_TRACE(row.Loss);
+        EXPECT_EQ(ui::LossText(row.Loss), row.Shown);
+    }
+}
 
 TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
     Begin();
