@@ -25,21 +25,24 @@ display:
 	  echo "zorbalo needs a display and none is set; start it as: xvfb-run make run"; exit 1; fi
 
 # The benchmarks are built with the tests, so that they keep compiling; make bench runs them.
+# Testing is switched on in case a folder was configured without it, and CTest fails rather than
+# pass on a build that has no tests.
 test: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_BENCH=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_BENCH=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZORBALO_UI=OFF -DZORBALO_SANITIZE=ON
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZORBALO_UI=OFF -DZORBALO_SANITIZE=ON \
+	  -DBUILD_TESTING=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
-	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON
+	cd $(BUILD_SAN) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_FUZZ) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The fuzz build (clang, libFuzzer, sanitizers) for longer than make test gives it: each fuzz
 # target for FUZZ_SECONDS instead of 30, the kill test with KILL_TRIALS writers instead of 200.
 fuzz: deps
-	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	cd $(BUILD_FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) ZORBALO_KILL_TRIALS=$(KILL_TRIALS) \
 	  ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 1200 ))

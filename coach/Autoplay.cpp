@@ -3,6 +3,7 @@
 #include "Autoplay.h"
 
 #include "Advice.h"
+#include "SeededDice.h"
 #include "engine/SilentPorts.h"
 
 #include <algorithm>
@@ -17,19 +18,10 @@
 namespace zorbalo::coach {
 namespace {
 
-// The engine reseeds from the clock before every throw; here the stream just goes on.
-class SeededDice : public DicePort {
-public:
-    explicit SeededDice(std::uint64_t seed) : Random_(seed) {}
-    void Reseed() override {}
-    std::int32_t Roll() override {
-        // The top bits times six: uniform to within 2^-58.
-        return static_cast<std::int32_t>(((Random_() >> 32) * 6) >> 32) + 1;
-    }
-
-private:
-    std::mt19937_64 Random_;
-};
+// The top bits times six: uniform to within 2^-58.
+std::int32_t FaceOf(std::uint64_t bits) {
+    return static_cast<std::int32_t>(((bits >> 32) * 6) >> 32) + 1;
+}
 
 // Seeds of different games far apart, whatever seeds a caller picks.
 std::uint64_t Mix(std::uint64_t x) {
@@ -42,7 +34,8 @@ std::uint64_t Mix(std::uint64_t x) {
 } // namespace
 
 PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed) {
-    SeededDice dice(seed);
+    std::mt19937_64 random(seed);
+    SeededDice dice([&random] { return FaceOf(random()); });
     SilentPorts silent;
     Game game(silent.With(dice));
     game.NewGame();

@@ -53,12 +53,11 @@ GameReview Review(const ValueTable& table, const GameRecord& record) {
                 review.SkillLoss += r.Loss;
                 review.Series.push_back(r.PlayedValue);
                 review.End = r.PlayedValue;
-                review.Finished =
-                    played.Chosen.IsEntry && played.Before.FilledCount() == CategoryCount - 1;
             }
             review.Decisions.push_back(r);
         }
     }
+    review.Finished = record.Ended();
     review.Luck = review.End - review.Start + review.SkillLoss;
     return review;
 }

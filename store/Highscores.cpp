@@ -3,11 +3,9 @@
 #include "Highscores.h"
 
 #include "HighscoreFile.h"
-#include "Quote.h"
+#include "Integer.h"
 #include "StoreError.h"
 #include "Utf8.h"
-
-#include <charconv>
 
 namespace zorbalo::store {
 namespace {
@@ -27,15 +25,6 @@ int PlaceLine(const HighscoreLines& lines, std::int32_t score) {
 }
 
 } // namespace
-
-std::int32_t IntegerOf(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || text.empty())
-        throw StoreError(QuoteForMessage(text) + " is not a valid integer value");
-    return value;
-}
 
 const DefaultNames DefaultHighscoresMain = {"Anselm", "Marta",  "Kuno",  "Ilse", "Pips", "Rike",
                                             "Otmar",  "Wiebke", "Hansi", "Edda", "Timo"};

@@ -2,6 +2,9 @@
 // The highscore table as lines of text: qualification, insertion and the two resets.
 #pragma once
 
+// For the files that still find IntegerOf here.
+#include "Integer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +21,6 @@ using DefaultNames = std::array<std::string_view, 11>;
 
 extern const DefaultNames DefaultHighscoresMain;
 extern const DefaultNames DefaultHighscoresTable;
-
-// The number in text, accepting exactly what integer-to-text writes: an optional minus and
-// digits, within 32 bits. Anything else fails with "'text' is not a valid integer value".
-std::int32_t IntegerOf(const std::string& text);
 
 // The line at index, or a list-index error naming the index.
 const std::string& LineAt(const HighscoreLines& lines, int index);

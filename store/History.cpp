@@ -2,6 +2,7 @@
 // Every finished game, kept in an SQLite file that is opened at first need.
 #include "History.h"
 
+#include "HistoryColumns.h"
 #include "HistorySchema.h"
 #include "StoreError.h"
 
@@ -85,7 +86,7 @@ template <typename Work> void InTransaction(sqlite3* db, Work&& work) {
     }
 }
 
-const std::string& GameColumns() {
+const std::string& ColumnList() {
     static const std::string columns = JoinedGameColumns(", ");
     return columns;
 }
@@ -168,7 +169,7 @@ void History::Migrate() {
     InTransaction(Db_, [&] {
         // Another copy of the game may have migrated while this one waited for the lock.
         for (int step = QueryInt(Db_, "PRAGMA user_version"); step < HistorySchemaVersion; ++step)
-            Exec(Db_, HistoryMigrations[static_cast<std::size_t>(step)]);
+            Exec(Db_, HistoryMigration(step));
         Exec(Db_, "PRAGMA user_version = " + std::to_string(HistorySchemaVersion));
     });
 }
@@ -212,29 +213,33 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
 
 namespace {
 
+// An unknown value stays unbound, which is NULL.
+void Bind(sqlite3_stmt* s, int at, const ColumnValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(s, at, *number);
+    if (const auto* number = std::get_if<double>(&value)) sqlite3_bind_double(s, at, *number);
+}
+
+ColumnValue ValueAt(sqlite3_stmt* s, int at, ColumnKind kind) {
+    if (sqlite3_column_type(s, at) == SQLITE_NULL) return {};
+    if (kind == ColumnKind::Real) return sqlite3_column_double(s, at);
+    return sqlite3_column_int64(s, at);
+}
+
 void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     int at = 1;
-    sqlite3_bind_int64(s, at++, game.EndedAt);
-    sqlite3_bind_int(s, at++, game.FinalScore);
-    for (auto points : game.Points)
-        sqlite3_bind_int(s, at++, points);
-    sqlite3_bind_int(s, at++, game.UpperBonus);
-    sqlite3_bind_int(s, at++, game.ExtraBonuses);
-    sqlite3_bind_int(s, at++, game.LoadedFromSave ? 1 : 0);
-    if (game.CoachOpen) sqlite3_bind_int(s, at, *game.CoachOpen ? 1 : 0);
-    ++at;
-    if (game.PointsLost) sqlite3_bind_double(s, at, *game.PointsLost);
+    for (const auto& column : GameColumns)
+        Bind(s, at++, column.Get(game));
     if (const int code = sqlite3_step(s); code != SQLITE_DONE) Fail(db, code);
 }
 
 const std::string& InsertSql() {
     static const std::string sql = [] {
         std::string marks = "?";
-        for (std::size_t column = 1; column < GameColumnNames().size(); ++column)
+        for (std::size_t column = 1; column < GameColumns.size(); ++column)
             marks += ", ?";
-        return "INSERT INTO games (" + GameColumns() + ") VALUES (" + marks + ")";
+        return "INSERT INTO games (" + ColumnList() + ") VALUES (" + marks + ")";
     }();
     return sql;
 }
@@ -264,24 +269,14 @@ std::vector<FinishedGame> History::ReadAll() {
         // which keeps the end of a game quick.
         if (QueryText(Db_, "PRAGMA quick_check") != "ok")
             throw SqliteFailure{SQLITE_CORRUPT, "database disk image is malformed"};
-        auto select = Prepare(Db_, "SELECT " + GameColumns() + " FROM games ORDER BY id");
+        auto select = Prepare(Db_, "SELECT " + ColumnList() + " FROM games ORDER BY id");
         auto* s = select.get();
         std::vector<FinishedGame> games;
         while (Step(Db_, select)) {
             FinishedGame game;
             int at = 0;
-            game.EndedAt = sqlite3_column_int64(s, at++);
-            game.FinalScore = sqlite3_column_int(s, at++);
-            for (auto& points : game.Points)
-                points = sqlite3_column_int(s, at++);
-            game.UpperBonus = sqlite3_column_int(s, at++);
-            game.ExtraBonuses = sqlite3_column_int(s, at++);
-            game.LoadedFromSave = sqlite3_column_int(s, at++) != 0;
-            if (sqlite3_column_type(s, at) != SQLITE_NULL)
-                game.CoachOpen = sqlite3_column_int(s, at) != 0;
-            ++at;
-            if (sqlite3_column_type(s, at) != SQLITE_NULL)
-                game.PointsLost = sqlite3_column_double(s, at);
+            for (const auto& column : GameColumns)
+                column.Set(game, ValueAt(s, at++, column.Kind));
             games.push_back(game);
         }
         return games;

@@ -2,7 +2,7 @@
 // The history as comma-separated values, one game a line, for spreadsheets.
 #include "HistoryCsv.h"
 
-#include "HistorySchema.h"
+#include "HistoryColumns.h"
 
 #include <cstdio>
 #include <ctime>
@@ -26,19 +26,24 @@ std::string Fixed(double value) {
     return text;
 }
 
+// Unknown as an empty field, a real number to two places.
+std::string Field(const GameColumn& column, const ColumnValue& value) {
+    if (const auto* number = std::get_if<double>(&value)) return Fixed(*number);
+    const auto* whole = std::get_if<std::int64_t>(&value);
+    if (!whole) return "";
+    return column.Kind == ColumnKind::Time ? IsoTime(*whole) : std::to_string(*whole);
+}
+
 } // namespace
 
 std::string HistoryCsv(const std::vector<FinishedGame>& games) {
     std::string csv = JoinedGameColumns(",") + "\r\n";
     for (const auto& game : games) {
-        csv += IsoTime(game.EndedAt) + "," + std::to_string(game.FinalScore);
-        for (auto points : game.Points)
-            csv += "," + std::to_string(points);
-        csv += "," + std::to_string(game.UpperBonus) + "," + std::to_string(game.ExtraBonuses) +
-               "," + (game.LoadedFromSave ? "1" : "0") + ",";
-        if (game.CoachOpen) csv += *game.CoachOpen ? "1" : "0";
-        csv += ",";
-        if (game.PointsLost) csv += Fixed(*game.PointsLost);
+        const char* separator = "";
+        for (const auto& column : GameColumns) {
+            csv += separator + Field(column, column.Get(game));
+            separator = ",";
+        }
         csv += "\r\n";
     }
     return csv;

@@ -6,36 +6,18 @@
 # TABLE: a solved table to start from instead of solving one.
 set -euo pipefail
 self=$(realpath "$0")
+source "$(dirname "$self")/play-folder.sh"
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
     play=$3
     out=$4
     wait=$5
-    openbox >/dev/null 2>&1 &
-    sleep 1
-    # A frozen clock gives the clock-seeded dice the same faces on every run.
-    faketime -f '2026-01-01 12:00:00' "$binary" --dir "$play" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
+    start_window_manager
+    start_game "${frozen_clock[@]}" "$binary"
     xdotool windowmove --sync "$window" 20 20
     sleep 0.5
-    # xwininfo gives the client area's place; xdotool adds the frame's title under a manager.
-    geometry() {
-        xwininfo -id "$1" | awk -v p="$2" '/Absolute upper-left X/ {print p "X=" $NF}
-            /Absolute upper-left Y/ {print p "Y=" $NF} /Width/ {print p "WIDTH=" $NF}
-            /Height/ {print p "HEIGHT=" $NF}'
-    }
-    eval "$(geometry "$window" "")"
-    menu=$((HEIGHT - 441))
-    click() {
-        xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1
-        sleep 0.3
-    }
-    throw() { click 83 393; }
-    upper() { click 127 $((131 + 24 * $1)); }
-    lower() { click 395 $((123 + 24 * $1)); }
-    die() { click $((168 + 72 * $1)) 395; }
+    measure_board
     # The two windows together, cropped from the screen.
     shoot() {
         sleep 0.8
@@ -122,7 +104,6 @@ binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
-source "$(dirname "$self")/play-folder.sh"
 new_play_folder "$assets"
 mkdir -p "$play/cache/zorbalo"
 wait=15
@@ -131,6 +112,5 @@ if [ -n "${4:-}" ]; then
     wait=3
 fi
 export XDG_CACHE_HOME="$play/cache"
-cd "$play"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$play" "$out" "$wait"
+rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out" "$wait"
 echo "wrote coach.png and review.png into $out"

@@ -5,14 +5,13 @@
 # Usage: keyboard-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 self=$(realpath "$0")
+source "$(dirname "$self")/play-folder.sh"
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
-    out=$3
-    # A frozen clock gives the same dice on every run, so two photographs compare pixel by pixel.
-    faketime -f '2026-01-01 12:00:00' "$binary" --dir "$PWD" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
+    play=$3
+    out=$4
+    start_game "${frozen_clock[@]}" "$binary"
     xdotool windowfocus --sync "$window"
     # The pointer rests off the board, so no caption is highlighted.
     xdotool mousemove 1000 700
@@ -64,8 +63,6 @@ binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
-source "$(dirname "$self")/play-folder.sh"
 new_play_folder "$assets"
-cd "$play"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$self" --inside "$binary" "$out"
+rerun_in_xvfb 1024x768x24 "$binary" "$play" "$out"
 echo "wrote keyboard.png into $out"

@@ -6,6 +6,7 @@
 # Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE]
 set -euo pipefail
 self=$(realpath "$0")
+source "$(dirname "$self")/play-folder.sh"
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
@@ -14,22 +15,8 @@ if [ "${1:-}" = --inside ]; then
     scale=$5
     suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
     export QT_SCALE_FACTOR=$scale
-    # A frozen clock gives the clock-seeded dice the same faces on every run, so that two
-    # screenshots of the same moves can be compared pixel by pixel.
-    faketime -f '2026-01-01 12:00:00' "$binary" --dir "$play" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    menu=$((HEIGHT - 441 * scale))
-    # Points inside the client area, which starts below the menu bar.
-    click() {
-        xdotool mousemove $((X + $1 * scale)) $((Y + menu + $2 * scale)) click 1
-        sleep 0.3
-    }
-    throw() { click 83 393; }
-    upper() { click 127 $((131 + 24 * $1)); }
-    lower() { click 395 $((123 + 24 * $1)); }
-    die() { click $((168 + 72 * $1)) 395; }
+    start_game "${frozen_clock[@]}" "$binary"
+    measure_board
     throw; lower 6
     throw; upper 5
     throw; lower 0
@@ -69,9 +56,6 @@ assets=$(realpath "$2")
 out=$(realpath -m "$3")
 scale=${4:-1}
 mkdir -p "$out"
-source "$(dirname "$self")/play-folder.sh"
 new_play_folder "$assets"
-cd "$play"
-screen="$((1024 * scale))x$((768 * scale))x24"
-xvfb-run -a -s "-screen 0 $screen" bash "$self" --inside "$binary" "$play" "$out" "$scale"
+rerun_in_xvfb "$((1024 * scale))x$((768 * scale))x24" "$binary" "$play" "$out" "$scale"
 echo "wrote the screenshots into $out"

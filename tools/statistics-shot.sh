@@ -4,14 +4,13 @@
 # Usage: statistics-shot.sh BINARY HISTGEN ASSETS_DIR OUTPUT_FILE [GAMES]
 set -euo pipefail
 self=$(realpath "$0")
+source "$(dirname "$self")/play-folder.sh"
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
     play=$3
     out=$4
-    "$binary" --dir "$play" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
+    start_game "$binary"
     xdotool windowfocus --sync "$window"
     # The options menu opens on its first item; two steps up, past the coach, is the statistics.
     xdotool key alt+o
@@ -39,12 +38,12 @@ histgen=$(realpath "$2")
 assets=$(realpath "$3")
 out=$(realpath -m "$4")
 games=${5:-300}
-source "$(dirname "$self")/play-folder.sh"
 new_play_folder "$assets"
 # A fixed seed and end, so the picture is the same on every run.
 "$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
-cd "$play"
 # A cache of its own, so the table is solved here and the player's stays untouched.
 export XDG_CACHE_HOME="$play/cache"
-TZ=UTC xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$binary" "$play" "$out"
+# The time axis in UTC, wherever the picture is made.
+export TZ=UTC
+rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out"
 echo "wrote $out"

@@ -51,6 +51,7 @@ void QtDialogs::Message(const std::string& text, const std::string& title) {
 
 void QtDialogs::Information(const std::string& text) {
     BeforeModal_();
+    // The game's own title for this box, German on purpose.
     Show(Parent_, QMessageBox::Information, text, QStringLiteral("Informationen"), QMessageBox::Ok);
 }
 

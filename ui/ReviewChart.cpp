@@ -2,9 +2,12 @@
 // Drawing the review's chart with QPainter: axes, ticks, the line and the final score.
 #include "ReviewChart.h"
 
+#include "ChartTicks.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zorbalo::ui {
@@ -14,14 +17,9 @@ const QColor LineColor(0, 102, 204);
 const QColor FinalColor(0, 150, 60);
 const QColor GridColor(225, 225, 225);
 
-// A round step that gives about four to six ticks over span.
-double TickStep(double span) {
-    const double raw = std::max(span, 1.0) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (raw <= factor * power) return factor * power;
-    return 10 * power;
-}
+// One, two or five times a power of ten; expected scores stay far below the last.
+constexpr std::array<double, 15> Steps{0.2, 0.5, 1,   2,    5,    10,   20,   50,
+                                       100, 200, 500, 1000, 2000, 5000, 10000};
 
 } // namespace
 
@@ -47,7 +45,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         low = std::min(low, *Final_);
         high = std::max(high, *Final_);
     }
-    const double step = TickStep(high - low);
+    // About four to six ticks.
+    const double step = TickStep(high - low, 5, Steps);
     low = std::floor(low / step) * step;
     high = std::max(std::ceil(high / step) * step, low + step);
 

@@ -2,6 +2,7 @@
 // The two charts of the statistics window, drawn in the game's colours.
 #include "StatisticsCharts.h"
 
+#include "ChartTicks.h"
 #include "ClassicWidgets.h"
 #include "store/HistoryStatistics.h"
 
@@ -13,6 +14,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zorbalo::ui {
@@ -54,16 +56,15 @@ void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
         one->attachAxis(axis);
 }
 
-// A round step between ticks that gives at most ticks steps up to high.
-double NiceStep(double high, int ticks) {
-    for (double step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000})
-        if (high / step <= ticks) return step;
-    return 10000;
-}
+// Whole numbers only, as the axes label them.
+constexpr std::array<double, 15> CountSteps{1,   2,   5,   10,   20,   25,   50,   100,
+                                            200, 250, 500, 1000, 2000, 5000, 10000};
+constexpr std::array<double, 10> BandSteps{10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000};
 
-// A value axis from 0 with room above high, its ticks at round numbers.
+// A value axis from 0 with room above high, its ticks at round numbers, at most ticks steps up to
+// high.
 QValueAxis* CountAxis(double high, int ticks) {
-    const double step = NiceStep(high, ticks);
+    const double step = TickStep(high, ticks, CountSteps);
     auto* axis = new QValueAxis;
     axis->setRange(0, std::max(step, std::ceil((high + 1) / step) * step));
     axis->setLabelFormat("%d");
@@ -73,12 +74,11 @@ QValueAxis* CountAxis(double high, int ticks) {
     return axis;
 }
 
-// The width of the histogram's bands for scores from low to high.
+// The width of the histogram's bands for scores from low to high: the high - low + 1 scores in at
+// most sixteen widths, so that every label fits under its bar.
 std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
-    // At most sixteen bands, so that every label fits under its bar.
-    for (std::int32_t width : {10, 20, 25, 50, 100, 200, 250, 500, 1000})
-        if ((high - low) / width < 16) return width;
-    return 2000;
+    const double scores = static_cast<double>(high) - low + 1;
+    return static_cast<std::int32_t>(TickStep(scores, 16, BandSteps));
 }
 
 } // namespace

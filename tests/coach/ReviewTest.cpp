@@ -109,6 +109,19 @@ TEST_F(CoachReview, UndoneEntryIsShownButNotCounted) {
     EXPECT_EQ(review.Series.size(), 2u);
 }
 
+TEST_F(CoachReview, TheGameIsFinishedOnlyWhileTheEntryThatFilledTheCardStands) {
+    auto last = Start;
+    last.Filled |= coach::Bit(C::Chance);
+    last.TotalScore = 227;
+    coach::GameRecord record;
+    record.Enter(last, {2, 2, 2, 2, 2}, 1, C::Zorbalo);
+    EXPECT_TRUE(coach::Review(Table, record).Finished);
+    record.UndoEntry();
+    EXPECT_FALSE(coach::Review(Table, record).Finished);
+    record.Enter(last, {2, 2, 2, 2, 2}, 1, C::Zorbalo);
+    EXPECT_TRUE(coach::Review(Table, record).Finished);
+}
+
 TEST_F(CoachReview, RecordStartingAfterALaterThrowStartsFromThatSituation) {
     coach::GameRecord record;
     record.Enter(Start, {6, 6, 3, 6, 6}, 3, C::Chance);

@@ -30,7 +30,7 @@ TEST_F(EndOfGameTest, OpensTheNameEntryForAScoreEqualToTheLowest) {
     PlayToTheEnd(places, {1, 2, 3, 2, 2});
     EXPECT_EQ(Dialogs.Calls,
               (std::vector<DialogCall>{{"message", "You achieved 97 points!", "Congratulation"}}));
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form2"});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"name entry"});
     EXPECT_FALSE(S().UndoAllowed);
 }
 
@@ -38,7 +38,7 @@ TEST_F(EndOfGameTest, OpensTheTableForAScoreOnePointLower) {
     auto places = ElevenPlaces(500);
     places.back().second = 87 + 11;
     PlayToTheEnd(places, {1, 2, 3, 2, 2});
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
 }
 
 TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
@@ -80,7 +80,7 @@ TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {
     StartGame();
     for (const auto& category : Categories)
         Turn({6, 6, 6, 6, 5}, category.Id);
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form2"});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"name entry"});
 }
 
 struct ReportRow {

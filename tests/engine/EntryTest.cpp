@@ -189,7 +189,7 @@ TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     EXPECT_EQ(Dialogs.Calls[0],
               (DialogCall{"message", "You achieved 364 points!", "Congratulation"}));
     EXPECT_EQ(B().TotalCell, "364");
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
     EXPECT_EQ(B().BonusCell, "+ 35 points");
     EXPECT_EQ(B().ExtraBonusCell, "1x");
 }

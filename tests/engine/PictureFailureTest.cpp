@@ -72,7 +72,7 @@ TEST_F(PictureFailureTest, TheLastEntryEndsTheGameEvenWithoutTheBlankPicture) {
     EXPECT_EQ(S().Card.Counters.FilledCount, 13);
     ASSERT_FALSE(Dialogs.Calls.empty());
     EXPECT_EQ(Dialogs.Calls.front().Title, "Congratulation");
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"Form3"}); // 139 does not qualify
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"}); // 139 does not qualify
     EXPECT_FALSE(S().UndoAllowed);
 }
 

@@ -46,6 +46,21 @@ int UserVersion(const fs::path& file) {
     return version;
 }
 
+// The games table as the file keeps its definition.
+std::string TableSql(const fs::path& file) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_schema WHERE name = 'games'", -1, &statement,
+                       nullptr);
+    std::string sql;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        sql = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return sql;
+}
+
 // Adds a copy of every game, its score raised by plus, as another program would.
 std::string CopyOfEveryGame(int plus) {
     return "INSERT INTO games SELECT NULL, ended_at, final_score + " + std::to_string(plus) +
@@ -97,6 +112,31 @@ TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
     EXPECT_EQ(again.ReadAll(), games);
     EXPECT_EQ(UserVersion(File), 2);
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+}
+
+TEST_F(HistoryTest, ANewFileKeepsTheTableAsTheFirstVersionMadeItAndTheSecondExtendedIt) {
+    History(File).Record(Game(1));
+    EXPECT_EQ(TableSql(File), "CREATE TABLE games (\n"
+                              "        id INTEGER PRIMARY KEY,\n"
+                              "        ended_at INTEGER NOT NULL,\n"
+                              "        final_score INTEGER NOT NULL,\n"
+                              "        ones INTEGER NOT NULL,\n"
+                              "        twos INTEGER NOT NULL,\n"
+                              "        threes INTEGER NOT NULL,\n"
+                              "        fours INTEGER NOT NULL,\n"
+                              "        fives INTEGER NOT NULL,\n"
+                              "        sixes INTEGER NOT NULL,\n"
+                              "        three_of_a_kind INTEGER NOT NULL,\n"
+                              "        four_of_a_kind INTEGER NOT NULL,\n"
+                              "        full_house INTEGER NOT NULL,\n"
+                              "        small_straight INTEGER NOT NULL,\n"
+                              "        large_straight INTEGER NOT NULL,\n"
+                              "        zorbalo INTEGER NOT NULL,\n"
+                              "        chance INTEGER NOT NULL,\n"
+                              "        upper_bonus INTEGER NOT NULL,\n"
+                              "        extra_bonuses INTEGER NOT NULL,\n"
+                              "        loaded_from_save INTEGER NOT NULL, coach_open INTEGER, "
+                              "points_lost REAL)");
 }
 
 TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {

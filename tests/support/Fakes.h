@@ -82,8 +82,8 @@ public:
 
 class RecordingWindows : public WindowPort {
 public:
-    void ShowNameEntry() override { Shown.push_back("Form2"); }
-    void ShowHighscores() override { Shown.push_back("Form3"); }
+    void ShowNameEntry() override { Shown.push_back("name entry"); }
+    void ShowHighscores() override { Shown.push_back("highscores"); }
     std::vector<std::string> Shown;
 };
 

@@ -2,6 +2,7 @@
 // Games played by a simple seeded player through the real engine, as a history to look at.
 #include "PlayedGames.h"
 
+#include "coach/SeededDice.h"
 #include "engine/SilentPorts.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@
 namespace zorbalo::tools {
 
 namespace {
-
-class SeededDice : public DicePort {
-public:
-    explicit SeededDice(std::mt19937& random) : Random_(random) {}
-    void Reseed() override {}
-    std::int32_t Roll() override {
-        return std::uniform_int_distribution<std::int32_t>(1, 6)(Random_);
-    }
-
-private:
-    std::mt19937& Random_;
-};
 
 class Player {
 public:
@@ -128,7 +117,9 @@ private:
 
 std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::int64_t lastEnd) {
     std::mt19937 random(seed);
-    SeededDice dice(random);
+    // The player draws from the same stream as the dice.
+    coach::SeededDice dice(
+        [&random] { return std::uniform_int_distribution<std::int32_t>(1, 6)(random); });
     SilentPorts silent;
     Game game(silent.With(dice));
     Player player(game, random);

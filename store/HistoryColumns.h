@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The columns of a finished game in the history: name, type, version and value, in one table.
+#pragma once
+
+#include "FinishedGame.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zorbalo::store {
+
+// A column's value: none (NULL, unknown), a whole number or a real number.
+using ColumnValue = std::variant<std::monostate, std::int64_t, double>;
+
+// How a column is stored and shown: a time is a whole number of seconds in the database and an
+// ISO 8601 UTC time in the CSV.
+enum class ColumnKind { Integer, Real, Time };
+
+struct GameColumn {
+    std::string_view Name;    // in the database and as the CSV heading
+    std::string_view SqlType; // with its constraint, as the table declares it
+    int Since;                // the schema version that added it
+    ColumnKind Kind;
+    ColumnValue (*Get)(const FinishedGame& game);
+    void (*Set)(FinishedGame& game, const ColumnValue& value);
+};
+
+// Every column of a finished game in the order the history writes, reads and exports them.
+// Rows are only ever added, with a new version: a player's file may stand at any earlier one.
+extern const std::array<GameColumn, 20> GameColumns;
+
+// The names joined by separator, for a statement or the CSV heading.
+std::string JoinedGameColumns(std::string_view separator);
+
+} // namespace zorbalo::store

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The charts' round steps: the rule that picks them, and the ticks and bands the statistics show.
+#include "ui/ChartTicks.h"
+
+#include "store/FinishedGame.h"
+#include "ui/StatisticsCharts.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QValueAxis>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace zorbalo::testing {
+namespace {
+
+TEST(TickStep, TakesTheFirstStepThatCutsTheSpanIntoAtMostSoManyParts) {
+    constexpr std::array<double, 3> steps{1, 2, 5};
+    struct Row {
+        const char* Name;
+        double Span;
+        int Parts;
+        double Step;
+    };
+    const std::vector<Row> rows{
+        {"no span takes the first step", 0, 5, 1},
+        {"exactly five parts of the first step", 5, 5, 1},
+        {"a little more takes the next step", 5.5, 5, 2},
+        {"fewer parts take a larger step", 5, 2, 5},
+        {"exactly five parts of the last step", 25, 5, 5},
+        {"beyond every step the last one", 26, 5, 5},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ui::TickStep(row.Span, row.Parts, steps), row.Step) << row.Name;
+}
+
+std::vector<store::FinishedGame> Scores(std::initializer_list<std::int32_t> scores) {
+    std::vector<store::FinishedGame> games;
+    for (auto score : scores) {
+        games.emplace_back();
+        games.back().EndedAt = 1'797'000'000 + static_cast<std::int64_t>(games.size()) * 3600;
+        games.back().FinalScore = score;
+    }
+    return games;
+}
+
+double TickInterval(QChart& chart) {
+    const auto axes = chart.axes(Qt::Vertical);
+    const auto* axis = axes.size() == 1 ? qobject_cast<QValueAxis*>(axes[0]) : nullptr;
+    return axis ? axis->tickInterval() : -1;
+}
+
+TEST(HistogramSteps, BandsKeepToSixteenAndCountsToSixTicks) {
+    struct Row {
+        const char* Name;
+        std::vector<store::FinishedGame> Games;
+        int BandWidth;
+        double CountStep;
+    };
+    const std::vector<Row> rows{
+        {"160 scores fit sixteen bands of 10", Scores({100, 259}), 10, 1},
+        {"161 scores need bands of 20", Scores({100, 260}), 20, 1},
+        {"400 scores fit bands of 25", Scores({0, 399}), 25, 1},
+        {"401 scores need bands of 50", Scores({0, 400}), 50, 1},
+        {"12 games in a band count in twos",
+         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 300}), 20, 2},
+        {"13 games in a band count in fives",
+         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 102, 300}), 20, 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::unique_ptr<QChart> chart(ui::HistogramOf(row.Games));
+        const auto axes = chart->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* bands = qobject_cast<QBarCategoryAxis*>(axes[0]);
+        ASSERT_NE(bands, nullptr);
+        ASSERT_GE(bands->count(), 2);
+        EXPECT_EQ(bands->at(1).toInt() - bands->at(0).toInt(), row.BandWidth);
+        EXPECT_EQ(TickInterval(*chart), row.CountStep);
+    }
+}
+
+TEST(ScoreChartSteps, PointsTickAtRoundStepsWithAtMostEight) {
+    struct Row {
+        const char* Name;
+        std::int32_t Highest;
+        double Step;
+    };
+    const std::vector<Row> rows{
+        {"eight steps of 25 reach 200", 200, 25},
+        {"201 needs steps of 50", 201, 50},
+        {"eight steps of 250 reach 2000", 2000, 250},
+    };
+    for (const auto& row : rows) {
+        std::unique_ptr<QChart> chart(ui::ScoreChartOf(Scores({5, row.Highest})));
+        EXPECT_EQ(TickInterval(*chart), row.Step) << row.Name;
+    }
+}
+
+} // namespace
+} // namespace zorbalo::testing
