@@ -32,5 +32,16 @@ inline const QColor BevelShadow(160, 160, 160);
 inline const QColor BevelDarkShadow(105, 105, 105);
 // A row of the coach's review whose choice lost points.
 inline const QColor LossRowColor(255, 225, 225);
+// The review's chart: the expected final score after each decision, and the final score.
+inline const QColor ReviewLineColor(0, 102, 204);
+inline const QColor ReviewFinalColor(0, 150, 60);
+inline const QColor ReviewGridColor(225, 225, 225);
+// The statistics' charts, in the board's colours: the scorecard's black, the frame's green, the
+// points' red and a darker red for the bars.
+inline const QColor ChartBackground(0, 0, 0);
+inline const QColor ChartGrid = FrameGreen;
+inline const QColor ChartDots(0, 176, 0);
+inline const QColor ChartLine = PointsRed;
+inline const QColor ChartBars(128, 0, 0);
 
 } // namespace zorbalo::ui

@@ -3,6 +3,7 @@
 #include "ReviewChart.h"
 
 #include "ChartTicks.h"
+#include "Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +13,6 @@
 
 namespace zorbalo::ui {
 namespace {
-
-const QColor LineColor(0, 102, 204);
-const QColor FinalColor(0, 150, 60);
-const QColor GridColor(225, 225, 225);
 
 // One, two or five times a power of ten; expected scores stay far below the last.
 constexpr std::array<double, 15> Steps{0.2, 0.5, 1,   2,    5,    10,   20,   50,
@@ -63,7 +60,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
 
     painter.setFont(font());
     for (double v = low; v <= high + step / 2; v += step) {
-        painter.setPen(GridColor);
+        painter.setPen(ReviewGridColor);
         painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
         painter.setPen(Qt::darkGray);
         painter.drawText(QRectF(0, y(v) - metrics.height() / 2.0, left - 6, metrics.height()),
@@ -81,7 +78,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         Qt::AlignHCenter, "expected final score after each decision");
 
     if (Final_) {
-        QPen pen(FinalColor, 1.5, Qt::DashLine);
+        QPen pen(ReviewFinalColor, 1.5, Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(plot.left(), y(*Final_)), QPointF(plot.right(), y(*Final_)));
         // The line ends on the final score, so the label goes where the line is far from it.
@@ -95,9 +92,9 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     line.moveTo(x(0), y(Series_.front()));
     for (std::size_t i = 1; i < Series_.size(); ++i)
         line.lineTo(x(i), y(Series_[i]));
-    painter.setPen(QPen(LineColor, 2));
+    painter.setPen(QPen(ReviewLineColor, 2));
     painter.drawPath(line);
-    painter.setBrush(LineColor);
+    painter.setBrush(ReviewLineColor);
     painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < Series_.size(); ++i)
         painter.drawEllipse(QPointF(x(i), y(Series_[i])), 2.5, 2.5);

@@ -3,7 +3,8 @@
 #include "StatisticsCharts.h"
 
 #include "ChartTicks.h"
-#include "ClassicWidgets.h"
+#include "Fonts.h"
+#include "Palette.h"
 #include "store/HistoryStatistics.h"
 
 #include <QDateTime>
@@ -21,23 +22,16 @@ namespace zorbalo::ui {
 
 namespace {
 
-// The scorecard's black, the frame's green, the points' red and the buttons' dark red.
-const QColor Background(0, 0, 0);
-const QColor Grid(0, 64, 0);
-const QColor Green(0, 176, 0);
-const QColor Red(255, 0, 0);
-const QColor DarkRed(128, 0, 0);
-
 QChart* GameChart(const QString& title) {
     auto* chart = new QChart;
-    chart->setBackgroundBrush(Background);
+    chart->setBackgroundBrush(ChartBackground);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(title);
     chart->setTitleBrush(Qt::white);
-    chart->setTitleFont(PixelFont("Arial", 14, true));
+    chart->setTitleFont(BoardFont(14, true));
     chart->legend()->setLabelColor(Qt::white);
-    chart->legend()->setFont(PixelFont("Arial", 12));
+    chart->legend()->setFont(BoardFont(12));
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }
@@ -45,11 +39,11 @@ QChart* GameChart(const QString& title) {
 void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
             const QList<QAbstractSeries*>& series, const QString& title) {
     axis->setLabelsBrush(Qt::white);
-    axis->setLabelsFont(PixelFont("Arial", 11));
+    axis->setLabelsFont(BoardFont(11));
     axis->setTitleText(title);
     axis->setTitleBrush(Qt::white);
-    axis->setTitleFont(PixelFont("Arial", 12));
-    axis->setGridLineColor(Grid);
+    axis->setTitleFont(BoardFont(12));
+    axis->setGridLineColor(ChartGrid);
     axis->setLinePenColor(Qt::gray);
     chart->addAxis(axis, side);
     for (auto* one : series)
@@ -91,14 +85,14 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     // takes seconds for thousands of games.
     auto* scores = new QLineSeries;
     scores->setName("final score");
-    QPen dots(Green, 1);
+    QPen dots(ChartDots, 1);
     dots.setStyle(Qt::NoPen);
     scores->setPen(dots);
     scores->setPointsVisible(true);
     scores->setMarkerSize(3);
     auto* average = new QLineSeries;
     average->setName(QString("average of %1 games").arg(MovingAverageWindow));
-    average->setPen(QPen(Red, 2.5));
+    average->setPen(QPen(ChartLine, 2.5));
 
     const auto moving = store::MovingAverage(games, MovingAverageWindow);
     QList<QPointF> scorePoints, averagePoints;
@@ -149,8 +143,8 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
     const auto bins = store::Histogram(games, BandWidth(lowest->FinalScore, highest->FinalScore));
 
     auto* set = new QBarSet("games");
-    set->setColor(DarkRed);
-    set->setBorderColor(Red);
+    set->setColor(ChartBars);
+    set->setBorderColor(ChartLine);
     QStringList labels;
     std::size_t most = 0;
     for (const auto& bin : bins) {
