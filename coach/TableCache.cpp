@@ -3,6 +3,7 @@
 #include "TableCache.h"
 
 #include "DiceSets.h"
+#include "store/BaseDirectory.h"
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
 
@@ -41,15 +42,8 @@ std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
 } // namespace
 
 std::filesystem::path DefaultCachePath() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    std::filesystem::path dir;
-    if (cache && *cache) {
-        dir = cache;
-    } else {
-        const char* home = std::getenv("HOME");
-        dir = std::filesystem::path(home ? home : ".") / ".cache";
-    }
-    return dir / "zorbalo" / "coach-table.bin";
+    const auto cache = store::BaseDirectory("XDG_CACHE_HOME", ".cache");
+    return cache ? *cache / "zorbalo" / "coach-table.bin" : std::filesystem::path();
 }
 
 std::uint64_t RulesFingerprint() {
@@ -121,7 +115,7 @@ std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,
         return cached;
     }
     auto solved = ValueTable::Solve(options);
-    if (!solved) return std::nullopt;
+    if (!solved || file.empty()) return solved;
     try {
         WriteCache(file, *solved);
     } catch (const store::StoreError&) {

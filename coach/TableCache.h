@@ -14,7 +14,8 @@ namespace zorbalo::coach {
 // Raised with every change of the file's layout or of how the table is solved.
 inline constexpr std::uint32_t CacheVersion = 1;
 
-// $XDG_CACHE_HOME/zorbalo/coach-table.bin, or ~/.cache/zorbalo/coach-table.bin.
+// $XDG_CACHE_HOME/zorbalo/coach-table.bin, or ~/.cache/zorbalo/coach-table.bin; empty when no
+// home can be found, and the table is then not kept.
 std::filesystem::path DefaultCachePath();
 
 // A fingerprint of the engine's rules as the coach sees them: every category's score of every

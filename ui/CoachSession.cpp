@@ -89,7 +89,7 @@ std::optional<coach::GameReview> CoachSession::Review() const {
 }
 
 std::optional<double> CoachSession::PointsLost() const {
-    if (!GameEnded()) return std::nullopt;
+    if (!Record_.Ended()) return std::nullopt;
     if (const auto review = Review()) return review->SkillLoss;
     return std::nullopt;
 }

@@ -41,8 +41,9 @@ public:
     const coach::GameRecord& Record() const { return Record_; }
     // The record's last entry filled the card, and the boxes that announce the end are done.
     bool GameEnded() const;
-    // The expected points the player's choices lost in the game that just ended; nothing while
-    // the table is not ready, no game has ended or the coach could not value a decision.
+    // The expected points the player's choices lost in the game that just ended with its last
+    // entry; nothing while the table is not ready, no game has ended or the coach could not value
+    // a decision.
     std::optional<double> PointsLost() const;
     std::optional<coach::GameReview> Review() const;
 

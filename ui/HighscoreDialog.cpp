@@ -142,6 +142,7 @@ void HighscoreDialog::Back() {
 
 void HighscoreDialog::ResetHighscores() {
     RunHandler(this, [this] {
+        // The game's own German title and question for this box, kept on purpose.
         if (ShowMessageBox(this, QMessageBox::Question, QStringLiteral("Bestätigen"),
                            QStringLiteral("Wirklich löschen?"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

@@ -75,7 +75,10 @@ MainWindow::MainWindow(DicePort* dice)
     ReadHighscoresAtStartUp();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The application outlives the window: its focus changes must not reach a half-destroyed one.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void MainWindow::SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores,
                             AboutDialog* about) {

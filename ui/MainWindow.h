@@ -87,7 +87,6 @@ private:
     void ShowHighscores() override;
     // The history records each game that ends with its last entry.
     void Entered(const Game& game, CategoryId c, const GameState& before) override;
-    void GameEnded(const Game& game) override;
     // Every handler goes through here: the event boundary, then the board is shown.
     void Run(const std::function<void()>& handler);
     // Pointer moves change only colours; they cannot fail.
@@ -125,7 +124,6 @@ private:
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
-    std::int64_t LastEntryAt_ = 0; // seconds since the epoch
     // Both made at first need: start-up does not open the history.
     HistoryRecorder& History();
     std::unique_ptr<HistoryRecorder> History_;

@@ -53,7 +53,8 @@ void MainWindow::MirrorAccessibility() {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         SetAccessibleText(Widgets_.DiceImages[i], text(spoken.Dice[i]));
-        SetAccessibleChecked(Widgets_.DiceImages[i], state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
+        SetAccessibleChecked(Widgets_.DiceImages[i],
+                             state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
     }
     SetAccessibleText(Widgets_.ThrowButton, text(spoken.ThrowButton));
     SetAccessibleText(Widgets_.ThrowCounter, text(spoken.ThrowCounter));

@@ -13,15 +13,13 @@ HistoryRecorder& MainWindow::History() {
     return *History_;
 }
 
-void MainWindow::Entered(const Game&, CategoryId, const GameState&) {
-    // A game ends with its last entry, before the boxes that announce it.
-    LastEntryAt_ = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-}
-
-void MainWindow::GameEnded(const Game&) {
-    auto finished = Game_.Finished(LastEntryAt_);
+// A game ends with its last entry, and is recorded at once: a game left on the boxes that
+// announce its end, and then killed, is kept.
+void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
+    if (game.State().Card.Counters.FilledCount != CategoryCount) return;
+    const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    auto finished = Game_.Finished(endedAt.count());
     finished.CoachOpen = CoachSession_.WasOpenDuringGame();
     finished.PointsLost = CoachSession_.PointsLost();
     History().Record(finished);

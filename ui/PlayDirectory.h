@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zorbalo::ui {
 
@@ -15,9 +16,15 @@ struct PlayDirectory {
     QString Error; // why the game cannot play there; names the path
 };
 
-// `--dir DIR` plays in DIR as it is; otherwise the player's data directory is prepared from
-// the first of dataDirs that holds the game's data. Other arguments are left alone.
+// `--dir DIR` (or `--dir=DIR`) plays in DIR as it is; otherwise the player's data directory is
+// prepared from the first of dataDirs that holds the game's data. Other arguments are left alone.
 PlayDirectory ChoosePlayDirectory(const QStringList& arguments, const QStringList& dataDirs);
+
+// The arguments split before the toolkit reads its options, so that a folder given to --dir is
+// never taken for one of them, such as "-reverse": the game's own (--dir and its folder) and the
+// rest, ending in a null pointer as argv does.
+QStringList GameArguments(int argc, char* argv[]);
+std::vector<char*> ToolkitArguments(int argc, char* argv[]);
 
 // Creates dir when needed and copies into it every file of dataDir that is missing there or
 // older than the installed one, except the delivered highscores, which are copied only when

@@ -8,14 +8,18 @@
 
 int main(int argc, char* argv[]) {
     using namespace zorbalo::ui;
-    QApplication app(argc, argv);
+    // The game's own arguments come out before the toolkit takes its options from the rest.
+    auto toolkitArguments = ToolkitArguments(argc, argv);
+    int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
+    QApplication app(toolkitCount, toolkitArguments.data());
     QApplication::setStyle(new MenuBarIconStyle);
     // No application display name: the platform would append it to every window title.
     QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
     QGuiApplication::setDesktopFileName("org.example.zorbalo");
 
     // The game reads and writes its files in the working directory, so it plays in there.
-    if (!EnterPlayDirectory(QApplication::arguments(), InstalledDataDirs())) return 1;
+    const QStringList arguments = QApplication::arguments() + GameArguments(argc, argv);
+    if (!EnterPlayDirectory(arguments, InstalledDataDirs())) return 1;
 
     GameWindows windows;
     windows.Main.show();

@@ -7,9 +7,9 @@
 #include "ui/CoachWindow.h"
 #include "ui/ReviewChart.h"
 
-#include <QLayout>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 
 namespace zorbalo::testing {
 namespace {
@@ -534,6 +534,22 @@ TEST_F(CoachTest, WithoutTheCoachNoPointsAreCounted) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].CoachOpen, false);
     EXPECT_EQ(games[0].PointsLost, std::nullopt);
+}
+
+// A game left on the boxes that announce its end, and then killed, is kept.
+TEST_F(CoachTest, AFinishedGameIsRecordedBeforeTheBoxesThatAnnounceIt) {
+    Begin();
+    for (auto c : {C::Ones, C::Twos, C::Threes, C::Fours, C::Fives, C::Sixes, C::ThreeOfAKind,
+                   C::FourOfAKind, C::FullHouse, C::SmallStraight, C::LargeStraight, C::Chance})
+        Turn({1, 2, 3, 5, 5}, c);
+    Script->Then([&](QDialog* box) {
+        EXPECT_EQ(store::History(store::HistoryFileName).ReadAll().size(), 1u);
+        PressButton(box, QMessageBox::Ok);
+    });
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
+    Turn({1, 2, 3, 5, 5}, C::Zorbalo);
+    ASSERT_TRUE(Script->Done());
+    EXPECT_EQ(store::History(store::HistoryFileName).ReadAll().size(), 1u);
 }
 
 TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -90,9 +91,15 @@ TEST_F(PlayDirectoryTest, PreparingCopiesWhatIsMissingOrOlderAndKeepsThePlayersF
           {"wurf1@2x.bmp", "installed die at 2x"},
           {"ZORBALOHELP.HLP", "installed help"},
           {"khighs.dat", "delivered highscores"}}},
-        {"older pictures and help are refreshed",
+        {"older pictures and help are refreshed, the player's copies kept",
          {{"wurf1.bmp", "old die", 20}, {"ZORBALOHELP.HLP", "old help", 20}},
-         {{"wurf1.bmp", "installed die"}, {"ZORBALOHELP.HLP", "installed help"}}},
+         {{"wurf1.bmp", "installed die"},
+          {"ZORBALOHELP.HLP", "installed help"},
+          {"wurf1.bmp.old", "old die"},
+          {"ZORBALOHELP.HLP.old", "old help"}}},
+        {"an older copy with the installed bytes is kept no second time",
+         {{"wurf1.bmp", "installed die", 20}},
+         {{"wurf1.bmp", "installed die"}}},
         {"a copy as new as the installed file is left alone",
          {{"wurf1.bmp", "copied die", 5}},
          {{"wurf1.bmp", "copied die"}}},
@@ -119,6 +126,13 @@ TEST_F(PlayDirectoryTest, PreparingCopiesWhatIsMissingOrOlderAndKeepsThePlayersF
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "wurf1.bmp.part"));
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const auto name = entry.path().filename().string();
+            if (!name.ends_with(".old")) continue;
+            EXPECT_TRUE(std::any_of(c.After.begin(), c.After.end(),
+                                    [&](const auto& file) { return file.first == name; }))
+                << name << " kept without a change of the player's";
+        }
     }
 }
 
@@ -181,6 +195,8 @@ TEST_F(PlayDirectoryTest, DirPlaysInTheGivenFolderAsItIs) {
          Q(Home / "missing")},
         {"a file", {"zorbalo", "--dir", Q(Home / "file")}, Q(Home / "file"), Q(Home / "file")},
         {"no folder given", {"zorbalo", "--dir"}, "", "--dir"},
+        {"with an equals sign", {"zorbalo", "--dir=" + Q(Home.Path)}, Q(Home.Path), ""},
+        {"an empty one after an equals sign", {"zorbalo", "--dir="}, "", "--dir"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -193,6 +209,53 @@ TEST_F(PlayDirectoryTest, DirPlaysInTheGivenFolderAsItIs) {
     }
     EXPECT_EQ(Home.Entries(), std::vector<std::string>{"file"}) << "nothing copied";
     EXPECT_FALSE(std::filesystem::exists(Home / "data")) << "the default was not prepared";
+}
+
+// A folder given to --dir is the game's, even one that looks like an option of the toolkit's.
+TEST(PlayDirectoryArguments, TheGameTakesItsOwnBeforeTheToolkitReadsTheRest) {
+    struct Row {
+        const char* Name;
+        std::vector<std::string> Given;
+        QStringList Game;
+        std::vector<std::string> Toolkit;
+    };
+    const std::vector<Row> rows{
+        {"none", {"zorbalo"}, {}, {"zorbalo"}},
+        {"a folder named like an option",
+         {"zorbalo", "--dir", "-reverse", "-platform", "xcb"},
+         {"--dir", "-reverse"},
+         {"zorbalo", "-platform", "xcb"}},
+        {"with an equals sign",
+         {"zorbalo", "--dir=-style", "-x"},
+         {"--dir=-style"},
+         {"zorbalo", "-x"}},
+        {"no folder", {"zorbalo", "--dir"}, {"--dir"}, {"zorbalo"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::vector<std::string> storage = row.Given;
+        std::vector<char*> argv;
+        for (auto& argument : storage)
+            argv.push_back(argument.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_EQ(ui::GameArguments(argc, argv.data()), row.Game);
+        const auto toolkit = ui::ToolkitArguments(argc, argv.data());
+        ASSERT_FALSE(toolkit.empty());
+        EXPECT_EQ(toolkit.back(), nullptr);
+        EXPECT_EQ(std::vector<std::string>(toolkit.begin(), toolkit.end() - 1), row.Toolkit);
+    }
+}
+
+// Relative base folders are ignored, as the XDG rules say: the game plays under the home folder.
+TEST_F(PlayDirectoryTest, ARelativeDataHomeIsIgnored) {
+    for (const char* relative : {"data", ""}) {
+        SCOPED_TRACE(relative);
+        const ScopedEnv dataHome("XDG_DATA_HOME", relative);
+        const ScopedEnv home("HOME", Q(Home.Path).toUtf8());
+        const auto play = ChoosePlayDirectory({"zorbalo"}, {Q(Data.Path)});
+        EXPECT_EQ(play.Error, "");
+        EXPECT_EQ(play.Path, Q(Home / ".local" / "share" / "zorbalo"));
+    }
 }
 
 TEST_F(PlayDirectoryTest, AStartThatCannotPlayShowsTheErrorBoxAndStaysWhereItWas) {

@@ -154,15 +154,17 @@ TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     Start();
     PlayAllButTheLastEntry();
+    // The game is recorded with its last entry, before the boxes that announce its end.
+    Script->Press(QMessageBox::Ok); // the history's error
     Script->Press(QMessageBox::Ok); // Congratulation
     Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
-    Script->Press(QMessageBox::Ok); // the history's error
     Turn({1, 2, 3, 4, 6}, C::Chance);
     ASSERT_EQ(Script->Seen.size(), 3u);
-    EXPECT_EQ(Script->Seen[2].Title, "zorbalo v2.1");
-    EXPECT_EQ(Script->Seen[2].Icon, QMessageBox::Critical);
-    EXPECT_TRUE(Script->Seen[2].Text.contains("in use by another program"))
-        << Script->Seen[2].Text.toStdString();
+    EXPECT_EQ(Script->Seen[0].Title, "zorbalo v2.1");
+    EXPECT_EQ(Script->Seen[0].Icon, QMessageBox::Critical);
+    EXPECT_TRUE(Script->Seen[0].Text.contains("in use by another program"))
+        << Script->Seen[0].Text.toStdString();
+    EXPECT_EQ(Script->Seen[1].Title, "Congratulation");
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
