@@ -29,7 +29,8 @@ std::optional<ValueTable> DecodeTable(std::string_view bytes);
 
 // Nothing when the file is missing, unreadable or not right.
 std::optional<ValueTable> ReadCache(const std::filesystem::path& file);
-// Creates the directory and replaces the file in one rename; throws store::StoreError.
+// Creates the directory and replaces the file in one rename, a link there included (the file it
+// leads to is left alone); throws store::StoreError.
 void WriteCache(const std::filesystem::path& file, const ValueTable& table);
 
 // The cached table when it is right; otherwise solves it and writes the cache (a cache that

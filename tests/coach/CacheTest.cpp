@@ -123,6 +123,34 @@ TEST(CoachCache, RightFileIsUsedWithoutSolving) {
     EXPECT_EQ(progress, std::vector<double>{1.0});
 }
 
+// A link at the cache path is replaced by the cache; the file it leads to, or the missing one a
+// dangling link names, is never written.
+TEST(CoachCache, LinkIsReplacedNotFollowed) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        TempDir dir;
+        std::filesystem::create_directory(dir / "other");
+        if (!dangling) dir.Write("other/notes.txt", "keep me\n");
+        std::filesystem::create_directory(dir / "cache");
+        const auto file = dir / "cache/table.bin";
+        std::filesystem::create_symlink(dir / "other/notes.txt", file);
+
+        coach::WriteCache(file, MadeUp(2));
+        if (dangling)
+            EXPECT_FALSE(std::filesystem::exists(dir / "other/notes.txt"));
+        else
+            EXPECT_TRUE(dir.Read("other/notes.txt") == "keep me\n")
+                << "the linked file was written";
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        const auto back = coach::ReadCache(file);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Canonical(), MadeUp(2).Canonical());
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"cache", "other"}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "cache"), {}), 1);
+    }
+}
+
 TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
     TempDir dir;
     auto bytes = coach::EncodeTable(MadeUp());
