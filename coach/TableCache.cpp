@@ -7,10 +7,15 @@
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace zorbalo::coach {
 namespace {
@@ -39,6 +44,26 @@ std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
     return value;
 }
 
+// The table can always be solved again, so whatever is at the path is replaced, never written
+// through: a link there would lead 4.7 MB of table into another file. The rename replaces the
+// directory entry itself, so the path ends up a regular file or is left as it was.
+void ReplaceEntry(const std::filesystem::path& file, std::string_view bytes) {
+    std::string temporary = file.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw store::StoreError("Cannot create file \"" + file.string() + "\". " +
+                                std::strerror(errno));
+    int reason = 0;
+    if (!store::WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) reason = errno;
+    if (::close(fd) != 0 && reason == 0) reason = errno;
+    if (reason == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) reason = errno;
+    if (reason != 0) {
+        ::unlink(temporary.c_str());
+        throw store::StoreError("Cannot write file \"" + file.string() + "\". " +
+                                std::strerror(reason));
+    }
+}
+
 } // namespace
 
 std::filesystem::path DefaultCachePath() {
@@ -47,22 +72,43 @@ std::filesystem::path DefaultCachePath() {
 }
 
 std::uint64_t RulesFingerprint() {
-    std::string rules;
-    for (auto number :
-         {UpperBonusThreshold, UpperBonusPoints, ExtraZorbaloBonus, ZorbaloPoints, MaxThrows})
-        Put(rules, static_cast<std::uint32_t>(number), 4);
-    for (const auto& category : Categories) {
-        Put(rules, static_cast<std::uint32_t>(category.Id), 4);
-        Put(rules, category.Upper, 1);
-        Put(rules, category.ExtraBonus, 1);
-        for (const auto& dice : Sets().Dice)
-            Put(rules, static_cast<std::uint32_t>(category.Score(dice)), 4);
-    }
-    return Fnv1a(rules);
+    static const std::uint64_t fingerprint = [] {
+        std::string rules;
+        for (auto number :
+             {UpperBonusThreshold, UpperBonusPoints, ExtraZorbaloBonus, ZorbaloPoints, MaxThrows})
+            Put(rules, static_cast<std::uint32_t>(number), 4);
+        for (const auto& category : Categories) {
+            Put(rules, static_cast<std::uint32_t>(category.Id), 4);
+            Put(rules, category.Upper, 1);
+            Put(rules, category.ExtraBonus, 1);
+            for (const auto& dice : Sets().Dice)
+                Put(rules, static_cast<std::uint32_t>(category.Score(dice)), 4);
+        }
+        return Fnv1a(rules);
+    }();
+    return fingerprint;
+}
+
+double MaxFuture() {
+    static const double most = [] {
+        // Every extra zorbalo after the first fills another category.
+        std::int32_t points = UpperBonusPoints + ExtraZorbaloBonus * (CategoryCount - 1);
+        for (const auto& category : Categories) {
+            std::int32_t best = 0;
+            for (const auto& dice : Sets().Dice)
+                best = std::max(best, category.Score(dice));
+            points += best;
+        }
+        return static_cast<double>(points);
+    }();
+    return most;
 }
 
 std::string EncodeTable(const ValueTable& table) {
-    const auto values = table.Canonical();
+    return EncodeValues(table.Canonical());
+}
+
+std::string EncodeValues(std::span<const double> values) {
     std::string bytes(Magic);
     Put(bytes, CacheVersion, 4);
     Put(bytes, RulesFingerprint(), 8);
@@ -75,18 +121,30 @@ std::string EncodeTable(const ValueTable& table) {
 }
 
 std::optional<ValueTable> DecodeTable(std::string_view bytes) {
-    if (bytes.size() < HeaderSize + ChecksumSize || bytes.substr(0, Magic.size()) != Magic)
+    const auto values = DecodeValues(bytes, ValueTable::CanonicalCount());
+    if (!values) return std::nullopt;
+    return ValueTable::FromCanonical(*values);
+}
+
+std::optional<std::vector<double>> DecodeValues(std::string_view bytes, std::size_t count) {
+    if (count > (bytes.max_size() - HeaderSize - ChecksumSize) / 8 ||
+        bytes.size() != HeaderSize + 8 * count + ChecksumSize ||
+        bytes.substr(0, Magic.size()) != Magic)
         return std::nullopt;
-    if (Get(bytes, 8, 4) != CacheVersion || Get(bytes, 12, 8) != RulesFingerprint())
+    if (Get(bytes, 8, 4) != CacheVersion || Get(bytes, 12, 8) != RulesFingerprint() ||
+        Get(bytes, 20, 4) != count)
         return std::nullopt;
-    const auto count = Get(bytes, 20, 4);
-    if (bytes.size() != HeaderSize + 8 * count + ChecksumSize) return std::nullopt;
     const auto body = bytes.substr(0, bytes.size() - ChecksumSize);
     if (Get(bytes, body.size(), 8) != Fnv1a(body)) return std::nullopt;
     std::vector<double> values(count);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         values[i] = std::bit_cast<double>(Get(bytes, HeaderSize + 8 * i, 8));
-    return ValueTable::FromCanonical(values);
+        // A sum of probabilities times points: a value outside this range is damage, and a NaN
+        // would spread through every choice made from it.
+        if (!std::isfinite(values[i]) || values[i] < 0 || values[i] > MaxFuture())
+            return std::nullopt;
+    }
+    return values;
 }
 
 std::optional<ValueTable> ReadCache(const std::filesystem::path& file) {
@@ -105,7 +163,7 @@ void WriteCache(const std::filesystem::path& file, const ValueTable& table) {
     if (error)
         throw store::StoreError("Cannot create folder \"" + file.parent_path().string() + "\". " +
                                 error.message());
-    store::ReplaceFileBytes(file, EncodeTable(table));
+    ReplaceEntry(file, EncodeTable(table));
 }
 
 std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,

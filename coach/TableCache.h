@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorbalo::coach {
 
@@ -22,15 +24,24 @@ std::filesystem::path DefaultCachePath();
 // roll, its section and its extra bonus, and the bonus numbers.
 std::uint64_t RulesFingerprint();
 
+// The most points still to come from any position: every category's best score and every bonus.
+double MaxFuture();
+
 // The file's bytes: magic, version, rules fingerprint, count, the canonical values as
 // little-endian doubles, and an FNV-1a checksum of all that precedes it.
 std::string EncodeTable(const ValueTable& table);
-// Nothing unless every part is present and matches.
+// The same layout for any number of values.
+std::string EncodeValues(std::span<const double> values);
+// Nothing unless every part is present and matches and every value is one a position can have:
+// finite, from 0 to MaxFuture().
 std::optional<ValueTable> DecodeTable(std::string_view bytes);
+// The values of bytes in that layout holding count values, checked as DecodeTable checks them.
+std::optional<std::vector<double>> DecodeValues(std::string_view bytes, std::size_t count);
 
 // Nothing when the file is missing, unreadable or not right.
 std::optional<ValueTable> ReadCache(const std::filesystem::path& file);
-// Creates the directory and replaces the file in one rename; throws store::StoreError.
+// Creates the directory and replaces the file in one rename, a link there included (the file it
+// leads to is left alone); throws store::StoreError.
 void WriteCache(const std::filesystem::path& file, const ValueTable& table);
 
 // The cached table when it is right; otherwise solves it and writes the cache (a cache that

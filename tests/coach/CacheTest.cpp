@@ -5,25 +5,32 @@
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zorbalo {
 namespace {
 
 using namespace zorbalo::testing;
 
-// A table of made-up values: the format does not care where they came from.
+// A table of made-up values, each one a position could have (0 to a few hundred points).
 coach::ValueTable MadeUp(double offset = 0) {
     std::vector<double> values(coach::ValueTable::CanonicalCount());
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = offset + static_cast<double>(i) / 7;
+        values[i] = offset + static_cast<double>(i % 1000) / 7;
     return *coach::ValueTable::FromCanonical(values);
 }
 
 void PutLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {
     for (int i = 0; i < size; ++i)
         bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xffu);
+}
+
+// Puts value in place of the fourth value of the file.
+void PutValue(std::string& bytes, double value) {
+    PutLittleEndian(bytes, 24 + 3 * 8, std::bit_cast<std::uint64_t>(value), 8);
 }
 
 // Rewrites the trailing checksum, so that only the change under test makes a file wrong.
@@ -100,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  b.resize(b.size() - 16);
                                  PutLittleEndian(b, 20, coach::ValueTable::CanonicalCount() - 1, 4);
                                  Reseal(b);
+                             }},
+                      // Right checksums over values no position can have.
+                      Damage{"NotANumber",
+                             [](std::string& b) {
+                                 PutValue(b, std::numeric_limits<double>::quiet_NaN());
+                                 Reseal(b);
+                             }},
+                      Damage{"Infinite",
+                             [](std::string& b) {
+                                 PutValue(b, std::numeric_limits<double>::infinity());
+                                 Reseal(b);
+                             }},
+                      Damage{"Negative",
+                             [](std::string& b) {
+                                 PutValue(b, -1);
+                                 Reseal(b);
+                             }},
+                      Damage{"MorePointsThanAnyGame",
+                             [](std::string& b) {
+                                 PutValue(b, 1e9);
+                                 Reseal(b);
                              }}),
     CaseName());
 
@@ -123,6 +151,34 @@ TEST(CoachCache, RightFileIsUsedWithoutSolving) {
     EXPECT_EQ(progress, std::vector<double>{1.0});
 }
 
+// A link at the cache path is replaced by the cache; the file it leads to, or the missing one a
+// dangling link names, is never written.
+TEST(CoachCache, LinkIsReplacedNotFollowed) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        TempDir dir;
+        std::filesystem::create_directory(dir / "other");
+        if (!dangling) dir.Write("other/notes.txt", "keep me\n");
+        std::filesystem::create_directory(dir / "cache");
+        const auto file = dir / "cache/table.bin";
+        std::filesystem::create_symlink(dir / "other/notes.txt", file);
+
+        coach::WriteCache(file, MadeUp(2));
+        if (dangling)
+            EXPECT_FALSE(std::filesystem::exists(dir / "other/notes.txt"));
+        else
+            EXPECT_TRUE(dir.Read("other/notes.txt") == "keep me\n")
+                << "the linked file was written";
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        const auto back = coach::ReadCache(file);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Canonical(), MadeUp(2).Canonical());
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"cache", "other"}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "cache"), {}), 1);
+    }
+}
+
 TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
     TempDir dir;
     auto bytes = coach::EncodeTable(MadeUp());
@@ -140,6 +196,7 @@ TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(dir.Read("table.bin"), coach::EncodeTable(*table));
+    EXPECT_TRUE(coach::ReadCache(dir / "table.bin")); // the solved values pass the checks
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"table.bin"}); // no temporary left
 }
 
