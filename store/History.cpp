@@ -7,6 +7,7 @@
 #include "StoreError.h"
 
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
@@ -219,10 +220,20 @@ void Bind(sqlite3_stmt* s, int at, const ColumnValue& value) {
     if (const auto* number = std::get_if<double>(&value)) sqlite3_bind_double(s, at, *number);
 }
 
+// The value as stored, unconverted, so that a column refuses what it cannot hold. A text or blob,
+// which no column holds, reads as not-a-number, which none takes.
 ColumnValue ValueAt(sqlite3_stmt* s, int at, ColumnKind kind) {
-    if (sqlite3_column_type(s, at) == SQLITE_NULL) return {};
-    if (kind == ColumnKind::Real) return sqlite3_column_double(s, at);
-    return sqlite3_column_int64(s, at);
+    switch (sqlite3_column_type(s, at)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (kind == ColumnKind::Real) return sqlite3_column_double(s, at);
+        return sqlite3_column_int64(s, at);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, at);
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
@@ -276,7 +287,8 @@ std::vector<FinishedGame> History::ReadAll() {
             FinishedGame game;
             int at = 0;
             for (const auto& column : GameColumns)
-                column.Set(game, ValueAt(s, at++, column.Kind));
+                if (!column.Set(game, ValueAt(s, at++, column.Kind)))
+                    throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
             games.push_back(game);
         }
         return games;

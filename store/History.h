@@ -31,7 +31,8 @@ public:
     void Record(const FinishedGame& game);
     // Adds many games in one transaction: all of them or none.
     void RecordAll(const std::vector<FinishedGame>& games);
-    // Every game in the order recorded. Throws StoreError as Record does.
+    // Every game in the order recorded. A game with a value no play can reach is damage, and
+    // its file is set aside as a damaged one. Throws StoreError as Record does.
     std::vector<FinishedGame> ReadAll();
     // The message about a file set aside since the last call, or "" when none was.
     std::string TakeNotice();

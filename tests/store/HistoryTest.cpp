@@ -250,6 +250,60 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
     zorbalo::testing::CaseName());
 
+TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
+    FinishedGame best = Game(1);
+    best.Points = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
+    best.UpperBonus = 35;
+    best.ExtraBonuses = 9;
+    best.FinalScore = 1275;
+    best.EndedAt = 253'402'300'799; // the last second of the year 9999
+    History history(File);
+    history.Record(best);
+    EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{best});
+    EXPECT_EQ(history.TakeNotice(), "");
+}
+
+TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Set; // SQL assignments to the one game
+    };
+    const std::vector<Row> rows{
+        {"the largest 32-bit score", "final_score = 2147483647"},
+        {"a score one past the highest", "final_score = 1276"},
+        {"a score below zero", "final_score = -1"},
+        {"a score that is 1 in its low 32 bits", "final_score = 4294967297"},
+        {"a score as text", "final_score = 'many'"},
+        {"a score with a fraction", "final_score = 100.5"},
+        {"ones past five dice of 1", "ones = 6"},
+        {"a category left open", "chance = -1"},
+        {"four of a kind past five sixes", "four_of_a_kind = 31"},
+        {"full house past its points", "full_house = 26"},
+        {"zorbalo past its points", "zorbalo = 51"},
+        {"upper bonus past its points", "upper_bonus = 36"},
+        {"more extra bonuses than places", "extra_bonuses = 10"},
+        {"loaded from save neither yes nor no", "loaded_from_save = 2"},
+        {"coach open neither yes nor no", "coach_open = -1"},
+        {"a time before 1970", "ended_at = -1"},
+        {"a time past the year 9999", "ended_at = 253402300800"},
+        {"a loss as text", "points_lost = 'lots'"},
+        {"an endless loss", "points_lost = 9e999"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, std::string("UPDATE games SET ") + row.Set);
+        History history(file);
+        EXPECT_TRUE(history.ReadAll().empty());
+        EXPECT_EQ(SetAside(dir).size(), 1u);
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
                  "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");
