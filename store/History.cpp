@@ -68,11 +68,14 @@ int QueryInt(sqlite3* db, std::string_view sql) {
     return Step(db, statement) ? sqlite3_column_int(statement.get(), 0) : 0;
 }
 
+std::string TextAt(const Statement& statement, int at) {
+    const auto* text = sqlite3_column_text(statement.get(), at);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 std::string QueryText(sqlite3* db, std::string_view sql) {
     auto statement = Prepare(db, sql);
-    if (!Step(db, statement)) return {};
-    const auto* text = sqlite3_column_text(statement.get(), 0);
-    return text ? reinterpret_cast<const char*>(text) : "";
+    return Step(db, statement) ? TextAt(statement, 0) : "";
 }
 
 // Runs work in one write transaction: all of it is committed, or none of it.
@@ -85,6 +88,18 @@ template <typename Work> void InTransaction(sqlite3* db, Work&& work) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+// Only the games table holds anything of ours: a trigger, view, index or table of another program
+// could make a record run for ever or fail every time.
+bool HoldsOnlyTheGames(sqlite3* db) {
+    auto objects = Prepare(db, "SELECT type, name FROM sqlite_schema");
+    int games = 0;
+    while (Step(db, objects)) {
+        if (TextAt(objects, 0) != "table" || TextAt(objects, 1) != "games") return false;
+        ++games;
+    }
+    return games == 1;
 }
 
 const std::string& ColumnList() {
@@ -147,6 +162,8 @@ void History::Open() {
         throw failure;
     }
     sqlite3_extended_result_codes(Db_, 1);
+    // A trigger another program adds while the file is open never runs on a record.
+    sqlite3_db_config(Db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_busy_timeout(Db_, static_cast<int>(BusyWait_.count()));
 
     const int version = QueryInt(Db_, "PRAGMA user_version");
@@ -160,6 +177,8 @@ void History::Open() {
     // Another program's database is no history of ours, even when it is whole.
     if (version == 0 && QueryInt(Db_, "SELECT count(*) FROM sqlite_schema") != 0)
         throw SqliteFailure{SQLITE_NOTADB, "not a game history"};
+    if (version > 0 && !HoldsOnlyTheGames(Db_))
+        throw SqliteFailure{SQLITE_CORRUPT, "not the game's own tables"};
     // A commit then costs one flush of the log, and a crash loses at most the game being written.
     Exec(Db_, "PRAGMA journal_mode = WAL");
     Exec(Db_, "PRAGMA synchronous = FULL");

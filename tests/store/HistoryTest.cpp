@@ -304,6 +304,61 @@ TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
     }
 }
 
+TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Sql;
+        bool ByRecord; // found by a record, else by reading
+    };
+    const std::vector<Row> rows{
+        {"a trigger",
+         "CREATE TABLE log (x); CREATE TRIGGER logged AFTER INSERT ON games "
+         "BEGIN INSERT INTO log VALUES (1); END;",
+         true},
+        {"a trigger found by reading",
+         "CREATE TRIGGER kept BEFORE DELETE ON games BEGIN SELECT 1; END;", false},
+        {"a view", "CREATE VIEW best AS SELECT max(final_score) FROM games;", true},
+        {"an index", "CREATE INDEX by_score ON games (final_score);", true},
+        {"another table", "CREATE TABLE notes (text TEXT);", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, row.Sql);
+        const std::string bytes = ReadBytes(file);
+        History history(file);
+        if (row.ByRecord)
+            history.Record(Game(2));
+        else
+            EXPECT_TRUE(history.ReadAll().empty());
+        const auto aside = SetAside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(dir / aside[0]), bytes); // nothing of it ran
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        if (!row.ByRecord) history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
+TEST_F(HistoryTest, ATriggerAddedWhileTheFileIsOpenNeverRuns) {
+    History history(File);
+    history.Record(Game(1));
+    RunSql(File, "CREATE TABLE log (x); CREATE TRIGGER logged AFTER INSERT ON games "
+                 "BEGIN INSERT INTO log VALUES (1); END;");
+    history.Record(Game(2));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM log", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
                  "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");
