@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace zorbalo::store {
 
@@ -102,6 +103,24 @@ bool HoldsOnlyTheGames(sqlite3* db) {
     return games == 1;
 }
 
+// The games table has the columns of version, in order, each as declared; without one of them
+// every record would fail.
+bool HasTheColumnsOf(sqlite3* db, int version) {
+    std::vector<std::string> wanted{"id INTEGER PRIMARY KEY"};
+    for (const auto& column : GameColumns)
+        if (column.Since <= version)
+            wanted.push_back(std::string(column.Name) + " " + std::string(column.SqlType));
+    auto columns = Prepare(db, "PRAGMA table_info(games)");
+    std::vector<std::string> found;
+    while (Step(db, columns)) {
+        std::string column = TextAt(columns, 1) + " " + TextAt(columns, 2);
+        if (sqlite3_column_int(columns.get(), 3) != 0) column += " NOT NULL";
+        if (sqlite3_column_int(columns.get(), 5) != 0) column += " PRIMARY KEY";
+        found.push_back(column);
+    }
+    return found == wanted;
+}
+
 const std::string& ColumnList() {
     static const std::string columns = JoinedGameColumns(", ");
     return columns;
@@ -177,7 +196,7 @@ void History::Open() {
     // Another program's database is no history of ours, even when it is whole.
     if (version == 0 && QueryInt(Db_, "SELECT count(*) FROM sqlite_schema") != 0)
         throw SqliteFailure{SQLITE_NOTADB, "not a game history"};
-    if (version > 0 && !HoldsOnlyTheGames(Db_))
+    if (version > 0 && !(HoldsOnlyTheGames(Db_) && HasTheColumnsOf(Db_, version)))
         throw SqliteFailure{SQLITE_CORRUPT, "not the game's own tables"};
     // A commit then costs one flush of the log, and a crash loses at most the game being written.
     Exec(Db_, "PRAGMA journal_mode = WAL");

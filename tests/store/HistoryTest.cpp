@@ -342,6 +342,37 @@ TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAsi
     }
 }
 
+TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Sql; // run on a history with one game
+    };
+    const std::vector<Row> rows{
+        {"no table at version 2", "DROP TABLE games;"},
+        {"no table at version 1", "DROP TABLE games; PRAGMA user_version = 1;"},
+        {"a column renamed", "ALTER TABLE games RENAME COLUMN chance TO luck;"},
+        {"a column missing", "ALTER TABLE games DROP COLUMN points_lost;"},
+        {"a column missing at version 1",
+         "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games DROP COLUMN coach_open; "
+         "ALTER TABLE games DROP COLUMN chance; PRAGMA user_version = 1;"},
+        {"a column too many at version 1", "PRAGMA user_version = 1;"},
+        {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
+                                     "ADD COLUMN points_lost TEXT;"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, row.Sql);
+        History history(file);
+        history.Record(Game(2));
+        EXPECT_EQ(SetAside(dir).size(), 1u);
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
 TEST_F(HistoryTest, ATriggerAddedWhileTheFileIsOpenNeverRuns) {
     History history(File);
     history.Record(Game(1));
