@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -151,6 +152,13 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
     return aside;
 }
 
+// The device and inode of file, or zeros when it cannot be found.
+std::pair<std::uint64_t, std::uint64_t> IdentityOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino};
+}
+
 } // namespace
 
 History::History(fs::path file, std::chrono::milliseconds busyWait)
@@ -166,7 +174,14 @@ void History::Close() {
 }
 
 void History::Open() {
-    if (Db_) return;
+    // Games written to a file moved or deleted meanwhile would be out of the player's sight.
+    if (Db_ && IdentityOf(File_) == Identity_) return;
+    if (Db_) {
+        // SQLite leaves the log of a moved file behind at the path, where the next file would
+        // take its games; they go into the moved file now, and the log is emptied.
+        sqlite3_wal_checkpoint_v2(Db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        Close();
+    }
     // SQLite would wait for ever on a FIFO and fail late on a directory.
     std::error_code ignored;
     const auto status = fs::status(File_, ignored);
@@ -202,6 +217,7 @@ void History::Open() {
     Exec(Db_, "PRAGMA journal_mode = WAL");
     Exec(Db_, "PRAGMA synchronous = FULL");
     if (version < HistorySchemaVersion) Migrate();
+    Identity_ = IdentityOf(File_);
 }
 
 void History::Migrate() {

@@ -390,6 +390,45 @@ TEST_F(HistoryTest, ATriggerAddedWhileTheFileIsOpenNeverRuns) {
     sqlite3_close(db);
 }
 
+TEST(HistoryIdentityTest, AFileMovedOrDeletedWhileOpenIsLeftAndTheNextGameGoesToTheNewOne) {
+    struct Row {
+        const char* Name;
+        void (*Change)(const fs::path& file, const fs::path& elsewhere);
+        std::vector<FinishedGame> AtThePath; // after the next game
+        std::vector<FinishedGame> Elsewhere; // after the next game, when a file is there
+    };
+    const std::vector<Row> rows{
+        {"moved",
+         [](const fs::path& file, const fs::path& to) { fs::rename(file, to); },
+         {Game(2)},
+         {Game(1)}},
+        {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }, {Game(2)}, {}},
+        {"replaced by another history",
+         [](const fs::path& file, const fs::path& other) {
+             History(other).Record(Game(3));
+             fs::rename(other, file);
+         },
+         {Game(3), Game(2)},
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        const fs::path elsewhere = dir / "elsewhere.sqlite";
+        History history(file);
+        history.Record(Game(1));
+        row.Change(file, elsewhere);
+        history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), row.AtThePath);
+        EXPECT_EQ(History(file).ReadAll(), row.AtThePath);
+        if (!row.Elsewhere.empty()) {
+            EXPECT_EQ(History(elsewhere).ReadAll(), row.Elsewhere);
+        }
+        EXPECT_EQ(history.TakeNotice(), "");
+    }
+}
+
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
                  "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");
