@@ -7,10 +7,13 @@
 #include "StoreError.h"
 
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace zorbalo::store {
 
@@ -67,11 +70,14 @@ int QueryInt(sqlite3* db, std::string_view sql) {
     return Step(db, statement) ? sqlite3_column_int(statement.get(), 0) : 0;
 }
 
+std::string TextAt(const Statement& statement, int at) {
+    const auto* text = sqlite3_column_text(statement.get(), at);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 std::string QueryText(sqlite3* db, std::string_view sql) {
     auto statement = Prepare(db, sql);
-    if (!Step(db, statement)) return {};
-    const auto* text = sqlite3_column_text(statement.get(), 0);
-    return text ? reinterpret_cast<const char*>(text) : "";
+    return Step(db, statement) ? TextAt(statement, 0) : "";
 }
 
 // Runs work in one write transaction: all of it is committed, or none of it.
@@ -84,6 +90,36 @@ template <typename Work> void InTransaction(sqlite3* db, Work&& work) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+// Only the games table holds anything of ours: a trigger, view, index or table of another program
+// could make a record run for ever or fail every time.
+bool HoldsOnlyTheGames(sqlite3* db) {
+    auto objects = Prepare(db, "SELECT type, name FROM sqlite_schema");
+    int games = 0;
+    while (Step(db, objects)) {
+        if (TextAt(objects, 0) != "table" || TextAt(objects, 1) != "games") return false;
+        ++games;
+    }
+    return games == 1;
+}
+
+// The games table has the columns of version, in order, each as declared; without one of them
+// every record would fail.
+bool HasTheColumnsOf(sqlite3* db, int version) {
+    std::vector<std::string> wanted{"id INTEGER PRIMARY KEY"};
+    for (const auto& column : GameColumns)
+        if (column.Since <= version)
+            wanted.push_back(std::string(column.Name) + " " + std::string(column.SqlType));
+    auto columns = Prepare(db, "PRAGMA table_info(games)");
+    std::vector<std::string> found;
+    while (Step(db, columns)) {
+        std::string column = TextAt(columns, 1) + " " + TextAt(columns, 2);
+        if (sqlite3_column_int(columns.get(), 3) != 0) column += " NOT NULL";
+        if (sqlite3_column_int(columns.get(), 5) != 0) column += " PRIMARY KEY";
+        found.push_back(column);
+    }
+    return found == wanted;
 }
 
 const std::string& ColumnList() {
@@ -116,6 +152,13 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
     return aside;
 }
 
+// The device and inode of file, or zeros when it cannot be found.
+std::pair<std::uint64_t, std::uint64_t> IdentityOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino};
+}
+
 } // namespace
 
 History::History(fs::path file, std::chrono::milliseconds busyWait)
@@ -131,7 +174,14 @@ void History::Close() {
 }
 
 void History::Open() {
-    if (Db_) return;
+    // Games written to a file moved or deleted meanwhile would be out of the player's sight.
+    if (Db_ && IdentityOf(File_) == Identity_) return;
+    if (Db_) {
+        // SQLite leaves the log of a moved file behind at the path, where the next file would
+        // take its games; they go into the moved file now, and the log is emptied.
+        sqlite3_wal_checkpoint_v2(Db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        Close();
+    }
     // SQLite would wait for ever on a FIFO and fail late on a directory.
     std::error_code ignored;
     const auto status = fs::status(File_, ignored);
@@ -146,6 +196,8 @@ void History::Open() {
         throw failure;
     }
     sqlite3_extended_result_codes(Db_, 1);
+    // A trigger another program adds while the file is open never runs on a record.
+    sqlite3_db_config(Db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_busy_timeout(Db_, static_cast<int>(BusyWait_.count()));
 
     const int version = QueryInt(Db_, "PRAGMA user_version");
@@ -159,10 +211,13 @@ void History::Open() {
     // Another program's database is no history of ours, even when it is whole.
     if (version == 0 && QueryInt(Db_, "SELECT count(*) FROM sqlite_schema") != 0)
         throw SqliteFailure{SQLITE_NOTADB, "not a game history"};
+    if (version > 0 && !(HoldsOnlyTheGames(Db_) && HasTheColumnsOf(Db_, version)))
+        throw SqliteFailure{SQLITE_CORRUPT, "not the game's own tables"};
     // A commit then costs one flush of the log, and a crash loses at most the game being written.
     Exec(Db_, "PRAGMA journal_mode = WAL");
     Exec(Db_, "PRAGMA synchronous = FULL");
     if (version < HistorySchemaVersion) Migrate();
+    Identity_ = IdentityOf(File_);
 }
 
 void History::Migrate() {
@@ -219,10 +274,20 @@ void Bind(sqlite3_stmt* s, int at, const ColumnValue& value) {
     if (const auto* number = std::get_if<double>(&value)) sqlite3_bind_double(s, at, *number);
 }
 
+// The value as stored, unconverted, so that a column refuses what it cannot hold. A text or blob,
+// which no column holds, reads as not-a-number, which none takes.
 ColumnValue ValueAt(sqlite3_stmt* s, int at, ColumnKind kind) {
-    if (sqlite3_column_type(s, at) == SQLITE_NULL) return {};
-    if (kind == ColumnKind::Real) return sqlite3_column_double(s, at);
-    return sqlite3_column_int64(s, at);
+    switch (sqlite3_column_type(s, at)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (kind == ColumnKind::Real) return sqlite3_column_double(s, at);
+        return sqlite3_column_int64(s, at);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, at);
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
@@ -276,7 +341,8 @@ std::vector<FinishedGame> History::ReadAll() {
             FinishedGame game;
             int at = 0;
             for (const auto& column : GameColumns)
-                column.Set(game, ValueAt(s, at++, column.Kind));
+                if (!column.Set(game, ValueAt(s, at++, column.Kind)))
+                    throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
             games.push_back(game);
         }
         return games;

@@ -5,8 +5,10 @@
 #include "FinishedGame.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -26,12 +28,14 @@ public:
     History& operator=(const History&) = delete;
 
     // Adds a game in one transaction. A damaged file, or one from a newer version of the game,
-    // is set aside and a new one takes the game. Throws StoreError naming the file when the
-    // game cannot be written (locked, unwritable).
+    // is set aside and a new one takes the game. A file moved or deleted since the last call is
+    // left to where it went, and the game goes to the file now at the path. Throws StoreError
+    // naming the file when the game cannot be written (locked, unwritable).
     void Record(const FinishedGame& game);
     // Adds many games in one transaction: all of them or none.
     void RecordAll(const std::vector<FinishedGame>& games);
-    // Every game in the order recorded. Throws StoreError as Record does.
+    // Every game in the order recorded. A game with a value no play can reach is damage, and
+    // its file is set aside as a damaged one. Throws StoreError as Record does.
     std::vector<FinishedGame> ReadAll();
     // The message about a file set aside since the last call, or "" when none was.
     std::string TakeNotice();
@@ -46,6 +50,8 @@ private:
     std::filesystem::path File_;
     std::chrono::milliseconds BusyWait_;
     sqlite3* Db_ = nullptr;
+    // The device and inode Db_ writes to, to notice the file moved, deleted or replaced.
+    std::pair<std::uint64_t, std::uint64_t> Identity_{};
     std::string Notice_;
 };
 

@@ -2,7 +2,11 @@
 // The columns of a finished game in the history: name, type, version and value, in one table.
 #include "HistoryColumns.h"
 
+#include "engine/Rules.h"
+
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace zorbalo::store {
 
@@ -24,80 +28,119 @@ ColumnValue ValueOf(std::optional<double> number) {
     return number ? ColumnValue{*number} : ColumnValue{};
 }
 
-// A NULL in a column that may not hold one reads as 0, as SQLite's own conversion does.
-std::int64_t WholeNumber(const ColumnValue& value) {
-    return std::holds_alternative<std::int64_t>(value) ? std::get<std::int64_t>(value) : 0;
-}
+struct Range {
+    std::int64_t Low;
+    std::int64_t High;
+};
 
-void Assign(std::int64_t& to, const ColumnValue& value) {
-    to = WholeNumber(value);
+// Each Assign writes only a value that fits, so that nothing is narrowed or made up.
+bool Assign(std::int64_t& to, const ColumnValue& value, Range range) {
+    const auto* number = std::get_if<std::int64_t>(&value);
+    if (!number || *number < range.Low || *number > range.High) return false;
+    to = *number;
+    return true;
 }
-// The low 32 bits, as SQLite reads a whole number into an int.
-void Assign(std::int32_t& to, const ColumnValue& value) {
-    to = static_cast<std::int32_t>(WholeNumber(value));
+bool Assign(std::int32_t& to, const ColumnValue& value, Range range) {
+    std::int64_t number = 0;
+    if (!Assign(number, value, range) || !std::in_range<std::int32_t>(number)) return false;
+    to = static_cast<std::int32_t>(number);
+    return true;
 }
-void Assign(bool& to, const ColumnValue& value) {
-    std::int32_t number = 0;
-    Assign(number, value);
+bool Assign(bool& to, const ColumnValue& value, Range range) {
+    std::int64_t number = 0;
+    if (!Assign(number, value, range)) return false;
     to = number != 0;
+    return true;
 }
-void Assign(std::optional<bool>& to, const ColumnValue& value) {
-    to.reset();
-    if (std::holds_alternative<std::monostate>(value)) return;
-    Assign(to.emplace(), value);
+bool Assign(std::optional<bool>& to, const ColumnValue& value, Range range) {
+    bool flag = false;
+    if (std::holds_alternative<std::monostate>(value))
+        to.reset();
+    else if (Assign(flag, value, range))
+        to = flag;
+    else
+        return false;
+    return true;
 }
-void Assign(std::optional<double>& to, const ColumnValue& value) {
-    to.reset();
-    if (std::holds_alternative<double>(value)) to = std::get<double>(value);
+bool Assign(std::optional<double>& to, const ColumnValue& value, Range) {
+    const auto* number = std::get_if<double>(&value);
+    if (number && std::isfinite(*number))
+        to = *number;
+    else if (std::holds_alternative<std::monostate>(value))
+        to.reset();
+    else
+        return false;
+    return true;
 }
 
 template <auto Member> ColumnValue Get(const FinishedGame& game) {
     return ValueOf(game.*Member);
 }
-template <auto Member> void Set(FinishedGame& game, const ColumnValue& value) {
-    Assign(game.*Member, value);
+template <auto Member, std::int64_t Low, std::int64_t High>
+bool Set(FinishedGame& game, const ColumnValue& value) {
+    return Assign(game.*Member, value, {Low, High});
 }
-template <auto Member>
+// Low and High bound a whole number; a real number only has to be finite.
+template <auto Member, std::int64_t Low, std::int64_t High>
 constexpr GameColumn Column(std::string_view name, std::string_view sqlType, int since,
                             ColumnKind kind = ColumnKind::Integer) {
-    return {name, sqlType, since, kind, &Get<Member>, &Set<Member>};
+    return {name, sqlType, since, kind, &Get<Member>, &Set<Member, Low, High>};
 }
 
-// The points of one category, by its place on the scorecard.
-template <std::size_t Category> constexpr GameColumn Points(std::string_view name) {
-    return {
-        name,
-        "INTEGER NOT NULL",
-        1,
-        ColumnKind::Integer,
-        [](const FinishedGame& game) { return ValueOf(game.Points[Category]); },
-        [](FinishedGame& game, const ColumnValue& value) { Assign(game.Points[Category], value); }};
+// The points of one category, by its place on the scorecard; a finished game has them all.
+template <std::size_t Category, std::int64_t High>
+constexpr GameColumn Points(std::string_view name) {
+    return {name,
+            "INTEGER NOT NULL",
+            1,
+            ColumnKind::Integer,
+            [](const FinishedGame& game) { return ValueOf(game.Points[Category]); },
+            [](FinishedGame& game, const ColumnValue& value) {
+                return Assign(game.Points[Category], value, {0, High});
+            }};
 }
+
+// The highest points of each category, from the rules.
+constexpr std::int64_t UpperHigh(std::int64_t face) {
+    return DiceCount * face;
+}
+constexpr std::int64_t AllDice = DiceCount * 6;
+constexpr std::int64_t CategoriesHigh = UpperHigh(1 + 2 + 3 + 4 + 5 + 6) + 3 * AllDice +
+                                        FullHousePoints + SmallStraightPoints +
+                                        LargeStraightPoints + ZorbaloPoints;
+// A five of a kind earns the extra bonus in the upper categories, both of a kind and chance.
+constexpr std::int64_t ExtraBonusPlaces = UpperCategoryCount + 3;
+constexpr std::int64_t HighestScore =
+    CategoriesHigh + UpperBonusPoints + ExtraBonusPlaces * ExtraZorbaloBonus;
+// The last second of the year 9999, the last an ISO 8601 time writes with four digits.
+constexpr std::int64_t LastTime = 253'402'300'799;
 
 } // namespace
 
 const std::array<GameColumn, 20> GameColumns{
-    Column<&FinishedGame::EndedAt>("ended_at", "INTEGER NOT NULL", 1, ColumnKind::Time),
-    Column<&FinishedGame::FinalScore>("final_score", "INTEGER NOT NULL", 1),
-    Points<0>("ones"),
-    Points<1>("twos"),
-    Points<2>("threes"),
-    Points<3>("fours"),
-    Points<4>("fives"),
-    Points<5>("sixes"),
-    Points<6>("three_of_a_kind"),
-    Points<7>("four_of_a_kind"),
-    Points<8>("full_house"),
-    Points<9>("small_straight"),
-    Points<10>("large_straight"),
-    Points<11>("zorbalo"),
-    Points<12>("chance"),
-    Column<&FinishedGame::UpperBonus>("upper_bonus", "INTEGER NOT NULL", 1),
-    Column<&FinishedGame::ExtraBonuses>("extra_bonuses", "INTEGER NOT NULL", 1),
-    Column<&FinishedGame::LoadedFromSave>("loaded_from_save", "INTEGER NOT NULL", 1),
+    Column<&FinishedGame::EndedAt, 0, LastTime>("ended_at", "INTEGER NOT NULL", 1,
+                                                ColumnKind::Time),
+    Column<&FinishedGame::FinalScore, 0, HighestScore>("final_score", "INTEGER NOT NULL", 1),
+    Points<0, UpperHigh(1)>("ones"),
+    Points<1, UpperHigh(2)>("twos"),
+    Points<2, UpperHigh(3)>("threes"),
+    Points<3, UpperHigh(4)>("fours"),
+    Points<4, UpperHigh(5)>("fives"),
+    Points<5, UpperHigh(6)>("sixes"),
+    Points<6, AllDice>("three_of_a_kind"),
+    Points<7, AllDice>("four_of_a_kind"),
+    Points<8, FullHousePoints>("full_house"),
+    Points<9, SmallStraightPoints>("small_straight"),
+    Points<10, LargeStraightPoints>("large_straight"),
+    Points<11, ZorbaloPoints>("zorbalo"),
+    Points<12, AllDice>("chance"),
+    Column<&FinishedGame::UpperBonus, 0, UpperBonusPoints>("upper_bonus", "INTEGER NOT NULL", 1),
+    Column<&FinishedGame::ExtraBonuses, 0, ExtraBonusPlaces>("extra_bonuses", "INTEGER NOT NULL",
+                                                             1),
+    Column<&FinishedGame::LoadedFromSave, 0, 1>("loaded_from_save", "INTEGER NOT NULL", 1),
     // What the coach knew of a game; unknown for the games before.
-    Column<&FinishedGame::CoachOpen>("coach_open", "INTEGER", 2),
-    Column<&FinishedGame::PointsLost>("points_lost", "REAL", 2, ColumnKind::Real),
+    Column<&FinishedGame::CoachOpen, 0, 1>("coach_open", "INTEGER", 2),
+    Column<&FinishedGame::PointsLost, 0, 0>("points_lost", "REAL", 2, ColumnKind::Real),
 };
 
 std::string JoinedGameColumns(std::string_view separator) {

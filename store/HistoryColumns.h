@@ -25,7 +25,9 @@ struct GameColumn {
     int Since;                // the schema version that added it
     ColumnKind Kind;
     ColumnValue (*Get)(const FinishedGame& game);
-    void (*Set)(FinishedGame& game, const ColumnValue& value);
+    // False, leaving the game as it was, for a value no finished game can hold: out of range, of
+    // the wrong kind, or unknown where it must be known.
+    bool (*Set)(FinishedGame& game, const ColumnValue& value);
 };
 
 // Every column of a finished game in the order the history writes, reads and exports them.

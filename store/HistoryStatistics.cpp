@@ -9,8 +9,9 @@ namespace zorbalo::store {
 namespace {
 
 // The bin a score falls in, rounding down also below zero.
-std::int32_t BinStart(std::int32_t score, std::int32_t width) {
-    const std::int32_t quotient = score / width - (score % width < 0 ? 1 : 0);
+// In 64 bits: the bin below the lowest score may lie below what 32 bits hold.
+std::int64_t BinStart(std::int64_t score, std::int64_t width) {
+    const std::int64_t quotient = score / width - (score % width < 0 ? 1 : 0);
     return quotient * width;
 }
 
@@ -61,12 +62,19 @@ std::vector<HistogramBin> Histogram(const std::vector<FinishedGame>& games, std:
         std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
             return a.FinalScore < b.FinalScore;
         });
-    const std::int32_t first = BinStart(low->FinalScore, width);
-    std::vector<HistogramBin> bins;
-    for (std::int32_t from = first; from <= high->FinalScore; from += width)
-        bins.push_back({from, 0});
+    std::int64_t wide = width;
+    const auto count = [&] {
+        return static_cast<std::size_t>(
+            (BinStart(high->FinalScore, wide) - BinStart(low->FinalScore, wide)) / wide + 1);
+    };
+    while (count() > MaxHistogramBins)
+        wide *= 2;
+    const std::int64_t first = BinStart(low->FinalScore, wide);
+    std::vector<HistogramBin> bins(count());
+    for (std::size_t i = 0; i < bins.size(); ++i)
+        bins[i].From = first + static_cast<std::int64_t>(i) * wide;
     for (const auto& game : games)
-        ++bins[static_cast<std::size_t>((BinStart(game.FinalScore, width) - first) / width)].Count;
+        ++bins[static_cast<std::size_t>((BinStart(game.FinalScore, wide) - first) / wide)].Count;
     return bins;
 }
 

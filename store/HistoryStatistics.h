@@ -30,12 +30,16 @@ HistorySummary Summarize(const std::vector<FinishedGame>& games, std::size_t las
 std::vector<double> MovingAverage(const std::vector<FinishedGame>& games, std::size_t window);
 
 struct HistogramBin {
-    std::int32_t From = 0; // the lowest score in the bin; the bin holds From .. From + width - 1
+    std::int64_t From = 0; // the lowest score in the bin; the bin holds From .. From + width - 1
     std::size_t Count = 0;
     bool operator==(const HistogramBin&) const = default;
 };
 
-// Bins of width points from the lowest to the highest score, empty bins between included.
+// However far apart the scores, there are no more bins than this.
+inline constexpr std::size_t MaxHistogramBins = 1000;
+
+// Bins of width points from the lowest to the highest score, empty bins between included. Where
+// that would make more than MaxHistogramBins, the width is doubled until it does not.
 std::vector<HistogramBin> Histogram(const std::vector<FinishedGame>& games, std::int32_t width);
 
 } // namespace zorbalo::store

@@ -4,7 +4,9 @@
 
 #include "store/HistoryCsv.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zorbalo::store {
 namespace {
@@ -81,6 +83,23 @@ TEST(HistoryStatisticsTest, HistogramBinsRunFromLowestToHighestWithEmptyOnesBetw
     };
     for (const auto& c : cases)
         EXPECT_EQ(Histogram(c.Games, c.Width), c.Bins) << c.Name;
+}
+
+TEST(HistoryStatisticsTest, HistogramOfScoresFarApartStaysSmallAndCountsEveryGame) {
+    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    const auto bins = Histogram(Scores({lowest, -1, highest}), 1);
+    ASSERT_LE(bins.size(), MaxHistogramBins);
+    ASSERT_GE(bins.size(), 2u);
+    const std::int64_t width = bins[1].From - bins[0].From;
+    EXPECT_LE(bins.front().From, lowest);
+    EXPECT_GT(bins.back().From + width, highest);
+    std::size_t counted = 0;
+    for (const auto& bin : bins)
+        counted += bin.Count;
+    EXPECT_EQ(counted, 3u);
+    EXPECT_EQ(bins.front().Count, 1u);
+    EXPECT_EQ(bins.back().Count, 1u);
 }
 
 TEST(HistoryCsvTest, OneLinePerGameWithUnknownCoachValuesEmpty) {

@@ -250,6 +250,185 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
     zorbalo::testing::CaseName());
 
+TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
+    FinishedGame best = Game(1);
+    best.Points = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
+    best.UpperBonus = 35;
+    best.ExtraBonuses = 9;
+    best.FinalScore = 1275;
+    best.EndedAt = 253'402'300'799; // the last second of the year 9999
+    History history(File);
+    history.Record(best);
+    EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{best});
+    EXPECT_EQ(history.TakeNotice(), "");
+}
+
+TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Set; // SQL assignments to the one game
+    };
+    const std::vector<Row> rows{
+        {"the largest 32-bit score", "final_score = 2147483647"},
+        {"a score one past the highest", "final_score = 1276"},
+        {"a score below zero", "final_score = -1"},
+        {"a score that is 1 in its low 32 bits", "final_score = 4294967297"},
+        {"a score as text", "final_score = 'many'"},
+        {"a score with a fraction", "final_score = 100.5"},
+        {"ones past five dice of 1", "ones = 6"},
+        {"a category left open", "chance = -1"},
+        {"four of a kind past five sixes", "four_of_a_kind = 31"},
+        {"full house past its points", "full_house = 26"},
+        {"zorbalo past its points", "zorbalo = 51"},
+        {"upper bonus past its points", "upper_bonus = 36"},
+        {"more extra bonuses than places", "extra_bonuses = 10"},
+        {"loaded from save neither yes nor no", "loaded_from_save = 2"},
+        {"coach open neither yes nor no", "coach_open = -1"},
+        {"a time before 1970", "ended_at = -1"},
+        {"a time past the year 9999", "ended_at = 253402300800"},
+        {"a loss as text", "points_lost = 'lots'"},
+        {"an endless loss", "points_lost = 9e999"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, std::string("UPDATE games SET ") + row.Set);
+        History history(file);
+        EXPECT_TRUE(history.ReadAll().empty());
+        EXPECT_EQ(SetAside(dir).size(), 1u);
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
+TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Sql;
+        bool ByRecord; // found by a record, else by reading
+    };
+    const std::vector<Row> rows{
+        {"a trigger",
+         "CREATE TABLE log (x); CREATE TRIGGER logged AFTER INSERT ON games "
+         "BEGIN INSERT INTO log VALUES (1); END;",
+         true},
+        {"a trigger found by reading",
+         "CREATE TRIGGER kept BEFORE DELETE ON games BEGIN SELECT 1; END;", false},
+        {"a view", "CREATE VIEW best AS SELECT max(final_score) FROM games;", true},
+        {"an index", "CREATE INDEX by_score ON games (final_score);", true},
+        {"another table", "CREATE TABLE notes (text TEXT);", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, row.Sql);
+        const std::string bytes = ReadBytes(file);
+        History history(file);
+        if (row.ByRecord)
+            history.Record(Game(2));
+        else
+            EXPECT_TRUE(history.ReadAll().empty());
+        const auto aside = SetAside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(dir / aside[0]), bytes); // nothing of it ran
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        if (!row.ByRecord) history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
+TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Sql; // run on a history with one game
+    };
+    const std::vector<Row> rows{
+        {"no table at version 2", "DROP TABLE games;"},
+        {"no table at version 1", "DROP TABLE games; PRAGMA user_version = 1;"},
+        {"a column renamed", "ALTER TABLE games RENAME COLUMN chance TO luck;"},
+        {"a column missing", "ALTER TABLE games DROP COLUMN points_lost;"},
+        {"a column missing at version 1",
+         "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games DROP COLUMN coach_open; "
+         "ALTER TABLE games DROP COLUMN chance; PRAGMA user_version = 1;"},
+        {"a column too many at version 1", "PRAGMA user_version = 1;"},
+        {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
+                                     "ADD COLUMN points_lost TEXT;"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, row.Sql);
+        History history(file);
+        history.Record(Game(2));
+        EXPECT_EQ(SetAside(dir).size(), 1u);
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
+    }
+}
+
+TEST_F(HistoryTest, ATriggerAddedWhileTheFileIsOpenNeverRuns) {
+    History history(File);
+    history.Record(Game(1));
+    RunSql(File, "CREATE TABLE log (x); CREATE TRIGGER logged AFTER INSERT ON games "
+                 "BEGIN INSERT INTO log VALUES (1); END;");
+    history.Record(Game(2));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM log", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST(HistoryIdentityTest, AFileMovedOrDeletedWhileOpenIsLeftAndTheNextGameGoesToTheNewOne) {
+    struct Row {
+        const char* Name;
+        void (*Change)(const fs::path& file, const fs::path& elsewhere);
+        std::vector<FinishedGame> AtThePath; // after the next game
+        std::vector<FinishedGame> Elsewhere; // after the next game, when a file is there
+    };
+    const std::vector<Row> rows{
+        {"moved",
+         [](const fs::path& file, const fs::path& to) { fs::rename(file, to); },
+         {Game(2)},
+         {Game(1)}},
+        {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }, {Game(2)}, {}},
+        {"replaced by another history",
+         [](const fs::path& file, const fs::path& other) {
+             History(other).Record(Game(3));
+             fs::rename(other, file);
+         },
+         {Game(3), Game(2)},
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        const fs::path elsewhere = dir / "elsewhere.sqlite";
+        History history(file);
+        history.Record(Game(1));
+        row.Change(file, elsewhere);
+        history.Record(Game(2));
+        EXPECT_EQ(history.ReadAll(), row.AtThePath);
+        EXPECT_EQ(History(file).ReadAll(), row.AtThePath);
+        if (!row.Elsewhere.empty()) {
+            EXPECT_EQ(History(elsewhere).ReadAll(), row.Elsewhere);
+        }
+        EXPECT_EQ(history.TakeNotice(), "");
+    }
+}
+
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
                  "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");

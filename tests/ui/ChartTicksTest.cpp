@@ -8,7 +8,9 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QValueAxis>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,7 +31,9 @@ TEST(TickStep, TakesTheFirstStepThatCutsTheSpanIntoAtMostSoManyParts) {
         {"a little more takes the next step", 5.5, 5, 2},
         {"fewer parts take a larger step", 5, 2, 5},
         {"exactly five parts of the last step", 25, 5, 5},
-        {"beyond every step the last one", 26, 5, 5},
+        {"beyond every step ten times a step", 26, 5, 10},
+        {"far beyond, a step times a power of ten", 4.3e9, 8, 1e9},
+        {"no finite step cuts infinity", std::numeric_limits<double>::infinity(), 5, 5},
     };
     for (const auto& row : rows)
         EXPECT_EQ(ui::TickStep(row.Span, row.Parts, steps), row.Step) << row.Name;
@@ -96,6 +100,21 @@ TEST(ScoreChartSteps, PointsTickAtRoundStepsWithAtMostEight) {
         std::unique_ptr<QChart> chart(ui::ScoreChartOf(Scores({5, row.Highest})));
         EXPECT_EQ(TickInterval(*chart), row.Step) << row.Name;
     }
+}
+
+TEST(ChartSteps, ScoresFarApartKeepTicksAndBandsFew) {
+    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    const auto games = Scores({lowest, 0, highest});
+    std::unique_ptr<QChart> scores(ui::ScoreChartOf(games));
+    EXPECT_GE(TickInterval(*scores), highest / 8.0);
+    std::unique_ptr<QChart> histogram(ui::HistogramOf(games));
+    const auto axes = histogram->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* bands = qobject_cast<QBarCategoryAxis*>(axes[0]);
+    ASSERT_NE(bands, nullptr);
+    EXPECT_LE(bands->count(), 17);
+    EXPECT_LE(bands->at(0).toLongLong(), lowest);
 }
 
 } // namespace
