@@ -58,18 +58,20 @@ std::vector<double> MovingAverage(const std::vector<FinishedGame>& games, std::s
 
 std::vector<HistogramBin> Histogram(const std::vector<FinishedGame>& games, std::int32_t width) {
     if (games.empty() || width <= 0) return {};
-    const auto [low, high] =
+    const auto extremes =
         std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
             return a.FinalScore < b.FinalScore;
         });
+    const std::int64_t lowest = extremes.first->FinalScore;
+    const std::int64_t highest = extremes.second->FinalScore;
     std::int64_t wide = width;
     const auto count = [&] {
-        return static_cast<std::size_t>(
-            (BinStart(high->FinalScore, wide) - BinStart(low->FinalScore, wide)) / wide + 1);
+        return static_cast<std::size_t>((BinStart(highest, wide) - BinStart(lowest, wide)) / wide +
+                                        1);
     };
     while (count() > MaxHistogramBins)
         wide *= 2;
-    const std::int64_t first = BinStart(low->FinalScore, wide);
+    const std::int64_t first = BinStart(lowest, wide);
     std::vector<HistogramBin> bins(count());
     for (std::size_t i = 0; i < bins.size(); ++i)
         bins[i].From = first + static_cast<std::int64_t>(i) * wide;
