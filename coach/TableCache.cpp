@@ -9,13 +9,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace zorbalo::coach {
 namespace {
@@ -42,26 +39,6 @@ std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
     for (int i = bytes - 1; i >= 0; --i)
         value = value << 8 | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
     return value;
-}
-
-// The table can always be solved again, so whatever is at the path is replaced, never written
-// through: a link there would lead 4.7 MB of table into another file. The rename replaces the
-// directory entry itself, so the path ends up a regular file or is left as it was.
-void ReplaceEntry(const std::filesystem::path& file, std::string_view bytes) {
-    std::string temporary = file.string() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw store::StoreError("Cannot create file \"" + file.string() + "\". " +
-                                std::strerror(errno));
-    int reason = 0;
-    if (!store::WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) reason = errno;
-    if (::close(fd) != 0 && reason == 0) reason = errno;
-    if (reason == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) reason = errno;
-    if (reason != 0) {
-        ::unlink(temporary.c_str());
-        throw store::StoreError("Cannot write file \"" + file.string() + "\". " +
-                                std::strerror(reason));
-    }
 }
 
 } // namespace
@@ -163,7 +140,9 @@ void WriteCache(const std::filesystem::path& file, const ValueTable& table) {
     if (error)
         throw store::StoreError("Cannot create folder \"" + file.parent_path().string() + "\". " +
                                 error.message());
-    ReplaceEntry(file, EncodeTable(table));
+    // The cache can always be worked out again, so a link at its path is never followed.
+    store::ReplaceFileBytes(file, EncodeTable(table), store::WriteAllBytes,
+                            store::Temporary::Unnamed, store::Links::Replace);
 }
 
 std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,

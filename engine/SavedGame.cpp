@@ -53,7 +53,7 @@ void Game::LoadGame() {
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;
     turn.ThrowLocked = !record.ThrowEnabled;
-    Looks_.ThrowCounterShown = turn.ThrowCount > 0 ? turn.ThrowCount : 0;
+    Looks_.ThrowCounterShown = turn.ThrowCount; // 0..3, as the record was checked
     Looks_.ExtraBonusShown = true;
     Looks_.Bonus = BonusText::Shown;
     Looks_.TotalShown = true;

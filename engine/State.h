@@ -5,6 +5,7 @@
 #include "Categories.h"
 #include "store/ScoreCounters.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -43,9 +44,7 @@ struct TurnState {
     std::array<bool, DiceCount> Rolled{};
 
     bool AllRolled() const {
-        for (bool rolled : Rolled)
-            if (!rolled) return false;
-        return true;
+        return std::all_of(Rolled.begin(), Rolled.end(), [](bool rolled) { return rolled; });
     }
     bool operator==(const TurnState&) const = default;
 };

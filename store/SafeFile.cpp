@@ -228,18 +228,21 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
 }
 
 void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
-                      const BlockWriter& write, Temporary temporary) {
+                      const BlockWriter& write, Temporary temporary, Links links) {
     // A linked file is replaced where it really lives, so the link keeps working.
     std::error_code error;
     std::filesystem::path file = name;
-    if (std::filesystem::is_symlink(name, error)) {
+    if (links == Links::Follow && std::filesystem::is_symlink(name, error)) {
         auto target = std::filesystem::weakly_canonical(name, error);
         if (!error) file = std::move(target);
     }
     // rename() would replace a read-only file, so the protection is checked here. The owner
     // bit is tested as well because root passes access() whatever the mode says.
+    // A link to be replaced is no file to keep: the new one takes its place.
     struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
+    const bool exists =
+        (links == Links::Follow ? ::stat(file.c_str(), &old) : ::lstat(file.c_str(), &old)) == 0 &&
+        !S_ISLNK(old.st_mode);
     if (exists) {
         RefuseUnlessRegular("Cannot create file", file, old.st_mode);
         if ((old.st_mode & S_IWUSR) == 0) Fail("Cannot create file", file, EACCES);
@@ -267,7 +270,7 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
     if (temporary == Temporary::Unnamed && !LinkUnnamed(out.Get(), file, temporaryName)) {
         const int reason = errno;
         if (reason == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
-            return ReplaceFileBytes(file, bytes, write, Temporary::Named); // no /proc
+            return ReplaceFileBytes(file, bytes, write, Temporary::Named, links); // no /proc
         }
         Fail("Cannot create file", file, reason);
     }

@@ -26,6 +26,10 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 // has no unnamed files; tests ask for named to cover that way.
 enum class Temporary { Unnamed, Named };
 
+// A link at the file's path: its target is replaced, so the link keeps working (the player's
+// files), or the link itself is, so nothing outside is ever written (a cache).
+enum class Links { Follow, Replace };
+
 // Writes bytes to a temporary beside file, flushes it and renames it over file, so file holds
 // either its old or its new content. A write-protected file is refused and left as it is, and
 // so is anything that is not a regular file. A writable file in a folder that cannot be written
@@ -34,6 +38,6 @@ enum class Temporary { Unnamed, Named };
 // Throws StoreError "Cannot create file ..." or "Cannot write file ..." naming file.
 void ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
                       const BlockWriter& write = WriteAllBytes,
-                      Temporary temporary = Temporary::Unnamed);
+                      Temporary temporary = Temporary::Unnamed, Links links = Links::Follow);
 
 } // namespace zorbalo::store

@@ -11,6 +11,7 @@
 // The table's reader is the same reader given the table's count of values; the small counts
 // here keep each run fast, and no 4.7 MB table needs to be made or kept in the corpus.
 #include "coach/TableCache.h"
+#include "tests/fuzz/Require.h"
 
 #include <bit>
 #include <cmath>
@@ -25,11 +26,7 @@ namespace {
 
 using namespace zorbalo::coach;
 
-void Require(bool holds, const char* invariant) {
-    if (holds) return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
+using zorbalo::testing::Require;
 
 bool Possible(double value) {
     return std::isfinite(value) && value >= 0 && value <= MaxFuture();

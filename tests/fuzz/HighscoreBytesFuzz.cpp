@@ -3,21 +3,14 @@
 //
 // A file read and written back is read as the same lines, and written as the same bytes again.
 #include "store/HighscoreFile.h"
+#include "tests/fuzz/Require.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
-
-} // namespace
+using zorbalo::testing::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorbalo::store;

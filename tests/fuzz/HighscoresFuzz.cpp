@@ -11,6 +11,7 @@
 #include "store/Highscores.h"
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
+#include "tests/fuzz/Require.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,12 +60,7 @@ Input Split(const std::uint8_t* data, std::size_t size) {
     return in;
 }
 
-// A broken invariant ends the run; libFuzzer keeps the input.
-void Require(bool holds, const char* invariant) {
-    if (holds) return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
+using zorbalo::testing::Require;
 
 bool HasControlByte(std::string_view bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) {

@@ -5,21 +5,14 @@
 // could have written it gives the same answer each time.
 #include "engine/SavedGameCheck.h"
 #include "store/SaveRecord.h"
+#include "tests/fuzz/Require.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
-
-} // namespace
+using zorbalo::testing::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorbalo::store;

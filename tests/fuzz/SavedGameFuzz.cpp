@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/SavedGameCheck.h"
 #include "store/SaveRecord.h"
+#include "tests/fuzz/Require.h"
 
 #include <charconv>
 #include <cstdio>
@@ -25,11 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zorbalo;
 
-void Require(bool holds, const char* invariant) {
-    if (holds) return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
+using zorbalo::testing::Require;
 
 // The script's bytes, shared by the actions, the dice and the answers to questions.
 class Script {

@@ -172,6 +172,20 @@ TEST(ReplaceFileBytes, RemovesTheTemporariesOfWritersThatAreGone) {
     EXPECT_EQ(ReadBytes(dir / file), "A\r\n1\r\n");
 }
 
+// A link is written through, so a linked file keeps working, or replaced, so nothing outside is.
+TEST(ReplaceFileBytes, ALinkIsFollowedOrReplacedAsAsked) {
+    for (const Links links : {Links::Follow, Links::Replace}) {
+        SCOPED_TRACE(links == Links::Follow ? "follow" : "replace");
+        TempDir dir;
+        WriteBytes(dir.Path / "elsewhere", "theirs");
+        fs::create_symlink(dir.Path / "elsewhere", dir.Path / "file");
+        ReplaceFileBytes(dir.Path / "file", "ours", WriteAllBytes, Temporary::Unnamed, links);
+        EXPECT_EQ(ReadBytes(dir.Path / "file"), "ours");
+        EXPECT_EQ(fs::is_symlink(dir.Path / "file"), links == Links::Follow);
+        EXPECT_EQ(ReadBytes(dir.Path / "elsewhere"), links == Links::Follow ? "ours" : "theirs");
+    }
+}
+
 TEST(ReplaceFileBytes, WriteFailureNamesTheFile) {
     TempDir dir;
     const auto file = dir / HighscoreFileName;
