@@ -9,9 +9,11 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,9 @@ bool IsDamage(int code) {
 }
 bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+bool IsInterrupted(int code) {
+    return (code & 0xff) == SQLITE_INTERRUPT;
 }
 
 struct StatementDeleter {
@@ -152,6 +157,18 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
     return aside;
 }
 
+// The first of the database and its side files that exists and cannot be written. SQLite opens
+// such a database read-only and gives a new side file the database's mode, so a read-only -shm
+// would outlive the player making the database writable again.
+std::optional<fs::path> ReadOnlyFileOf(const fs::path& file) {
+    std::vector<fs::path> files{file};
+    for (const char* side : SideFiles)
+        files.push_back(WithSuffix(file, side));
+    for (const auto& each : files)
+        if (::access(each.c_str(), F_OK) == 0 && ::access(each.c_str(), W_OK) != 0) return each;
+    return std::nullopt;
+}
+
 // The device and inode of file, or zeros when it cannot be found.
 std::pair<std::uint64_t, std::uint64_t> IdentityOf(const fs::path& file) {
     struct stat info {};
@@ -161,8 +178,9 @@ std::pair<std::uint64_t, std::uint64_t> IdentityOf(const fs::path& file) {
 
 } // namespace
 
-History::History(fs::path file, std::chrono::milliseconds busyWait)
-    : File_(std::move(file)), BusyWait_(busyWait) {}
+History::History(fs::path file, std::chrono::milliseconds busyWait,
+                 std::chrono::milliseconds workLimit)
+    : File_(std::move(file)), BusyWait_(busyWait), WorkLimit_(workLimit) {}
 
 History::~History() {
     Close();
@@ -188,6 +206,9 @@ void History::Open() {
     if (fs::exists(status) && !fs::is_regular_file(status))
         throw StoreError("Cannot open the game history " + Quoted(File_) +
                          ": it is not a regular file");
+    if (const auto readOnly = ReadOnlyFileOf(File_))
+        throw StoreError("Cannot write to the game history " + Quoted(*readOnly) +
+                         ": it is read-only");
     const int code =
         sqlite3_open_v2(File_.c_str(), &Db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
@@ -196,8 +217,22 @@ void History::Open() {
         throw failure;
     }
     sqlite3_extended_result_codes(Db_, 1);
-    // A trigger another program adds while the file is open never runs on a record.
+    // The file is outside input: nothing in it may run on a record (a trigger another program
+    // adds while it is open, a function in its schema), nor make the game's SQL damage it.
     sqlite3_db_config(Db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(Db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(Db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(Db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Whatever a file holds, no statement runs longer than WorkLimit_ on the window's thread.
+    sqlite3_progress_handler(
+        Db_, 1000,
+        [](void* deadline) {
+            return std::chrono::steady_clock::now() >
+                           *static_cast<std::chrono::steady_clock::time_point*>(deadline)
+                       ? 1
+                       : 0;
+        },
+        &Deadline_);
     sqlite3_busy_timeout(Db_, static_cast<int>(BusyWait_.count()));
 
     const int version = QueryInt(Db_, "PRAGMA user_version");
@@ -251,6 +286,7 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
     // A file found damaged is set aside once and the action runs again on a new one.
     for (bool retried = false;; retried = true) {
         try {
+            Deadline_ = std::chrono::steady_clock::now() + WorkLimit_;
             Open();
             return action();
         } catch (const SqliteFailure& failure) {
@@ -259,8 +295,10 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
                 SetAside("damaged");
                 continue;
             }
-            const std::string why =
-                IsBusy(failure.Code) ? "it is in use by another program" : failure.Message;
+            const std::string why = IsBusy(failure.Code) ? "it is in use by another program"
+                                    : IsInterrupted(failure.Code)
+                                        ? "it took too long, the file may be damaged"
+                                        : failure.Message;
             throw StoreError(std::string(doing) + " " + Quoted(File_) + ": " + why);
         }
     }

@@ -20,9 +20,11 @@ inline constexpr const char* HistoryFileName = "history.sqlite";
 class History {
 public:
     // Nothing touches the disk until the first Record or ReadAll. A database locked by another
-    // program is waited for at most busyWait.
+    // program is waited for at most busyWait; a record or a reading that takes longer than
+    // workLimit is given up as failed.
     explicit History(std::filesystem::path file,
-                     std::chrono::milliseconds busyWait = std::chrono::milliseconds(300));
+                     std::chrono::milliseconds busyWait = std::chrono::milliseconds(300),
+                     std::chrono::milliseconds workLimit = std::chrono::seconds(10));
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
@@ -49,6 +51,8 @@ private:
 
     std::filesystem::path File_;
     std::chrono::milliseconds BusyWait_;
+    std::chrono::milliseconds WorkLimit_;
+    std::chrono::steady_clock::time_point Deadline_{};
     sqlite3* Db_ = nullptr;
     // The device and inode Db_ writes to, to notice the file moved, deleted or replaced.
     std::pair<std::uint64_t, std::uint64_t> Identity_{};

@@ -6,6 +6,7 @@
 #include "StoreTesting.h"
 #include "tests/support/CaseName.h"
 
+#include <fstream>
 #include <random>
 #include <regex>
 #include <sqlite3.h>
@@ -508,6 +509,64 @@ TEST_F(HistoryTest, AFolderOrFifoInItsPlaceIsReportedWithoutWaiting) {
         EXPECT_NE(StoreErrorOf([&] { history.ReadAll(); }).find(Quoted(fifo)), std::string::npos);
     });
     EXPECT_TRUE(fs::is_directory(Dir / "folder"));
+}
+
+// A read-only file is named in the message, and opening it leaves no read-only side file that
+// would keep the history unwritable after the player mends the mode.
+TEST(HistoryReadOnlyTest, TheReadOnlyFileIsNamedAndNoReadOnlySideFileIsLeft) {
+    struct Row {
+        const char* name;
+        const char* readOnly; // the suffix of the file made read-only
+    };
+    const std::vector<Row> rows = {{"the history", ""}, {"a side file left behind", "-shm"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const auto file = dir / "history.sqlite";
+        const auto readOnly = fs::path(file.string() + row.readOnly);
+        History(file).Record(Game(1));
+        if (!fs::exists(readOnly))
+            std::ofstream(readOnly, std::ios::binary) << std::string(32768, '\0');
+        const std::string result = InChildProcess([&]() -> std::string {
+            // Root writes anyway; the user nobody, given the files, does not.
+            if (::geteuid() == 0) {
+                for (const auto& each : {dir.Path, file, readOnly})
+                    if (::chown(each.c_str(), 65534, 65534) != 0) return "chown failed";
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) return "setuid failed";
+            }
+            fs::permissions(readOnly,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            History history(file);
+            std::string report = StoreErrorOf([&] { history.Record(Game(2)); }) + "\n";
+            for (const char* side : {"-wal", "-shm"})
+                if (fs::exists(file.string() + side) && file.string() + side != readOnly)
+                    report += std::string("left ") + side + "\n";
+            // The player mends the mode; a left-over side file is SQLite's to reuse.
+            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+            history.Record(Game(3));
+            report += std::to_string(history.ReadAll().size()) + " games";
+            return report;
+        });
+        EXPECT_EQ(result, "Cannot write to the game history " + Quoted(readOnly) +
+                              ": it is read-only\n2 games");
+    }
+}
+
+TEST_F(HistoryTest, WorkBeyondTheLimitIsGivenUpAndTheFileKept) {
+    {
+        History history(File);
+        std::vector<FinishedGame> games;
+        for (int seed = 0; seed < 2000; ++seed)
+            games.push_back(Game(1 + seed % 5));
+        history.RecordAll(games);
+    }
+    History hurried(File, std::chrono::milliseconds(300), std::chrono::milliseconds(0));
+    const std::string error = StoreErrorOf([&] { hurried.ReadAll(); });
+    EXPECT_NE(error.find("took too long"), std::string::npos) << error;
+    EXPECT_NE(error.find(Quoted(File)), std::string::npos) << error;
+    EXPECT_EQ(hurried.TakeNotice(), "");
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+    EXPECT_EQ(History(File).ReadAll().size(), 2000u);
 }
 
 } // namespace
