@@ -10,8 +10,10 @@ PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base
               clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
               qt6-svg-dev dbus at-spi2-core python3-pyatspi libsqlite3-dev qt6-charts-dev \
               libx11-dev libxdamage-dev libxtst-dev openbox
-# make fuzz: seconds per fuzz target and writers killed by the kill test.
+# make fuzz: at most the seconds and the executions of each fuzz target, and the writers
+# killed by each kill test.
 FUZZ_SECONDS ?= 600
+FUZZ_RUNS    ?= 10000000
 KILL_TRIALS  ?= 5000
 
 .PHONY: run test build deps display package pictures screenshot bench fuzz format clean
@@ -40,12 +42,16 @@ test: deps
 	cd $(BUILD_FUZZ) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The fuzz build (clang, libFuzzer, sanitizers) for longer than make test gives it: each fuzz
-# target for FUZZ_SECONDS instead of 30, the kill test with KILL_TRIALS writers instead of 200.
+# target until FUZZ_RUNS executions or for FUZZ_SECONDS, whichever comes first, instead of 30
+# seconds; the kill tests with KILL_TRIALS writers instead of 200. Then a table of the figures.
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	cd $(BUILD_FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) ZORBALO_KILL_TRIALS=$(KILL_TRIALS) \
-	  ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 1200 ))
+	rm -f $(BUILD_FUZZ)/tests/fuzz/*.stats
+	cd $(BUILD_FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) \
+	  ZORBALO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS) \
+	  --timeout $$(( $(FUZZ_SECONDS) + 1200 )) --output-log fuzz.log; \
+	  status=$$?; $(CURDIR)/tests/fuzz/report.sh . fuzz.log; exit $$status
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
