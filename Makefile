@@ -47,11 +47,11 @@ test: deps
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALO_FUZZ=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	rm -f $(BUILD_FUZZ)/tests/fuzz/*.stats
+	rm -f $(BUILD_FUZZ)/tests/fuzz/*.stats $(BUILD_FUZZ)/kill.report
 	cd $(BUILD_FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) \
-	  ZORBALO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS) \
-	  --timeout $$(( $(FUZZ_SECONDS) + 1200 )) --output-log fuzz.log; \
-	  status=$$?; $(CURDIR)/tests/fuzz/report.sh . fuzz.log; exit $$status
+	  ZORBALO_KILL_TRIALS=$(KILL_TRIALS) ZORBALO_KILL_REPORT=$(CURDIR)/$(BUILD_FUZZ)/kill.report \
+	  ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 1200 )); \
+	  status=$$?; $(CURDIR)/tests/fuzz/report.sh .; exit $$status
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

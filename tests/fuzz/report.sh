@@ -1,10 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The figures of a make fuzz run: per fuzz target, from the NAME.stats files run_fuzzer.sh
-# leaves, and the kill tests' summary lines from CTest's log.
+# leaves, and the kill tests' summary lines from kill.report.
 set -eu
 build=$1
-log=$2
 
 echo
 printf '%-26s %14s %10s %8s %8s\n' target executions exec/s corpus "RSS MB"
@@ -14,4 +13,4 @@ for stats in "$build"/tests/fuzz/*.stats; do
     printf '%-26s %14s %10s %8s %8s\n' $(cat "$stats")
 done
 echo
-grep -h 'kill test:' "$log" | sed 's/^[0-9]*: //' | sort -u || echo "no kill test ran"
+cat "$build/kill.report" 2>/dev/null || echo "no kill test reported"
