@@ -6,6 +6,7 @@
 #include "HistorySchema.h"
 #include "StoreError.h"
 
+#include <cerrno>
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -25,8 +26,11 @@ namespace {
 
 // What SQLite said, carried up to the one place that decides what it means for the player.
 struct SqliteFailure {
+    SqliteFailure(int code, std::string message, int systemErrno = 0)
+        : Code(code), Message(std::move(message)), SystemErrno(systemErrno) {}
     int Code;
     std::string Message;
+    int SystemErrno; // the system's error behind a failed read, write or open, else 0
 };
 
 bool IsDamage(int code) {
@@ -45,7 +49,13 @@ struct StatementDeleter {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-    throw SqliteFailure{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    // The system's error behind a failed read, write or open: SQLite keeps it for some failures
+    // only, and for the others errno still holds it.
+    const int lastErrno = errno;
+    const bool fromSystem = (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN;
+    const int kept = db ? sqlite3_system_errno(db) : 0;
+    throw SqliteFailure{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code),
+                        fromSystem ? (kept != 0 ? kept : lastErrno) : 0};
 }
 
 void Exec(sqlite3* db, std::string_view sql) {
@@ -130,6 +140,18 @@ bool HasTheColumnsOf(sqlite3* db, int version) {
 const std::string& ColumnList() {
     static const std::string columns = JoinedGameColumns(", ");
     return columns;
+}
+
+// The failure in the player's words where SQLite's would not tell: it says "disk I/O error" when
+// a write finds no room but for a full disk.
+std::string Why(const SqliteFailure& failure) {
+    if (IsBusy(failure.Code)) return "it is in use by another program";
+    if (IsInterrupted(failure.Code)) return "it took too long, the file may be damaged";
+    if ((failure.Code & 0xff) == SQLITE_FULL || failure.SystemErrno == ENOSPC)
+        return "the disk is full";
+    if (failure.SystemErrno == EDQUOT) return "the disk quota is used up";
+    if (failure.SystemErrno == EFBIG) return "the file has reached the largest size allowed";
+    return failure.Message;
 }
 
 std::string Quoted(const fs::path& file) {
@@ -295,11 +317,7 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
                 SetAside("damaged");
                 continue;
             }
-            const std::string why = IsBusy(failure.Code) ? "it is in use by another program"
-                                    : IsInterrupted(failure.Code)
-                                        ? "it took too long, the file may be damaged"
-                                        : failure.Message;
-            throw StoreError(std::string(doing) + " " + Quoted(File_) + ": " + why);
+            throw StoreError(std::string(doing) + " " + Quoted(File_) + ": " + Why(failure));
         }
     }
 }

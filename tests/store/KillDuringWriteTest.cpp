@@ -1,35 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writers killed at random moments: each file stays whole, and no temporary outlives the next
 // write.
+#include "KillTesting.h"
 #include "StoreTesting.h"
 #include "store/HighscoreFile.h"
 #include "store/SafeFile.h"
 #include "store/SaveRecord.h"
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace zorbalo::store {
 namespace {
 
+using testing::Kill;
+using testing::KillRandom;
+using testing::KillTrials;
+using testing::MeanTimeOf;
 using testing::ReadBytes;
+using testing::StartWorker;
 using testing::TempDir;
-
-// A whole number from the environment, or fallback.
-unsigned long FromEnvironment(const char* name, unsigned long fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? std::stoul(text) : fallback;
-}
 
 // Two contents of each file. The second highscore file is much longer, so that a write takes a
 // while and a mix of the two would show.
@@ -63,83 +58,54 @@ Contents MakeContents() {
             {bytes(game), bytes(other)}};
 }
 
+bool IsEither(const std::string& bytes, const std::string (&contents)[2]) {
+    return bytes == contents[0] || bytes == contents[1];
+}
+
 // Writes both files with the first or the second contents.
 void WriteBoth(const TempDir& dir, const Contents& contents, int which, Temporary temporary) {
     ReplaceFileBytes(dir / HighscoreFileName, contents.Highscores[which], WriteAllBytes, temporary);
     ReplaceFileBytes(dir / SaveFileName, contents.Save[which], WriteAllBytes, temporary);
 }
 
-// Starts a child that writes both files over and over, alternating the contents, and returns
-// once it is writing. It never ends by itself before a minute has passed.
-pid_t StartWriter(const TempDir& dir, const Contents& contents, Temporary temporary) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(ready[0]);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        try {
-            for (int round = 1; std::chrono::steady_clock::now() < end; ++round) {
-                if (round == 1) {
-                    const char byte = 1;
-                    if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
-                }
-                WriteBoth(dir, contents, round % 2, temporary);
-            }
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the writer did not start";
-    ::close(ready[0]);
-    return pid;
-}
-
 TEST(KillDuringWrite, EachFileIsWholeAndTheNextWriteLeavesNoTemporary) {
-    const unsigned long trials = FromEnvironment("ZORBALO_KILL_TRIALS", 200);
-    std::mt19937 random(
-        static_cast<std::mt19937::result_type>(FromEnvironment("ZORBALO_KILL_SEED", 1)));
+    const unsigned long trials = KillTrials();
+    std::mt19937 random = KillRandom();
     const Contents contents = MakeContents();
     TempDir dir;
     const std::vector<std::string> ourFiles = {HighscoreFileName, SaveFileName};
 
     // Kills fall anywhere within a few rounds of writing, as long as they take here.
     WriteBoth(dir, contents, 0, Temporary::Unnamed);
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int Rounds = 10;
-    for (int round = 0; round < Rounds; ++round)
-        WriteBoth(dir, contents, round % 2, Temporary::Unnamed);
-    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
-                           std::chrono::steady_clock::now() - start) /
-                       Rounds;
+    const auto round =
+        MeanTimeOf(10, [&](int run) { WriteBoth(dir, contents, run % 2, Temporary::Unnamed); });
     std::uniform_int_distribution<long> delay(0, 3 * round.count());
 
+    unsigned long torn = 0;               // files neither old nor new
     unsigned long leftBehind[2] = {0, 0}; // temporaries found after a kill: unnamed, named
     for (unsigned long trial = 0; trial < trials; ++trial) {
         const Temporary temporary = trial % 2 == 0 ? Temporary::Unnamed : Temporary::Named;
-        const pid_t writer = StartWriter(dir, contents, temporary);
+        // The writer alternates the contents, the second first.
+        const pid_t writer =
+            StartWorker([&](long turn) { WriteBoth(dir, contents, (turn + 1) % 2, temporary); });
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(writer, SIGKILL);
-        int status = 0;
-        ::waitpid(writer, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer ended by itself";
+        ASSERT_EQ(Kill(writer), "") << "trial " << trial;
 
         const std::string highscores = ReadBytes(dir / HighscoreFileName);
         const std::string save = ReadBytes(dir / SaveFileName);
-        ASSERT_TRUE(highscores == contents.Highscores[0] || highscores == contents.Highscores[1])
+        const bool highscoresWhole = IsEither(highscores, contents.Highscores);
+        const bool saveWhole = IsEither(save, contents.Save);
+        EXPECT_TRUE(highscoresWhole)
             << "trial " << trial << ": the highscore file is neither old nor new";
-        ASSERT_TRUE(save == contents.Save[0] || save == contents.Save[1])
-            << "trial " << trial << ": the save file is neither old nor new";
+        EXPECT_TRUE(saveWhole) << "trial " << trial << ": the save file is neither old nor new";
+        torn += !highscoresWhole + !saveWhole;
         leftBehind[temporary == Temporary::Named] += dir.Entries().size() - ourFiles.size();
 
         WriteBoth(dir, contents, 0, Temporary::Unnamed); // the next write, as the game does it
         ASSERT_EQ(dir.Entries(), ourFiles) << "trial " << trial << ": a temporary outlived it";
     }
-    std::cout << trials << " writers killed within " << 3 * round.count()
+    std::cout << "highscore and save kill test: " << trials << " kills, " << 2 * trials
+              << " files checked, " << torn << " torn; kills within " << 3 * round.count()
               << " us; temporaries left by a kill and removed by the next write: " << leftBehind[0]
               << " unnamed, " << leftBehind[1] << " named\n";
 }
