@@ -187,8 +187,9 @@ TEST(KillDuringRecord, EveryGameReportedIsKeptWholeAndInOrder) {
         // A fault is counted once: the next trial starts on a new file.
         if (found.Games < reported || found.Torn > 0) dir.reset();
     }
-    std::cout << "history kill test: " << trials << " kills, " << checked << " games checked, "
-              << lost << " lost, " << torn << " torn; kills within " << window << " us\n";
+    ReportKills("history kill test: " + std::to_string(trials) + " kills, " +
+                std::to_string(checked) + " games checked, " + std::to_string(lost) + " lost, " +
+                std::to_string(torn) + " torn; kills within " + std::to_string(window) + " us");
 }
 
 } // namespace

@@ -23,6 +23,7 @@ using testing::KillRandom;
 using testing::KillTrials;
 using testing::MeanTimeOf;
 using testing::ReadBytes;
+using testing::ReportKills;
 using testing::StartWorker;
 using testing::TempDir;
 
@@ -104,10 +105,12 @@ TEST(KillDuringWrite, EachFileIsWholeAndTheNextWriteLeavesNoTemporary) {
         WriteBoth(dir, contents, 0, Temporary::Unnamed); // the next write, as the game does it
         ASSERT_EQ(dir.Entries(), ourFiles) << "trial " << trial << ": a temporary outlived it";
     }
-    std::cout << "highscore and save kill test: " << trials << " kills, " << 2 * trials
-              << " files checked, " << torn << " torn; kills within " << 3 * round.count()
-              << " us; temporaries left by a kill and removed by the next write: " << leftBehind[0]
-              << " unnamed, " << leftBehind[1] << " named\n";
+    ReportKills("highscore and save kill test: " + std::to_string(trials) + " kills, " +
+                std::to_string(2 * trials) + " files checked, " + std::to_string(torn) +
+                " torn; kills within " + std::to_string(3 * round.count()) +
+                " us; temporaries left by a kill and removed by the next write: " +
+                std::to_string(leftBehind[0]) + " unnamed, " + std::to_string(leftBehind[1]) +
+                " named");
 }
 
 } // namespace

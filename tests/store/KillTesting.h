@@ -6,8 +6,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <string>
 #include <sys/prctl.h>
@@ -25,6 +27,14 @@ inline unsigned long FromEnvironment(const char* name, unsigned long fallback) {
 // How many children to kill: ZORBALO_KILL_TRIALS, 200 by default.
 inline unsigned long KillTrials() {
     return FromEnvironment("ZORBALO_KILL_TRIALS", 200);
+}
+
+// Prints a kill test's summary line, and adds it to the file ZORBALO_KILL_REPORT names, where
+// make fuzz collects the lines of all kill tests for its report.
+inline void ReportKills(const std::string& line) {
+    std::cout << line << "\n";
+    if (const char* file = std::getenv("ZORBALO_KILL_REPORT"); file != nullptr && *file != '\0')
+        std::ofstream(file, std::ios::app) << line << "\n";
 }
 
 // The random delays before a kill, from ZORBALO_KILL_SEED, 1 by default.
