@@ -337,13 +337,13 @@ std::vector<FinishedGame> History::ReadAll() {
         auto select = Prepare(Db_, "SELECT " + ColumnList() + " FROM games ORDER BY id");
         auto* s = select.get();
         std::vector<FinishedGame> games;
+        std::array<ColumnValue, GameColumns.size()> row;
         while (Step(Db_, select)) {
-            FinishedGame game;
-            int at = 0;
-            for (const auto& column : GameColumns)
-                if (!column.Set(game, ValueAt(s, at++, column.Kind)))
-                    throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
-            games.push_back(game);
+            for (std::size_t at = 0; at < row.size(); ++at)
+                row[at] = ValueAt(s, static_cast<int>(at), GameColumns[at].Kind);
+            const auto game = GameFromRow(row);
+            if (!game) throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
+            games.push_back(*game);
         }
         return games;
     });
