@@ -6,6 +6,7 @@
 #include "HistorySchema.h"
 #include "StoreError.h"
 
+#include <cctype>
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -104,8 +105,38 @@ bool HoldsOnlyTheGames(sqlite3* db) {
     return games == 1;
 }
 
-// The games table has the columns of version, in order, each as declared; without one of them
-// every record would fail.
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+// A table's text without its layout, which another tool that wrote the table may have changed.
+std::string WithoutSpace(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    return text;
+}
+
+std::string TableText(sqlite3* db) {
+    return WithoutSpace(QueryText(db, "SELECT sql FROM sqlite_schema WHERE name = 'games'"));
+}
+
+// The games table's text as the steps up to each version leave it in a file.
+const std::array<std::string, HistorySchemaVersion + 1>& TableTexts() {
+    static const auto texts = [] {
+        std::array<std::string, HistorySchemaVersion + 1> all;
+        sqlite3* opened = nullptr;
+        sqlite3_open(":memory:", &opened);
+        const std::unique_ptr<sqlite3, DatabaseCloser> db(opened);
+        for (int version = 1; version <= HistorySchemaVersion; ++version) {
+            Exec(db.get(), HistoryMigration(version - 1));
+            all[static_cast<std::size_t>(version)] = TableText(db.get());
+        }
+        return all;
+    }();
+    return texts;
+}
+
+// The games table has the columns of version, in order, each as declared, and nothing more:
+// without one of them, or with a check or a stored generated column, every record would fail.
 bool HasTheColumnsOf(sqlite3* db, int version) {
     std::vector<std::string> wanted{"id INTEGER PRIMARY KEY"};
     for (const auto& column : GameColumns)
@@ -119,7 +150,8 @@ bool HasTheColumnsOf(sqlite3* db, int version) {
         if (sqlite3_column_int(columns.get(), 5) != 0) column += " PRIMARY KEY";
         found.push_back(column);
     }
-    return found == wanted;
+    // The columns tell the text's words apart; the text shows what the columns do not.
+    return found == wanted && TableText(db) == TableTexts().at(static_cast<std::size_t>(version));
 }
 
 const std::string& ColumnList() {

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "StoreTesting.h"
+#include "store/HistoryColumns.h"
 #include "tests/support/CaseName.h"
 
 #include <random>
@@ -342,10 +343,23 @@ TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAsi
     }
 }
 
+// SQL that makes the games table anew, with its columns and games, and more after them.
+std::string GamesTableWith(const std::string& more) {
+    std::string columns = "id";
+    std::string declared = "id INTEGER PRIMARY KEY";
+    for (const auto& column : GameColumns) {
+        columns += ", " + std::string(column.Name);
+        declared += ", " + std::string(column.Name) + " " + std::string(column.SqlType);
+    }
+    return "CREATE TABLE copy AS SELECT * FROM games; DROP TABLE games; CREATE TABLE games (" +
+           declared + more + "); INSERT INTO games (" + columns + ") SELECT " + columns +
+           " FROM copy; DROP TABLE copy;";
+}
+
 TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) {
     struct Row {
         const char* Name;
-        const char* Sql; // run on a history with one game
+        std::string Sql; // run on a history with one game
     };
     const std::vector<Row> rows{
         {"no table at version 2", "DROP TABLE games;"},
@@ -358,6 +372,10 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         {"a column too many at version 1", "PRAGMA user_version = 1;"},
         {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
                                      "ADD COLUMN points_lost TEXT;"},
+        // The right columns, and something more that fails every record.
+        {"a check no new game passes", GamesTableWith(", CHECK (id < 2)")},
+        {"a generated column too big to store",
+         GamesTableWith(", big BLOB AS (CASE WHEN id > 1 THEN zeroblob(2000000000) END) STORED")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
