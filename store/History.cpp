@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -184,6 +185,22 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
     return aside;
 }
 
+// A header that SQLite reads but refuses to write, or whose schema format it does not know, as
+// "read-only" or a plain error: no record would ever succeed, so the file counts as damaged.
+bool HasAFormatSqliteRefuses(const fs::path& file) {
+    std::array<char, 48> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return false;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    constexpr unsigned NewestVersion = 2; // of writing and reading: 1 rollback, 2 WAL
+    constexpr std::uint32_t NewestSchemaFormat = 4;
+    const std::uint32_t schemaFormat = std::uint32_t{byte(44)} << 24 |
+                                       std::uint32_t{byte(45)} << 16 |
+                                       std::uint32_t{byte(46)} << 8 | byte(47);
+    return byte(18) > NewestVersion || byte(19) > NewestVersion ||
+           schemaFormat > NewestSchemaFormat;
+}
+
 // The device and inode of file, or zeros when it cannot be found.
 std::pair<std::uint64_t, std::uint64_t> IdentityOf(const fs::path& file) {
     struct stat info {};
@@ -287,7 +304,7 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
             return action();
         } catch (const SqliteFailure& failure) {
             Close();
-            if (IsDamage(failure.Code) && !retried) {
+            if ((IsDamage(failure.Code) || HasAFormatSqliteRefuses(File_)) && !retried) {
                 SetAside("damaged");
                 continue;
             }

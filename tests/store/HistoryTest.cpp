@@ -237,18 +237,24 @@ TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedHistoryTest,
-    ::testing::Values(DamageCase{"RandomBytes", [] { return RandomBytes(4096); }, true},
-                      DamageCase{"CutToHalf",
-                                 [] {
-                                     auto bytes = RealHistoryBytes();
-                                     return bytes.substr(0, bytes.size() / 2);
-                                 },
-                                 true},
-                      DamageCase{"CutInsideTheHeader",
-                                 [] { return RealHistoryBytes().substr(0, 60); }, true},
-                      DamageCase{"PagesOverwritten",
-                                 [] { return Garbled(RealHistoryBytes(), 4096, 3000); }, false},
-                      DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
+    ::testing::Values(
+        DamageCase{"RandomBytes", [] { return RandomBytes(4096); }, true},
+        DamageCase{"CutToHalf",
+                   [] {
+                       auto bytes = RealHistoryBytes();
+                       return bytes.substr(0, bytes.size() / 2);
+                   },
+                   true},
+        DamageCase{"CutInsideTheHeader", [] { return RealHistoryBytes().substr(0, 60); }, true},
+        DamageCase{"PagesOverwritten", [] { return Garbled(RealHistoryBytes(), 4096, 3000); },
+                   false},
+        DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false},
+        // SQLite refuses these with errors other than damage.
+        DamageCase{"WritableOnlyByALaterSqlite",
+                   [] { return RealHistoryBytes().replace(18, 1, 1, '\x03'); }, true},
+        DamageCase{"OfAnUnknownSchemaFormat",
+                   [] { return RealHistoryBytes().replace(44, 4, std::string("\0\0\0\xff", 4)); },
+                   true}),
     zorbalo::testing::CaseName());
 
 TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
