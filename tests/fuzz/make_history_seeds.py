@@ -92,6 +92,8 @@ def db_seeds(histgen, folder):
     middle = len(whole) // 2
     keep("damaged-page", whole[:middle] + b"\xff" * 64 + whole[middle + 64:])
     keep("damaged-header", whole[:28] + b"\x7f\xff\xff\xff" + whole[32:])
+    keep("written-by-a-later-sqlite", whole[:18] + b"\x03" + whole[19:])
+    keep("unknown-schema-format", whole[:44] + b"\x00\x00\x00\xff" + whole[48:])
     for name, sql in [
         ("recursive-trigger", "PRAGMA recursive_triggers = ON; CREATE TRIGGER again AFTER INSERT "
                               "ON games BEGIN INSERT INTO games SELECT * FROM games; END;"),
