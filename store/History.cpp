@@ -185,20 +185,22 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
     return aside;
 }
 
-// A header that SQLite reads but refuses to write, or whose schema format it does not know, as
-// "read-only" or a plain error: no record would ever succeed, so the file counts as damaged.
+// A header that SQLite reads but refuses to write, or whose schema format or text encoding it does
+// not know, as "read-only" or a plain error: no record would ever succeed, so the file counts as
+// damaged.
 bool HasAFormatSqliteRefuses(const fs::path& file) {
-    std::array<char, 48> header{};
+    std::array<unsigned char, 60> header{};
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(header.data(), header.size())) return false;
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    const auto number = [&](std::size_t at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | header[at + 3];
+    };
     constexpr unsigned NewestVersion = 2; // of writing and reading: 1 rollback, 2 WAL
     constexpr std::uint32_t NewestSchemaFormat = 4;
-    const std::uint32_t schemaFormat = std::uint32_t{byte(44)} << 24 |
-                                       std::uint32_t{byte(45)} << 16 |
-                                       std::uint32_t{byte(46)} << 8 | byte(47);
-    return byte(18) > NewestVersion || byte(19) > NewestVersion ||
-           schemaFormat > NewestSchemaFormat;
+    constexpr std::uint32_t LastEncoding = 3; // UTF-8, UTF-16le, UTF-16be
+    return header[18] > NewestVersion || header[19] > NewestVersion ||
+           number(44) > NewestSchemaFormat || number(56) > LastEncoding;
 }
 
 // The device and inode of file, or zeros when it cannot be found.

@@ -179,6 +179,15 @@ std::string RealHistoryBytes() {
     return ReadBytes(dir / "history.sqlite");
 }
 
+// A history as the first version left it, without the coach's columns.
+std::string FirstVersionBytes() {
+    TempDir dir;
+    History(dir / "history.sqlite").Record(Game(1));
+    RunSql(dir / "history.sqlite", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
+                                   "DROP COLUMN coach_open; PRAGMA user_version = 1;");
+    return ReadBytes(dir / "history.sqlite");
+}
+
 std::string ForeignDatabaseBytes() {
     TempDir dir;
     RunSql(dir / "other.db", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi');");
@@ -254,7 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return RealHistoryBytes().replace(18, 1, 1, '\x03'); }, true},
         DamageCase{"OfAnUnknownSchemaFormat",
                    [] { return RealHistoryBytes().replace(44, 4, std::string("\0\0\0\xff", 4)); },
-                   true}),
+                   true},
+        // Read as UTF-8, but the migration's change of the table is refused.
+        DamageCase{
+            "OfTheFirstVersionInAnUnknownTextEncoding",
+            [] { return FirstVersionBytes().replace(56, 4, std::string("\xff\xff\xff\0", 4)); },
+            true}),
     zorbalo::testing::CaseName());
 
 TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
