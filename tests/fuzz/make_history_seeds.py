@@ -84,9 +84,11 @@ def db_seeds(histgen, folder):
     keep("one-game", read(written(histgen, folder, 1, 2)))
     keep("no-games", read(written(histgen, folder, 0, 3)))
     keep("three-games-wal", read(changed(three, folder, "wal", "", wal=True)))
-    keep("first-version", read(changed(
+    first = read(changed(
         three, folder, "v1", "ALTER TABLE games DROP COLUMN points_lost; "
-        "ALTER TABLE games DROP COLUMN coach_open; PRAGMA user_version = 1; VACUUM;")))
+        "ALTER TABLE games DROP COLUMN coach_open; PRAGMA user_version = 1; VACUUM;"))
+    keep("first-version", first)
+    keep("first-version-unknown-encoding", first[:56] + b"\xff\xff\xff\x00" + first[60:])
     whole = read(three)
     keep("truncated", whole[:len(whole) // 2 + 37])
     middle = len(whole) // 2
