@@ -189,9 +189,10 @@ fs::path AsideName(const fs::path& file, const std::string& why) {
 // not know, as "read-only" or a plain error: no record would ever succeed, so the file counts as
 // damaged.
 bool HasAFormatSqliteRefuses(const fs::path& file) {
+    // SQLite reads a file cut short inside its header as if zeros followed.
     std::array<unsigned char, 60> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(header.data()), header.size());
     const auto number = [&](std::size_t at) {
         return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
                std::uint32_t{header[at + 2]} << 8 | header[at + 3];

@@ -264,6 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OfAnUnknownSchemaFormat",
                    [] { return RealHistoryBytes().replace(44, 4, std::string("\0\0\0\xff", 4)); },
                    true},
+        DamageCase{"OfAnUnknownSchemaFormatCutInsideTheHeader",
+                   [] {
+                       return RealHistoryBytes()
+                           .replace(44, 4, std::string("\0\0\0\xff", 4))
+                           .substr(0, 54);
+                   },
+                   true},
         // Read as UTF-8, but the migration's change of the table is refused.
         DamageCase{
             "OfTheFirstVersionInAnUnknownTextEncoding",
