@@ -275,7 +275,10 @@ void History::Open() {
 void History::Migrate() {
     InTransaction(Db_, [&] {
         // Another copy of the game may have migrated while this one waited for the lock.
-        for (int step = QueryInt(Db_, "PRAGMA user_version"); step < HistorySchemaVersion; ++step)
+        const int version = QueryInt(Db_, "PRAGMA user_version");
+        // No version of the game wrote one below zero, and its steps would run twice.
+        if (version < 0) throw SqliteFailure{SQLITE_CORRUPT, "not a version of the game history"};
+        for (int step = version; step < HistorySchemaVersion; ++step)
             Exec(Db_, HistoryMigration(step));
         Exec(Db_, "PRAGMA user_version = " + std::to_string(HistorySchemaVersion));
     });

@@ -399,6 +399,7 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         {"a column too many at version 1", "PRAGMA user_version = 1;"},
         {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
                                      "ADD COLUMN points_lost TEXT;"},
+        {"a version below zero", "PRAGMA user_version = -1;"},
         // The right columns, and something more that fails every record.
         {"a check no new game passes", GamesTableWith(", CHECK (id < 2)")},
         {"a generated column too big to store",
