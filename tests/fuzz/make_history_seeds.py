@@ -106,6 +106,7 @@ def db_seeds(histgen, folder):
                          "ALTER TABLE games ADD COLUMN points_lost TEXT; VACUUM;"),
         ("newer-version", "PRAGMA user_version = 3;"),
         ("version-0-with-table", "PRAGMA user_version = 0;"),
+        ("version-negative", "PRAGMA user_version = -1;"),
         ("score-largest-int", "UPDATE games SET final_score = 2147483647 WHERE id = 2;"),
         ("points-negative", "UPDATE games SET ones = -3 WHERE id = 1;"),
         ("points-lost-nan-text", "UPDATE games SET points_lost = 'NaN' WHERE id = 3;"),
