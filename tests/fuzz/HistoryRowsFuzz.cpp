@@ -12,6 +12,9 @@
 //             3     a text or blob, which the reader sees as not-a-number
 //             4..7  a whole number 0..255, 1 byte
 // As the reader does, a whole number in a real column is read as a real number.
+//
+// An accepted row is its game's values exactly and reads back the same; a refused value changes
+// nothing. The summary, the moving averages, the bins and the CSV lines hold what the games do.
 #include "store/HistoryColumns.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
@@ -24,7 +27,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
