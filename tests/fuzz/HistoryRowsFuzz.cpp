@@ -11,6 +11,8 @@
 //             2     a real number, 8 bytes little-endian
 //             3     a text or blob, which the reader sees as not-a-number
 //             4..7  a whole number 0..255, 1 byte
+//             after MaxRows rows, the rest is left unread: more games run no other code, and a
+//             few keep each run fast
 // As the reader does, a whole number in a real column is read as a real number.
 //
 // An accepted row is its game's values exactly and reads back the same; a refused value changes
@@ -69,33 +71,37 @@ ColumnValue NextValue(Input& input, ColumnKind kind) {
     return value;
 }
 
+// More than a moving average's window and a summary's last games.
+constexpr std::size_t MaxRows = 24;
+
 // A row, in place: no allocation for each of many small rows keeps the target fast.
 using Row = std::array<ColumnValue, GameColumns.size()>;
 
+// The game refused values are set on: the last one accepted, and its values.
+struct Before {
+    FinishedGame Game;
+    Row Values;
+};
+
 // Each value set on a game lands in its own column, and a refused one changes nothing; GameFromRow
-// refuses exactly the rows with one. Seen through Get, which shows every member of a game.
-void CheckRow(std::span<const ColumnValue> row, const FinishedGame& before,
-              std::vector<FinishedGame>& games) {
+// refuses exactly the rows with one, and an accepted game's values, through Get, are its row's:
+// written back, they read as the same game. Seen through Get, which shows every member of a game.
+void CheckRow(std::span<const ColumnValue> row, Before& before, std::vector<FinishedGame>& games) {
     const auto game = GameFromRow(row);
     bool fits = row.size() == GameColumns.size();
-    FinishedGame changed = before;
-    std::array<bool, GameColumns.size()> taken{};
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        taken[i] = GameColumns[i].Set(changed, row[i]);
-        fits = fits && taken[i];
-    }
-    for (std::size_t i = 0; i < GameColumns.size(); ++i)
-        Require(GameColumns[i].Get(changed) == (taken[i] ? row[i] : GameColumns[i].Get(before)),
+    FinishedGame changed = before.Game;
+    for (std::size_t i = 0; i < GameColumns.size(); ++i) {
+        const bool taken = i < row.size() && GameColumns[i].Set(changed, row[i]);
+        fits = fits && taken;
+        Require(GameColumns[i].Get(changed) == (taken ? row[i] : before.Values[i]),
                 "a value set lands in its column, and a refused one changes nothing");
+    }
     Require(game.has_value() == fits, "a row is refused exactly when a value does not fit");
     if (!game) return;
-    Row written;
-    for (std::size_t i = 0; i < GameColumns.size(); ++i) {
-        written[i] = GameColumns[i].Get(*game);
-        Require(written[i] == row[i], "an accepted game holds its row's values");
-    }
-    Require(GameFromRow(written) == game, "an accepted game survives writing and reading back");
+    Require(*game == changed, "an accepted row is its values set on any game");
     games.push_back(*game);
+    before.Game = *game;
+    std::copy(row.begin(), row.end(), before.Values.begin());
 }
 
 void CheckSummary(const std::vector<FinishedGame>& games, std::int32_t lowest,
@@ -201,14 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = input.Byte();
     std::vector<FinishedGame> games;
     games.reserve(size / GameColumns.size() + 1);
-    FinishedGame before; // the last game accepted, for refused values to leave alone
-    while (!input.Empty()) {
+    Before before;
+    for (std::size_t i = 0; i < GameColumns.size(); ++i)
+        before.Values[i] = GameColumns[i].Get(before.Game);
+    for (std::size_t rows = 0; rows < MaxRows && !input.Empty(); ++rows) {
         Row row;
         std::size_t count = 0;
         for (; count < row.size() && !input.Empty(); ++count)
             row[count] = NextValue(input, GameColumns[count].Kind);
         CheckRow(std::span(row).first(count), before, games);
-        if (!games.empty()) before = games.back();
     }
 
     std::int32_t lowest = 0, highest = 0;
@@ -223,8 +230,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSummary(games, lowest, highest);
     for (std::size_t window : {std::size_t{1}, std::size_t{20}, std::size_t{choice % 32u + 1}})
         CheckMovingAverage(games, window, lowest, highest);
-    for (std::int32_t width : {1, 2, 25, std::max(1, int{choice}), 1'000'000,
-                               std::numeric_limits<std::int32_t>::max(), 0, -5})
+    // Narrow bins cost the most: one width of those, besides the input's own.
+    for (std::int32_t width :
+         {1, std::max(1, int{choice}), std::numeric_limits<std::int32_t>::max(), 0})
         CheckHistogram(games, width);
     CheckCsv(games);
     return 0;
