@@ -6,8 +6,10 @@
 #include "HistorySchema.h"
 #include "StoreError.h"
 
+#include <cctype>
 #include <cerrno>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -119,8 +121,38 @@ bool HoldsOnlyTheGames(sqlite3* db) {
     return games == 1;
 }
 
-// The games table has the columns of version, in order, each as declared; without one of them
-// every record would fail.
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+// A table's text without its layout, which another tool that wrote the table may have changed.
+std::string WithoutSpace(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    return text;
+}
+
+std::string TableText(sqlite3* db) {
+    return WithoutSpace(QueryText(db, "SELECT sql FROM sqlite_schema WHERE name = 'games'"));
+}
+
+// The games table's text as the steps up to each version leave it in a file.
+const std::array<std::string, HistorySchemaVersion + 1>& TableTexts() {
+    static const auto texts = [] {
+        std::array<std::string, HistorySchemaVersion + 1> all;
+        sqlite3* opened = nullptr;
+        sqlite3_open(":memory:", &opened);
+        const std::unique_ptr<sqlite3, DatabaseCloser> db(opened);
+        for (int version = 1; version <= HistorySchemaVersion; ++version) {
+            Exec(db.get(), HistoryMigration(version - 1));
+            all[static_cast<std::size_t>(version)] = TableText(db.get());
+        }
+        return all;
+    }();
+    return texts;
+}
+
+// The games table has the columns of version, in order, each as declared, and nothing more:
+// without one of them, or with a check or a stored generated column, every record would fail.
 bool HasTheColumnsOf(sqlite3* db, int version) {
     std::vector<std::string> wanted{"id INTEGER PRIMARY KEY"};
     for (const auto& column : GameColumns)
@@ -134,7 +166,8 @@ bool HasTheColumnsOf(sqlite3* db, int version) {
         if (sqlite3_column_int(columns.get(), 5) != 0) column += " PRIMARY KEY";
         found.push_back(column);
     }
-    return found == wanted;
+    // The columns tell the text's words apart; the text shows what the columns do not.
+    return found == wanted && TableText(db) == TableTexts().at(static_cast<std::size_t>(version));
 }
 
 const std::string& ColumnList() {
@@ -189,6 +222,25 @@ std::optional<fs::path> ReadOnlyFileOf(const fs::path& file) {
     for (const auto& each : files)
         if (::access(each.c_str(), F_OK) == 0 && ::access(each.c_str(), W_OK) != 0) return each;
     return std::nullopt;
+}
+
+// A header that SQLite reads but refuses to write, or whose schema format or text encoding it does
+// not know, as "read-only" or a plain error: no record would ever succeed, so the file counts as
+// damaged.
+bool HasAFormatSqliteRefuses(const fs::path& file) {
+    // SQLite reads a file cut short inside its header as if zeros followed.
+    std::array<unsigned char, 60> header{};
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto number = [&](std::size_t at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | header[at + 3];
+    };
+    constexpr unsigned NewestVersion = 2; // of writing and reading: 1 rollback, 2 WAL
+    constexpr std::uint32_t NewestSchemaFormat = 4;
+    constexpr std::uint32_t LastEncoding = 3; // UTF-8, UTF-16le, UTF-16be
+    return header[18] > NewestVersion || header[19] > NewestVersion ||
+           number(44) > NewestSchemaFormat || number(56) > LastEncoding;
 }
 
 // The device and inode of file, or zeros when it cannot be found.
@@ -280,7 +332,10 @@ void History::Open() {
 void History::Migrate() {
     InTransaction(Db_, [&] {
         // Another copy of the game may have migrated while this one waited for the lock.
-        for (int step = QueryInt(Db_, "PRAGMA user_version"); step < HistorySchemaVersion; ++step)
+        const int version = QueryInt(Db_, "PRAGMA user_version");
+        // No version of the game wrote one below zero, and its steps would run twice.
+        if (version < 0) throw SqliteFailure{SQLITE_CORRUPT, "not a version of the game history"};
+        for (int step = version; step < HistorySchemaVersion; ++step)
             Exec(Db_, HistoryMigration(step));
         Exec(Db_, "PRAGMA user_version = " + std::to_string(HistorySchemaVersion));
     });
@@ -313,7 +368,7 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
             return action();
         } catch (const SqliteFailure& failure) {
             Close();
-            if (IsDamage(failure.Code) && !retried) {
+            if ((IsDamage(failure.Code) || HasAFormatSqliteRefuses(File_)) && !retried) {
                 SetAside("damaged");
                 continue;
             }
@@ -393,13 +448,13 @@ std::vector<FinishedGame> History::ReadAll() {
         auto select = Prepare(Db_, "SELECT " + ColumnList() + " FROM games ORDER BY id");
         auto* s = select.get();
         std::vector<FinishedGame> games;
+        std::array<ColumnValue, GameColumns.size()> row;
         while (Step(Db_, select)) {
-            FinishedGame game;
-            int at = 0;
-            for (const auto& column : GameColumns)
-                if (!column.Set(game, ValueAt(s, at++, column.Kind)))
-                    throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
-            games.push_back(game);
+            for (std::size_t at = 0; at < row.size(); ++at)
+                row[at] = ValueAt(s, static_cast<int>(at), GameColumns[at].Kind);
+            const auto game = GameFromRow(row);
+            if (!game) throw SqliteFailure{SQLITE_CORRUPT, "a game no play can reach"};
+            games.push_back(*game);
         }
         return games;
     });

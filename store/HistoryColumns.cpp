@@ -143,6 +143,14 @@ const std::array<GameColumn, 20> GameColumns{
     Column<&FinishedGame::PointsLost, 0, 0>("points_lost", "REAL", 2, ColumnKind::Real),
 };
 
+std::optional<FinishedGame> GameFromRow(std::span<const ColumnValue> row) {
+    if (row.size() != GameColumns.size()) return std::nullopt;
+    FinishedGame game;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (!GameColumns[i].Set(game, row[i])) return std::nullopt;
+    return game;
+}
+
 std::string JoinedGameColumns(std::string_view separator) {
     std::string joined;
     for (const auto& column : GameColumns) {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +35,10 @@ struct GameColumn {
 // Every column of a finished game in the order the history writes, reads and exports them.
 // Rows are only ever added, with a new version: a player's file may stand at any earlier one.
 extern const std::array<GameColumn, 20> GameColumns;
+
+// The game of one row read back from the history, its values in the order of GameColumns; none
+// when the row has another number of values or a value no finished game can hold.
+std::optional<FinishedGame> GameFromRow(std::span<const ColumnValue> row);
 
 // The names joined by separator, for a statement or the CSV heading.
 std::string JoinedGameColumns(std::string_view separator);

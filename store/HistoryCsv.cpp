@@ -20,9 +20,11 @@ std::string IsoTime(std::int64_t seconds) {
     return text;
 }
 
+// Any finite number the file holds, whole: the largest has 309 digits before the point.
 std::string Fixed(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
+    const int length = std::snprintf(nullptr, 0, "%.2f", value);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.2f", value);
     return text;
 }
 

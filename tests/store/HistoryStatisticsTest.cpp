@@ -5,8 +5,11 @@
 #include "store/HistoryCsv.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace zorbalo::store {
 namespace {
@@ -123,6 +126,29 @@ TEST(HistoryCsvTest, OneLinePerGameWithUnknownCoachValuesEmpty) {
               "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,\r\n"
               "1970-01-01T00:00:00Z,5,0,0,0,0,0,0,0,0,0,0,0,0,5,0,1,0,1,31.46\r\n");
     EXPECT_EQ(HistoryCsv({}).find("\r\n") + 2, HistoryCsv({}).size()); // the header alone
+}
+
+TEST(HistoryCsvTest, APointsLostOfAnySizeTheFileHoldsIsWrittenWhole) {
+    struct Row {
+        double Lost;
+        double ReadBack; // the field, read as a number
+    };
+    const std::vector<Row> rows{
+        {1.2345678901234567e29, 1.2345678901234567e29}, // 30 digits before the point
+        {-1e300, -1e300},
+        {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+        {1e-300, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Lost);
+        FinishedGame game;
+        game.PointsLost = row.Lost;
+        const std::string csv = HistoryCsv({game});
+        ASSERT_TRUE(csv.ends_with("\r\n"));
+        const std::string field = csv.substr(csv.rfind(',') + 1, csv.size() - csv.rfind(',') - 3);
+        EXPECT_TRUE(field.ends_with(".00")) << field;
+        EXPECT_EQ(std::strtod(field.c_str(), nullptr), row.ReadBack) << field;
+    }
 }
 
 } // namespace

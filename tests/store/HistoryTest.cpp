@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "StoreTesting.h"
+#include "store/HistoryColumns.h"
 #include "tests/support/CaseName.h"
 
 #include <fstream>
@@ -179,6 +180,15 @@ std::string RealHistoryBytes() {
     return ReadBytes(dir / "history.sqlite");
 }
 
+// A history as the first version left it, without the coach's columns.
+std::string FirstVersionBytes() {
+    TempDir dir;
+    History(dir / "history.sqlite").Record(Game(1));
+    RunSql(dir / "history.sqlite", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
+                                   "DROP COLUMN coach_open; PRAGMA user_version = 1;");
+    return ReadBytes(dir / "history.sqlite");
+}
+
 std::string ForeignDatabaseBytes() {
     TempDir dir;
     RunSql(dir / "other.db", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi');");
@@ -237,18 +247,36 @@ TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedHistoryTest,
-    ::testing::Values(DamageCase{"RandomBytes", [] { return RandomBytes(4096); }, true},
-                      DamageCase{"CutToHalf",
-                                 [] {
-                                     auto bytes = RealHistoryBytes();
-                                     return bytes.substr(0, bytes.size() / 2);
-                                 },
-                                 true},
-                      DamageCase{"CutInsideTheHeader",
-                                 [] { return RealHistoryBytes().substr(0, 60); }, true},
-                      DamageCase{"PagesOverwritten",
-                                 [] { return Garbled(RealHistoryBytes(), 4096, 3000); }, false},
-                      DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false}),
+    ::testing::Values(
+        DamageCase{"RandomBytes", [] { return RandomBytes(4096); }, true},
+        DamageCase{"CutToHalf",
+                   [] {
+                       auto bytes = RealHistoryBytes();
+                       return bytes.substr(0, bytes.size() / 2);
+                   },
+                   true},
+        DamageCase{"CutInsideTheHeader", [] { return RealHistoryBytes().substr(0, 60); }, true},
+        DamageCase{"PagesOverwritten", [] { return Garbled(RealHistoryBytes(), 4096, 3000); },
+                   false},
+        DamageCase{"AnotherProgramsDatabase", ForeignDatabaseBytes, false},
+        // SQLite refuses these with errors other than damage.
+        DamageCase{"WritableOnlyByALaterSqlite",
+                   [] { return RealHistoryBytes().replace(18, 1, 1, '\x03'); }, true},
+        DamageCase{"OfAnUnknownSchemaFormat",
+                   [] { return RealHistoryBytes().replace(44, 4, std::string("\0\0\0\xff", 4)); },
+                   true},
+        DamageCase{"OfAnUnknownSchemaFormatCutInsideTheHeader",
+                   [] {
+                       return RealHistoryBytes()
+                           .replace(44, 4, std::string("\0\0\0\xff", 4))
+                           .substr(0, 54);
+                   },
+                   true},
+        // Read as UTF-8, but the migration's change of the table is refused.
+        DamageCase{
+            "OfTheFirstVersionInAnUnknownTextEncoding",
+            [] { return FirstVersionBytes().replace(56, 4, std::string("\xff\xff\xff\0", 4)); },
+            true}),
     zorbalo::testing::CaseName());
 
 TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
@@ -343,10 +371,23 @@ TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAsi
     }
 }
 
+// SQL that makes the games table anew, with its columns and games, and more after them.
+std::string GamesTableWith(const std::string& more) {
+    std::string columns = "id";
+    std::string declared = "id INTEGER PRIMARY KEY";
+    for (const auto& column : GameColumns) {
+        columns += ", " + std::string(column.Name);
+        declared += ", " + std::string(column.Name) + " " + std::string(column.SqlType);
+    }
+    return "CREATE TABLE copy AS SELECT * FROM games; DROP TABLE games; CREATE TABLE games (" +
+           declared + more + "); INSERT INTO games (" + columns + ") SELECT " + columns +
+           " FROM copy; DROP TABLE copy;";
+}
+
 TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) {
     struct Row {
         const char* Name;
-        const char* Sql; // run on a history with one game
+        std::string Sql; // run on a history with one game
     };
     const std::vector<Row> rows{
         {"no table at version 2", "DROP TABLE games;"},
@@ -359,6 +400,11 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         {"a column too many at version 1", "PRAGMA user_version = 1;"},
         {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
                                      "ADD COLUMN points_lost TEXT;"},
+        {"a version below zero", "PRAGMA user_version = -1;"},
+        // The right columns, and something more that fails every record.
+        {"a check no new game passes", GamesTableWith(", CHECK (id < 2)")},
+        {"a generated column too big to store",
+         GamesTableWith(", big BLOB AS (CASE WHEN id > 1 THEN zeroblob(2000000000) END) STORED")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
