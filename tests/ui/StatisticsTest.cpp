@@ -203,6 +203,9 @@ TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStart
 }
 
 TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
+#ifdef ZORBALO_SANITIZED_BUILD
+    GTEST_SKIP() << "the exact expectations of a whole card take too long under the sanitizers";
+#endif
     Start();
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
