@@ -3,13 +3,14 @@
 # Runs one fuzz target for CTest. "corpus": every committed input once. "run": fuzzing for
 # FUZZ_SECONDS (from the environment, else the given default), or until FUZZ_RUNS executions
 # when that is set and comes first, growing a working corpus and keeping any failing input
-# beside the build, never in the source tree. A run leaves its figures in NAME.stats for
-# report.sh.
+# beside the build, never in the source tree. MAX_LEN, when given and not 0, bounds the inputs.
+# A run leaves its figures in NAME.stats for report.sh.
 set -eu
 mode=$1
 target=$2
 corpus=$3
 seconds=${FUZZ_SECONDS:-${4:-30}}
+max_len=${5:-0}
 name=$(basename "$target")
 
 # The target writes its files into TMPDIR; in memory the many fsyncs cost nothing.
@@ -31,7 +32,7 @@ run)
     status=0
     started=$(date +%s%N)
     # shellcheck disable=SC2086 # runs is one word or none
-    "$target" -max_total_time="$seconds" $runs -print_final_stats=1 \
+    "$target" -max_total_time="$seconds" -max_len="$max_len" $runs -print_final_stats=1 \
         -artifact_prefix="$name-failures/" "$name-corpus" "$corpus" 2>"$log" || status=$?
     ended=$(date +%s%N)
     cat "$log" >&2
@@ -45,7 +46,7 @@ run)
     exit "$status"
     ;;
 *)
-    echo "usage: $0 corpus|run TARGET CORPUS [SECONDS]" >&2
+    echo "usage: $0 corpus|run TARGET CORPUS [SECONDS [MAX_LEN]]" >&2
     exit 2
     ;;
 esac
