@@ -35,8 +35,11 @@ struct SqliteFailure {
     int SystemErrno; // the system's error behind a failed read, write or open, else 0
 };
 
+// SQLite also runs out of memory on a damaged file whose records claim sizes no record has. The
+// file is moved aside, never deleted, so even a true shortage of memory would lose nothing.
 bool IsDamage(int code) {
-    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB ||
+           (code & 0xff) == SQLITE_NOMEM;
 }
 bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
