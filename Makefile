@@ -12,7 +12,7 @@ PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base
               libx11-dev libxdamage-dev libxtst-dev openbox
 # make fuzz: at most the seconds and the executions of each fuzz target, and the writers
 # killed by each kill test.
-FUZZ_SECONDS ?= 600
+FUZZ_SECONDS ?= 900
 FUZZ_RUNS    ?= 10000000
 KILL_TRIALS  ?= 5000
 
