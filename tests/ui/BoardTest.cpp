@@ -133,9 +133,17 @@ TEST_F(BoardTest, SaveAndLoadThroughTheMenu) {
     EXPECT_EQ(Script->Seen.back().Text, "game saved!");
 
     Enter(C::SmallStraight);
+    // The game under way is given up only on Yes.
+    Script->Press(QMessageBox::No);
+    Main->Widgets().LoadGameAction->trigger();
+    EXPECT_EQ(Script->Seen.back().Title, "LOAD");
+    EXPECT_EQ(Script->Seen.back().Text, "The game under way will be lost.\nLoad the saved game?");
+    EXPECT_EQ(Cell(C::SmallStraight)->Caption(), "30");
+    Script->Press(QMessageBox::Yes);
     Script->Press(QMessageBox::Ok);
     Main->Widgets().LoadGameAction->trigger();
     EXPECT_EQ(Script->Seen.back().Title, "LOAD");
+    EXPECT_EQ(Script->Seen.back().Text, "game loaded!");
     EXPECT_EQ(Cell(C::SmallStraight)->Caption(), "--");
     EXPECT_EQ(Cell(C::FullHouse)->Caption(), "25");
     EXPECT_EQ(Button(C::FullHouse)->Caption(), "(full house)");

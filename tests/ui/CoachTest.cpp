@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                        play.Boxes().Press(QMessageBox::Ok); // game saved
                        play.Window().SaveGame();
                        play.Enter(C::Fours);
-                       play.Boxes().Press(QMessageBox::Ok); // game loaded
+                       play.Boxes().Press(QMessageBox::Yes); // give up the game under way
+                       play.Boxes().Press(QMessageBox::Ok);  // game loaded
                        play.Window().LoadGame();
                        play.Enter(C::ThreeOfAKind);
                    },

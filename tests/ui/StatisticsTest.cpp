@@ -98,7 +98,8 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok); // game saved!
     Main->SaveGame();
-    Script->Press(QMessageBox::Ok); // game loaded!
+    Script->Press(QMessageBox::Yes); // give up the game under way
+    Script->Press(QMessageBox::Ok);  // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
     Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
