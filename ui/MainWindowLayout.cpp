@@ -312,10 +312,10 @@ void MainWindow::BuildMenu() {
     separator(Widgets_.OptionsMenu, "CoachSeparator");
     Widgets_.CoachAction =
         item(Widgets_.OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
-    // Shown beside the item, where players look for a key; the board's own H opens it in play,
-    // so this one answers only inside the open menu and never competes with it.
+    // The one binding of H, in play and in the open menu alike, shown beside the item where
+    // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
-    Widgets_.CoachAction->setShortcutContext(Qt::WidgetShortcut);
+    Widgets_.CoachAction->setAutoRepeat(false);
 
     Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
     Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace zorbalo::testing {
 namespace {
@@ -341,6 +343,22 @@ INSTANTIATE_TEST_SUITE_P(
     Coach, CoachOpenTest,
     ::testing::Values(OpenCase{"KeyH",
                                [](ui::MainWindow& main) {
+                                   QWidget* target = QApplication::focusWidget();
+                                   QTest::keyClick(target ? target : &main, Qt::Key_H);
+                               }},
+                      // Once a second binding of H made the key ambiguous after the menu
+                      // had been open.
+                      OpenCase{"KeyHAfterTheOptionsMenuWasOpen",
+                               [](ui::MainWindow& main) {
+                                   // Opened from the menu bar and closed by Escape, as a
+                                   // player does.
+                                   auto* bar = main.menuBar();
+                                   auto* menu = main.Widgets().OptionsMenu;
+                                   const QRect item = bar->actionGeometry(menu->menuAction());
+                                   QTest::mouseClick(bar, Qt::LeftButton, {}, item.center());
+                                   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+                                   QTest::keyClick(menu, Qt::Key_Escape);
+                                   if (menu->isVisible()) menu->close();
                                    QWidget* target = QApplication::focusWidget();
                                    QTest::keyClick(target ? target : &main, Qt::Key_H);
                                }},

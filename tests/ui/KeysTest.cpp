@@ -187,6 +187,45 @@ TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
     EXPECT_EQ(Main->Widgets().UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
+// Each key a desktop player expects does what its menu item does, and the item shows it.
+TEST_F(KeysTest, DesktopKeysDoWhatTheirMenuItemsDo) {
+    struct Row {
+        const char* name;
+        QAction* ui::MainWindowWidgets::*action;
+        QKeySequence key;
+        QMessageBox::StandardButton answer; // the box the item shows first
+        const char* title;
+    };
+    const std::vector<Row> rows = {
+        {"quit", &ui::MainWindowWidgets::QuitAction, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QMessageBox::No, "QUIT"},
+        {"save", &ui::MainWindowWidgets::SaveGameAction, QKeySequence(Qt::CTRL | Qt::Key_S),
+         QMessageBox::Ok, "SAVE"},
+        {"load", &ui::MainWindowWidgets::LoadGameAction, QKeySequence(Qt::CTRL | Qt::Key_O),
+         QMessageBox::Ok, "LOAD"},
+    };
+    Start();
+    Activate();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAction* action = Main->Widgets().*(row.action);
+        EXPECT_EQ(action->shortcut(), row.key);
+        Activate();
+        Script->Press(row.answer);
+        Press(static_cast<Qt::Key>(row.key[0].key()), row.key[0].keyboardModifiers());
+        ASSERT_TRUE(Script->Done());
+        EXPECT_EQ(Script->Seen.back().Title, row.title);
+    }
+    EXPECT_TRUE(Main->isVisible()); // No kept the game open
+
+    EXPECT_EQ(Main->Widgets().HelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    Activate();
+    Press(Qt::Key_F1);
+    auto* help = Main->findChild<ui::HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+}
+
 TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
     Start();
     Main->Widgets().HandlingAction->trigger();
@@ -398,8 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InertCase{"One", Qt::Key_1, {}}, InertCase{"Five", Qt::Key_5, {}},
                       InertCase{"Left", Qt::Key_Left, {}}, InertCase{"Right", Qt::Key_Right, {}},
                       InertCase{"Up", Qt::Key_Up, {}}, InertCase{"Down", Qt::Key_Down, {}},
-                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}},
-                      InertCase{"H", Qt::Key_H, {}}),
+                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}}),
     CaseName());
 
 } // namespace
