@@ -232,8 +232,8 @@ TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
     auto* help = Main->findChild<ui::HelpViewer*>();
     ASSERT_NE(help, nullptr);
     const QString text = help->Widgets().Browser->toPlainText();
-    for (const char* key :
-         {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "Tab", "F2"})
+    for (const char* key : {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "H",
+                            "Ctrl+S", "Ctrl+O", "F1", "Ctrl+Q", "Tab", "F2"})
         EXPECT_TRUE(text.contains(key)) << key;
 }
 
