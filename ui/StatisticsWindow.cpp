@@ -6,6 +6,7 @@
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HistoryRecorder.h"
+#include "MessageBox.h"
 #include "StatisticsCharts.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
@@ -14,6 +15,7 @@
 #include "store/StoreError.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace zorbalo::ui {
@@ -293,15 +296,30 @@ void StatisticsWindow::ShowHistogram() {
     delete old;
 }
 
+QString StatisticsWindow::DefaultExportFile() {
+    // Where the player keeps documents, not the hidden folder the game plays in.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath("history.csv");
+}
+
 void StatisticsWindow::Export() {
-    const QString file = QFileDialog::getSaveFileName(this, "export the history", "history.csv",
-                                                      "CSV files (*.csv)");
+    const QString file =
+        QFileDialog::getSaveFileName(this, ExportTitle, DefaultExportFile(), "CSV files (*.csv)");
     if (!file.isEmpty()) ExportCsv(file);
 }
 
 bool StatisticsWindow::ExportCsv(const QString& file) {
-    return RunHandler(
+    const bool written = RunHandler(
         this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Games_)); });
+    if (written) {
+        const auto games = static_cast<qsizetype>(Games_.size());
+        const QString count =
+            games == 1 ? QStringLiteral("1 game was") : QStringLiteral("%1 games were").arg(games);
+        ShowMessageBox(this, QMessageBox::Information, ExportTitle,
+                       count + " written to\n" + QDir::toNativeSeparators(file), QMessageBox::Ok);
+    }
+    return written;
 }
 
 } // namespace zorbalo::ui
