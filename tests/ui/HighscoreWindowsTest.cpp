@@ -190,6 +190,38 @@ TEST_F(HighscoreWindowsTest, APastedNameIsStoredOnOneLine) {
     EXPECT_EQ(bytes.substr(0, 8), "Jos\xE9 X\r\n");
 }
 
+// Place 1 is always framed; a new entry further down is highlighted until the table closes.
+TEST_F(HighscoreWindowsTest, ANewEntryIsHighlightedUntilTheTableCloses) {
+    Start();
+    std::vector<std::pair<std::string, std::string>> places = {{"A", "300"}, {"B", "200"}};
+    for (int place = 3; place <= 11; ++place)
+        places.push_back({"P" + std::to_string(place), "0"}); // equal to the new score of 0
+    WriteTable(places);
+    const auto highlighted = [this] {
+        std::vector<bool> lines;
+        for (auto* label : HighscoreWindow->Widgets().LineLabels)
+            lines.push_back(label->autoFillBackground());
+        return lines;
+    };
+    std::vector<bool> third(22, false);
+    third[4] = third[5] = true;
+    Script->Then([this](QDialog*) {
+        NameEntry->Widgets().NameEdit->setText("New");
+        Click(NameEntry->Widgets().DoneButton);
+    });
+    Script->Then([&](QDialog* highscores) {
+        EXPECT_EQ(HighscoreWindow->MarkedPlace(), 3);
+        EXPECT_EQ(highlighted(), third);
+        EXPECT_EQ(HighscoreWindow->Widgets().LineLabels[4]->text(), "New");
+        highscores->accept();
+    });
+    NameEntry->exec();
+    OpenTable([&] {
+        EXPECT_EQ(HighscoreWindow->MarkedPlace(), 0);
+        EXPECT_EQ(highlighted(), std::vector<bool>(22, false));
+    });
+}
+
 // Once "done" has failed, Escape and the window manager's close leave without an entry.
 TEST_F(HighscoreWindowsTest, AfterAFailedDoneTheNameEntryCanBeLeft) {
     struct Row {
