@@ -127,6 +127,11 @@ void MainWindow::Mirror() {
         font.setStrikeOut(look.StrikeOut);
         if (button->font() != font) button->setFont(font);
         Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
+        // The rule, and below it what an entry would bring now.
+        const auto& rule = Categories[i].Hint;
+        QString hint = QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size()));
+        if (!look.Gain.empty()) hint += "\n" + Text(look.Gain);
+        if (button->toolTip() != hint) button->setToolTip(hint);
     }
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
         ShowPixmap(Widgets_.DiceImages[i], board.DiceImages[i]);

@@ -123,7 +123,6 @@ void MainWindow::BuildBoard() {
         Place(button, row.Button.At.x(), row.Button.At.y(), width, 25);
         button->SetBevels(Bevel::Raised, Bevel::Raised);
         button->SetColor(ButtonRed);
-        button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
         button->OnClick = [this, id = category.Id] { Enter(id); };
         button->OnMove = [this, id = category.Id] {
             Hover([this, id] { Game_.HoverCategory(id); });

@@ -122,6 +122,19 @@ TEST_F(BoardTest, RestartAsksOnlyWithEntriesOnTheCard) {
     EXPECT_EQ(Cell(C::Chance)->Caption(), "--");
 }
 
+// A category's tooltip keeps its rule and adds, below it, what an entry would bring now.
+TEST_F(BoardTest, TooltipsSayWhatAnEntryWouldBringNow) {
+    Start();
+    Click(Main->Widgets().RestartPanel);
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's");
+    Throw({5, 5, 5, 1, 2});
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's\nnow: 15 points");
+    EXPECT_EQ(Button(C::FullHouse)->toolTip(), "25 points\nnow: 0 points");
+    Enter(C::Fives);
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's");
+    EXPECT_EQ(Button(C::Chance)->toolTip(), "total all dices");
+}
+
 TEST_F(BoardTest, SaveAndLoadThroughTheMenu) {
     Start();
     Click(Main->Widgets().RestartPanel);
