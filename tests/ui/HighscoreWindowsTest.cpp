@@ -160,6 +160,12 @@ TEST_F(HighscoreWindowsTest, TheNameFieldKeepsOneComposedLine) {
          QString(QChar(0xE9)).repeated(10)},
         {"cut after cleaning", "Alexander\r\nSmith", "Alexander "},
         {"cut at ten", "Wilhelmina Smith", "Wilhelmina"},
+        {"letters the file cannot hold", QString::fromUtf8("\u0141ukasz \u674e"), "?ukasz ?"},
+        {"a letter beyond 16 bits is one mark", QString::fromUtf8("Ann\U0001F3B2Bo"), "Ann?Bo"},
+        {"the file's own letters stay", QString::fromUtf8("\u20ac\u0160\u00ff\u0152"),
+         QString::fromUtf8("\u20ac\u0160\u00ff\u0152")},
+        {"cut at ten after marking", QString::fromUtf8("\u674e").repeated(12),
+         QString("?").repeated(10)},
     };
     Start();
     for (const auto& row : rows) {
