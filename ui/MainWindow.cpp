@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyle>
 #include <utility>
 
 namespace zorbalo::ui {
@@ -61,7 +62,8 @@ MainWindow::MainWindow(DicePort* dice)
     BuildAccessibility();
     Mirror();
     adjustSize();
-    setFixedSize(sizeHint());
+    BoardWindowSize_ = sizeHint();
+    setFixedSize(BoardWindowSize_);
     CentreOnScreen(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         // Logging off asks the quit question where the session lets us; No cancels it.
@@ -217,12 +219,36 @@ CoachTableLoader& MainWindow::CoachTable() {
 }
 
 void MainWindow::OpenCoach() {
-    if (!CoachWindow_) {
-        CoachWindow_ = new CoachWindow(this, CoachTable());
+    if (!CoachDock_) {
+        CoachDock_ = new QDockWidget("zorbalo coach", this);
+        CoachDock_->setObjectName("CoachDock");
+        // Docked on the right and nowhere else: a floating coach covered the board or hid
+        // behind it.
+        CoachDock_->setFeatures(QDockWidget::DockWidgetClosable);
+        CoachDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+        CoachWindow_ = new CoachWindow(CoachDock_, CoachTable());
+        CoachDock_->setWidget(CoachWindow_);
+        addDockWidget(Qt::RightDockWidgetArea, CoachDock_);
         connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
+        connect(CoachDock_, &QDockWidget::visibilityChanged, this, [this] { FitToCoach(); });
     }
+    CoachDock_->show();
+    FitToCoach();
     CoachWindow_->Open();
     MirrorCoach();
+}
+
+void MainWindow::CloseCoach() {
+    if (CoachDock_) CoachDock_->close();
+}
+
+void MainWindow::FitToCoach() {
+    QSize size = BoardWindowSize_;
+    // isHidden, not isVisible: the panel counts while the window itself is minimised.
+    if (CoachDock_ && !CoachDock_->isHidden())
+        size.rwidth() += CoachDock_->minimumSizeHint().width() +
+                         style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (this->size() != size || minimumSize() != size) setFixedSize(size);
 }
 
 void MainWindow::MirrorCoach() {
