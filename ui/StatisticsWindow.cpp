@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace zorbalo::ui {
 
@@ -130,14 +131,23 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     setFont(BoardFont(13));
 
     auto* figures = new QGridLayout;
-    Widgets_.GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
-    Widgets_.AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
-    Widgets_.BestValue = ValueLabel(figures, 2, "best", "BestValue");
-    Widgets_.UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
-    Widgets_.UpperBonusOptimal = OptimalLabel(figures, 3, "UpperBonusOptimal");
-    Widgets_.ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
-    Widgets_.ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
-    Widgets_.ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
+    // The two columns of figures say whose they are, as the category table's do.
+    for (const auto& [column, text, name] :
+         {std::tuple{1, "you", "YouHeading"}, std::tuple{2, "optimal play", "OptimalHeading"}}) {
+        auto* heading = new QLabel(text);
+        heading->setObjectName(name);
+        heading->setTextFormat(Qt::PlainText);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figures->addWidget(heading, 0, column);
+    }
+    Widgets_.GamesValue = ValueLabel(figures, 1, "games played", "GamesValue");
+    Widgets_.AverageValue = ValueLabel(figures, 2, "average", "AverageValue");
+    Widgets_.BestValue = ValueLabel(figures, 3, "best", "BestValue");
+    Widgets_.UpperBonusValue = ValueLabel(figures, 4, "upper bonus made", "UpperBonusValue");
+    Widgets_.UpperBonusOptimal = OptimalLabel(figures, 4, "UpperBonusOptimal");
+    Widgets_.ZorbaloValue = ValueLabel(figures, 5, "zorbalo scored", "ZorbaloValue");
+    Widgets_.ZorbaloOptimal = OptimalLabel(figures, 5, "ZorbaloOptimal");
+    Widgets_.ExtraBonusValue = ValueLabel(figures, 6, "extra bonuses per game", "ExtraBonusValue");
 
     Widgets_.LastGames = Table("LastGames", {"ended", "score"}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);

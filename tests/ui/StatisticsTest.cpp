@@ -229,6 +229,12 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
     // The counting goes on in the background; the window shows it is waiting.
     EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "\u2026");
     EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "\u2026");
+    // The column of optimal figures has its heading, straight above it.
+    auto* heading = window->findChild<QLabel*>("OptimalHeading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "optimal play");
+    EXPECT_EQ(heading->geometry().right(), window->Widgets().UpperBonusOptimal->geometry().right());
+    EXPECT_LT(heading->y(), window->Widgets().GamesValue->y());
     QTRY_VERIFY_WITH_TIMEOUT(window->OptimalReady(), 600000);
 
     const std::pair<C, const char*> points[] = {
