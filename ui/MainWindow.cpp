@@ -135,8 +135,15 @@ void MainWindow::Mirror() {
         if (!look.Gain.empty()) hint += "\n" + Text(look.Gain);
         if (button->toolTip() != hint) button->setToolTip(hint);
     }
-    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
-        ShowPixmap(Widgets_.DiceImages[i], board.DiceImages[i]);
+    // Dice that are not in play (before a turn's first throw, after the game) cannot be held, so
+    // they take no focus: a frame round an empty place would show a control that does nothing.
+    const bool diceInPlay = Game_.State().Turn.ThrowCount > 0;
+    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
+        auto* die = Widgets_.DiceImages[i];
+        ShowPixmap(die, board.DiceImages[i]);
+        if (!diceInPlay && die->hasFocus()) Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
+        die->setFocusPolicy(diceInPlay ? Qt::TabFocus : Qt::NoFocus);
+    }
     Widgets_.StartPrompt->setVisible(board.StartPromptVisible);
     Widgets_.ThrowCounter->setText(Text(board.ThrowCounter));
     Widgets_.ThrowButton->setText(Text(board.ThrowButtonCaption));

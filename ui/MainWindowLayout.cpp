@@ -190,7 +190,7 @@ void MainWindow::BuildTray() {
     Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
                                       BoardFont(35), Qt::white, true);
 
-    Widgets_.ThrowButton = Named(new QPushButton(" ", Widgets_.Tray), "BitBtn1");
+    Widgets_.ThrowButton = Named(new FramedButton(" ", Widgets_.Tray), "BitBtn1");
     Place(Widgets_.ThrowButton, 48, 14, 57, 50);
     Widgets_.ThrowButton->setFont(BoardFont(20, true));
     Widgets_.ThrowButton->setIconSize(QSize(30, 30));

@@ -4,6 +4,7 @@
 #include "tests/support/CaseName.h"
 #include "ui/CoachWindow.h"
 #include "ui/HelpViewer.h"
+#include "ui/Palette.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -293,6 +294,7 @@ TEST_F(KeysTest, TabbingIsTheSelection) {
     Start();
     Click(Main->Widgets().RestartPanel);
     Turn({1, 1, 2, 3, 4}, C::Ones);
+    Throw({2, 2, 3, 4, 6});
     Activate();
     Main->Widgets().ThrowButton->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> order;
@@ -317,6 +319,49 @@ TEST_F(KeysTest, TabbingIsTheSelection) {
     EXPECT_EQ(QApplication::focusWidget(), Main->Widgets().DiceImages[4]);
     EXPECT_EQ(Selected(), 0); // focus on a die: no category is selected
     EXPECT_EQ(Frames(), std::vector<bool>(CategoryCount, false));
+}
+
+// The throw button and the dice show their focus in the selection's yellow; dice not in play take
+// none, so no frame is left round an empty place.
+TEST_F(KeysTest, FocusShowsAsAYellowFrameAndOnlyOnWhatCanBeUsed) {
+    const auto yellowPixels = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == ui::SelectionFrameColor;
+        return count;
+    };
+    Start();
+    Click(Main->Widgets().RestartPanel);
+    Activate();
+    auto* button = Main->Widgets().ThrowButton;
+    auto* die = Main->Widgets().DiceImages[2];
+    EXPECT_EQ(die->focusPolicy(), Qt::NoFocus); // nothing thrown yet
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(yellowPixels(button), 100);
+    Throw({1, 2, 3, 4, 6});
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), die);
+    EXPECT_GT(yellowPixels(die), 100);
+    EXPECT_EQ(yellowPixels(button), 0);
+
+    // The last entry with a die focused: the focus goes back to the button.
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Turn({1, 2, 3, 4, 6}, Categories[i].Id);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([](QDialog* box) { box->accept(); });
+    Throw({1, 2, 3, 4, 6});
+    die->setFocus(Qt::TabFocusReason);
+    Enter(Categories.back().Id);
+    ASSERT_TRUE(Script->Done());
+    for (auto* each : Main->Widgets().DiceImages) {
+        EXPECT_EQ(each->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(yellowPixels(each), 0);
+    }
+    EXPECT_EQ(Main->focusWidget(), button); // the window's own, whichever window is active
 }
 
 TEST_F(KeysTest, AWholeGameByKeys) {
