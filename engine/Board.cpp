@@ -2,6 +2,7 @@
 // Drawing the board from the game's state and the looks that go with it.
 #include "Board.h"
 
+#include "EntryGain.h"
 #include "Int32.h"
 
 namespace zorbalo {
@@ -62,6 +63,8 @@ Board Draw(const GameState& state, const Looks& looks) {
         if (looks.HoveredCategory == static_cast<std::int32_t>(category.Id))
             button.FontColor = HoverRed;
         board.PointsCells[index] = filled ? Decimal(card.PointsOf(category.Id)) : "--";
+        if (!filled && state.Turn.ThrowCount > 0)
+            button.Gain = GainText(GainOf(card, state.Turn.Dice, category.Id));
     }
     board.DiceImages = looks.DiceImages;
     board.StartPromptVisible = looks.StartPromptVisible;

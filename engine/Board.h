@@ -36,6 +36,7 @@ struct CategoryButtonLook {
     FontSize Font;
     bool StrikeOut = false; // always bold
     Rgb FontColor = White;  // only the hover highlighting changes it
+    std::string Gain;       // what an entry now brings, while it can be made; else empty
     bool operator==(const CategoryButtonLook&) const = default;
 };
 

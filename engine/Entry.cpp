@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entry into a category: points, the two bonuses, the total, and the end of the game.
 #include "AtExit.h"
+#include "EntryGain.h"
 #include "Game.h"
 #include "Int32.h"
 
@@ -19,7 +20,8 @@ void Game::Enter(CategoryId c) {
                      .Rolled = turn.Rolled};
 
     const auto& category = CategoryOf(c);
-    auto points = category.Score(turn.Dice);
+    const EntryGain gain = GainOf(State_.Card, turn.Dice, c);
+    const auto points = gain.Points;
     State_.Card.Points[IndexOf(c)] = points;
     counters.TotalScore = Add(counters.TotalScore, points);
     if (category.Upper) counters.UpperSum = Add(counters.UpperSum, points);
@@ -33,18 +35,18 @@ void Game::Enter(CategoryId c) {
 
     if (category.Upper) {
         counters.UpperFilledCount = Add(counters.UpperFilledCount, 1);
-        if (counters.UpperSum >= UpperBonusThreshold && !counters.UpperBonusGiven) {
-            counters.TotalScore = Add(counters.TotalScore, UpperBonusPoints);
+        if (gain.UpperBonus != 0) {
+            counters.TotalScore = Add(counters.TotalScore, gain.UpperBonus);
             counters.UpperBonusGiven = true;
         }
         Looks_.Bonus = c == CategoryId::Ones ? BonusText::ShownAfterOnes : BonusText::Shown;
     }
 
-    bool extra = category.ExtraBonus && IsFiveOfAKind() && counters.ZorbaloScored;
+    const bool extra = gain.ExtraBonus != 0;
     if (extra) {
         counters.ExtraZorbaloCount = Add(counters.ExtraZorbaloCount, 1);
         Looks_.ExtraBonusShown = true;
-        counters.TotalScore = Add(counters.TotalScore, ExtraZorbaloBonus);
+        counters.TotalScore = Add(counters.TotalScore, gain.ExtraBonus);
     }
 
     // A lower entry that scores nothing leaves the total as it was shown.

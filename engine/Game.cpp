@@ -39,4 +39,9 @@ bool Game::IsFiveOfAKind() const {
     return zorbalo::IsFiveOfAKind(State_.Turn.Dice);
 }
 
+bool Game::IsUnderWay() const {
+    const auto filled = State_.Card.Counters.FilledCount;
+    return filled < CategoryCount && (filled > 0 || State_.Turn.ThrowCount > 0);
+}
+
 } // namespace zorbalo

@@ -68,6 +68,8 @@ public:
     void LoadGame();
     // True from a successful load until the next new game.
     bool LoadedFromSave() const { return LoadedFromSave_; }
+    // Thrown at least once since the last new game, and not yet ended: a game a load would end.
+    bool IsUnderWay() const;
     // Resets the highscore file to the default names, after asking.
     void ResetHighscores();
 

@@ -36,6 +36,10 @@ void Game::LoadGame() {
         Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
         return;
     }
+    // Asked only once the load can happen, so that No and a missing save both keep the game.
+    if (IsUnderWay() &&
+        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
+        return;
     try {
         ClearForNewGame();
     } catch (const PictureError&) {

@@ -42,6 +42,11 @@ bool QualifiesForHighscores(const HighscoreLines& lines, std::int32_t score) {
     return PlaceLine(lines, score) != 0;
 }
 
+int HighscorePlace(const HighscoreLines& lines, std::int32_t score) {
+    const int found = PlaceLine(lines, score);
+    return found == 0 ? 0 : (found + 1) / 2;
+}
+
 void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_t score) {
     const int found = PlaceLine(lines, score);
     if (found == 0) return;

@@ -31,6 +31,9 @@ bool QualifiesForHighscores(const HighscoreLines& lines, std::int32_t score);
 // Puts name and score above the first stored score <= score; changes nothing without a place.
 // Each control character in the name is stored as a blank (CR LF as one).
 void InsertHighscore(HighscoreLines& lines, const std::string& name, std::int32_t score);
+// The place, 1..11, that InsertHighscore gives score, or 0 when it gives none. Asked after the
+// insertion, it is the place the new entry took.
+int HighscorePlace(const HighscoreLines& lines, std::int32_t score);
 
 // Lines 0..21 become the default names with "150", lines after 21 stay; then the file is written.
 void ResetHighscores(HighscoreLines& lines, const DefaultNames& defaults,

@@ -40,6 +40,10 @@ std::string DecodeWindows1252(std::string_view bytes) {
     return out;
 }
 
+bool FitsWindows1252(char32_t c) {
+    return c == 0x3F || EncodeCodePoint(c) != Unmappable;
+}
+
 std::string EncodeWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -11,5 +11,7 @@ namespace zorbalo::store {
 std::string DecodeWindows1252(std::string_view bytes);
 // One byte per character; "?" for a character 1252 cannot hold and for each invalid sequence.
 std::string EncodeWindows1252(std::string_view utf8);
+// Whether the file can hold c, so that it reads back as c and not as "?".
+bool FitsWindows1252(char32_t c);
 
 } // namespace zorbalo::store

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Photographs the coach under Xvfb with a window manager: its advice beside the game during a
-# turn (coach.png), then its review after a whole game played by clicks (review.png).
+# Photographs the coach under Xvfb with a window manager: its advice in the panel beside the board
+# during a turn (coach.png), then its review after a whole game played by clicks (review.png).
 # Usage: coach-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [TABLE]
 # TABLE: a solved table to start from instead of solving one.
 set -euo pipefail
@@ -18,18 +18,15 @@ if [ "${1:-}" = --inside ]; then
     xdotool windowmove --sync "$window" 20 20
     sleep 0.5
     measure_board
-    # The two windows together, cropped from the screen.
+    # The window with the coach's panel beside the board, cropped from the screen.
     shoot() {
         sleep 0.8
         xdotool mousemove 1270 1010
         sleep 0.3
         import -window root "$play/root.png"
-        local coach
-        coach=$(xdotool search --onlyvisible --name '^zorbalo coach$' | head -n 1)
-        eval "$(geometry "$coach" COACH_)"
-        local right=$((COACH_X + COACH_WIDTH + 12))
-        local bottom=$(((Y + HEIGHT > COACH_Y + COACH_HEIGHT ? Y + HEIGHT : COACH_Y + COACH_HEIGHT) + 10))
-        convert "$play/root.png" -crop "${right}x${bottom}+0+0" +repage "$out/$1"
+        eval "$(geometry "$window" NOW_)"
+        convert "$play/root.png" -crop "$((NOW_X + NOW_WIDTH + 12))x$((NOW_Y + NOW_HEIGHT + 10))+0+0" \
+            +repage "$out/$1"
     }
 
     # Reads the coach's green marks off the screen.
@@ -82,7 +79,12 @@ if [ "${1:-}" = --inside ]; then
 
     xdotool windowfocus --sync "$window"
     xdotool key h
-    timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo coach$' >/dev/null
+    # The panel docks beside the board: the window widens.
+    for _ in $(seq 100); do
+        eval "$(geometry "$window" NOW_)"
+        [ "$NOW_WIDTH" -gt "$WIDTH" ] && break
+        sleep 0.2
+    done
     sleep "$wait" # the table: read, or solved in the background
     xdotool windowfocus --sync "$window"
     shot=0

@@ -223,6 +223,13 @@ void Image::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+void FramedButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawSelectionFrame(painter, rect());
+}
+
 Label::Label(QWidget* parent, const QString& text) : Clickable(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 class QFocusEvent;
@@ -135,6 +136,17 @@ class Label : public Clickable<QLabel> {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& text = {});
+};
+
+// A push button whose keyboard focus shows as the selection's yellow frame: the style's own focus
+// line was too faint on the board to be seen.
+class FramedButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Puts a widget at a place of its parent's client area, as the game's tables give them.

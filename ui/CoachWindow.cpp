@@ -4,7 +4,6 @@
 
 #include "Palette.h"
 #include "ReviewChart.h"
-#include "WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,10 +13,6 @@
 
 namespace zorbalo::ui {
 namespace {
-
-// The advice is a few lines; the review's table and chart need room.
-constexpr QSize AdviceSize(440, 400);
-constexpr QSize LeastReviewSize(600, 700);
 
 const char* const WorkingText = "Working out the best play for every position of the card. This "
                                 "is done once; the game goes on meanwhile.";
@@ -67,12 +62,12 @@ QGroupBox* RankedBox(QWidget* parent, const QString& title, const char* name,
 } // namespace
 
 CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
-    : QWidget(parent, Qt::Window), Loader_(loader) {
+    : QWidget(parent), Loader_(loader) {
     setObjectName("CoachWindow");
-    setWindowTitle("zorbalo coach");
-    // The keys stay with the game: the coach is read, not typed into.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(AdviceSize);
+    // As wide as the panel, and never taller than the board beside it: what does not fit
+    // scrolls.
+    setFixedWidth(CoachPanelWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     Widgets_.Pages = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Widgets_.Pages);
@@ -162,13 +157,10 @@ void CoachWindow::BuildReviewPage() {
 }
 
 void CoachWindow::Open() {
-    PlaceBesideParentOnce(this);
     if (!Loader_.Table()) { // again after a failure
         Widgets_.LoadingText->setText(WorkingText);
         Widgets_.SolveProgress->show();
     }
-    show();
-    raise();
     Loader_.Start();
 }
 
@@ -210,12 +202,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
 }
 
 void CoachWindow::ShowPage(QWidget* page) {
-    if (Widgets_.Pages->currentWidget() == page) return;
-    Widgets_.Pages->setCurrentWidget(page);
-    if (page == Widgets_.ReviewPage)
-        resize(size().expandedTo(LeastReviewSize));
-    else
-        resize(AdviceSize);
+    if (Widgets_.Pages->currentWidget() != page) Widgets_.Pages->setCurrentWidget(page);
 }
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {

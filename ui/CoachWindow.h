@@ -43,14 +43,18 @@ struct CoachWindowWidgets {
     ReviewChart* Chart;
 };
 
+// The width of the coach's panel beside the board.
+inline constexpr int CoachPanelWidth = 400;
+
+// The coach's panel, docked beside the board by the main window.
 class CoachWindow : public QWidget {
     Q_OBJECT
 public:
     // The table comes from cache, read or solved in the background from the first Open.
-    // The loader is the main window's and outlives this window.
+    // The loader is the main window's and outlives this panel.
     CoachWindow(QWidget* parent, CoachTableLoader& loader);
 
-    // Shows the window beside its parent and starts the table's work.
+    // Starts the table's work, once shown.
     void Open();
     // Shows the game as it stands; the advice it gives, or nothing while the table is not ready
     // or the review is shown.

@@ -5,8 +5,10 @@
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "Palette.h"
 #include "PictureFiles.h"
 #include "store/HighscoreFile.h"
+#include "store/Highscores.h"
 
 #include <QContextMenuEvent>
 #include <QMessageBox>
@@ -132,8 +134,38 @@ void HighscoreDialog::Refresh() {
                               QString::fromStdString(store::LineAt(Lines_, static_cast<int>(line))),
                               limit);
             }
+            ShowMark();
         },
         [this] { SkipActivation_ = isVisible(); });
+}
+
+void HighscoreDialog::MarkNewEntry(std::int32_t score) {
+    NewScore_ = score;
+    ShowMark();
+}
+
+// Place 1 is always framed, so a new third place would otherwise look like any other line.
+void HighscoreDialog::ShowMark() {
+    MarkedPlace_ = NewScore_ && Lines_.size() >= Widgets_.LineLabels.size()
+                       ? store::HighscorePlace(Lines_, *NewScore_)
+                       : 0;
+    for (std::size_t line = 0; line < Widgets_.LineLabels.size(); ++line) {
+        auto* label = Widgets_.LineLabels[line];
+        const bool marked = static_cast<int>(line / 2) + 1 == MarkedPlace_;
+        QPalette colours = palette();
+        if (marked) {
+            colours.setColor(QPalette::Window, NewHighscoreBackground);
+            colours.setColor(QPalette::WindowText, NewHighscoreText);
+        }
+        label->setPalette(colours);
+        label->setAutoFillBackground(marked);
+    }
+}
+
+void HighscoreDialog::done(int result) {
+    NewScore_.reset();
+    ShowMark();
+    QDialog::done(result);
 }
 
 void HighscoreDialog::Back() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 namespace zorbalo::ui {
 
@@ -40,6 +41,10 @@ public:
     HighscoreDialog(QWidget* parent, std::filesystem::path file, bool alreadyRead = false);
 
     void Refresh();
+    // Highlights the place score took in the table, from now until the window closes.
+    void MarkNewEntry(std::int32_t score);
+    // The place highlighted, 1..11, or 0.
+    int MarkedPlace() const { return MarkedPlace_; }
     void Back();
     void ResetHighscores();
 
@@ -49,12 +54,17 @@ public:
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void done(int result) override;
 
 private:
     HighscoreDialogWidgets Widgets_;
     std::filesystem::path File_;
     store::HighscoreLines Lines_;
     bool SkipActivation_ = false;
+    std::optional<std::int32_t> NewScore_;
+    int MarkedPlace_ = 0;
+
+    void ShowMark();
 };
 
 } // namespace zorbalo::ui

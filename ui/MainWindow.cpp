@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyle>
 #include <utility>
 
 namespace zorbalo::ui {
@@ -61,7 +62,8 @@ MainWindow::MainWindow(DicePort* dice)
     BuildAccessibility();
     Mirror();
     adjustSize();
-    setFixedSize(sizeHint());
+    BoardWindowSize_ = sizeHint();
+    setFixedSize(BoardWindowSize_);
     CentreOnScreen(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         // Logging off asks the quit question where the session lets us; No cancels it.
@@ -127,9 +129,21 @@ void MainWindow::Mirror() {
         font.setStrikeOut(look.StrikeOut);
         if (button->font() != font) button->setFont(font);
         Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
+        // The rule, and below it what an entry would bring now.
+        const auto& rule = Categories[i].Hint;
+        QString hint = QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size()));
+        if (!look.Gain.empty()) hint += "\n" + Text(look.Gain);
+        if (button->toolTip() != hint) button->setToolTip(hint);
     }
-    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
-        ShowPixmap(Widgets_.DiceImages[i], board.DiceImages[i]);
+    // Dice that are not in play (before a turn's first throw, after the game) cannot be held, so
+    // they take no focus: a frame round an empty place would show a control that does nothing.
+    const bool diceInPlay = Game_.State().Turn.ThrowCount > 0;
+    for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
+        auto* die = Widgets_.DiceImages[i];
+        ShowPixmap(die, board.DiceImages[i]);
+        if (!diceInPlay && die->hasFocus()) Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
+        die->setFocusPolicy(diceInPlay ? Qt::TabFocus : Qt::NoFocus);
+    }
     Widgets_.StartPrompt->setVisible(board.StartPromptVisible);
     Widgets_.ThrowCounter->setText(Text(board.ThrowCounter));
     Widgets_.ThrowButton->setText(Text(board.ThrowButtonCaption));
@@ -212,12 +226,36 @@ CoachTableLoader& MainWindow::CoachTable() {
 }
 
 void MainWindow::OpenCoach() {
-    if (!CoachWindow_) {
-        CoachWindow_ = new CoachWindow(this, CoachTable());
+    if (!CoachDock_) {
+        CoachDock_ = new QDockWidget("zorbalo coach", this);
+        CoachDock_->setObjectName("CoachDock");
+        // Docked on the right and nowhere else: a floating coach covered the board or hid
+        // behind it.
+        CoachDock_->setFeatures(QDockWidget::DockWidgetClosable);
+        CoachDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+        CoachWindow_ = new CoachWindow(CoachDock_, CoachTable());
+        CoachDock_->setWidget(CoachWindow_);
+        addDockWidget(Qt::RightDockWidgetArea, CoachDock_);
         connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
+        connect(CoachDock_, &QDockWidget::visibilityChanged, this, [this] { FitToCoach(); });
     }
+    CoachDock_->show();
+    FitToCoach();
     CoachWindow_->Open();
     MirrorCoach();
+}
+
+void MainWindow::CloseCoach() {
+    if (CoachDock_) CoachDock_->close();
+}
+
+void MainWindow::FitToCoach() {
+    QSize size = BoardWindowSize_;
+    // isHidden, not isVisible: the panel counts while the window itself is minimised.
+    if (CoachDock_ && !CoachDock_->isHidden())
+        size.rwidth() += CoachDock_->minimumSizeHint().width() +
+                         style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (this->size() != size || minimumSize() != size) setFixedSize(size);
 }
 
 void MainWindow::MirrorCoach() {

@@ -9,6 +9,7 @@
 #include "engine/ClockDice.h"
 #include "engine/Game.h"
 
+#include <QDockWidget>
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
@@ -63,9 +64,12 @@ public:
     // The keyboard: arrows move the selection, Return enters it.
     void MoveSelection(Direction d);
     void EnterSelected();
-    // The coach window, beside this one; it follows the game until it is closed.
+    // The coach, a panel docked to the right of the board; it follows the game until it is
+    // closed. The window widens by the panel and keeps its height; the board stays in place.
     void OpenCoach();
+    void CloseCoach();
     CoachWindow* Coach() const { return CoachWindow_; }
+    QDockWidget* CoachDock() const { return CoachDock_; }
     // The record of the game under way and what the coach made of it.
     const CoachSession& Coaching() const { return CoachSession_; }
     // Where the coach keeps its table; read when the coach or the statistics first need it.
@@ -102,8 +106,10 @@ private:
     void FollowFocus(QWidget* now);
     void MirrorSelection();
     void MirrorAccessibility();
-    // The coach window and its marks on the board follow the game while the window is open.
+    // The coach panel and its marks on the board follow the game while the panel is open.
     void MirrorCoach();
+    // The window's size: the board's alone, or with the coach's panel beside it.
+    void FitToCoach();
     bool ConfirmQuit();
     void ShowHelpTopic(const QString& topic);
 
@@ -119,6 +125,8 @@ private:
     class HelpViewer* Help_ = nullptr;
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
+    QDockWidget* CoachDock_ = nullptr;
+    QSize BoardWindowSize_; // the window without the coach, fixed at start-up
     std::unique_ptr<CoachTableLoader> CoachTable_;
     ui::BossAlert Boss_{this};
     bool QuitConfirmed_ = false;

@@ -27,8 +27,15 @@ void MainWindow::BuildKeys() {
         key(QKeySequence(arrow), true, [this, d = direction] { MoveSelection(d); });
     key(QKeySequence(Qt::Key_Return), false, [this] { EnterSelected(); });
     key(QKeySequence(Qt::Key_Enter), false, [this] { EnterSelected(); });
-    key(QKeySequence(Qt::Key_H), false, [this] { OpenCoach(); });
+    // The keys desktop players expect, on the menu items so that the menus show them.
     Widgets_.UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Widgets_.QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Widgets_.SaveGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Widgets_.LoadGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Widgets_.HelpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    for (auto* action : {Widgets_.UndoAction, Widgets_.QuitAction, Widgets_.SaveGameAction,
+                         Widgets_.LoadGameAction, Widgets_.HelpAction})
+        action->setAutoRepeat(false);
 
     for (auto* button : Widgets_.CategoryButtons)
         button->setFocusPolicy(Qt::TabFocus);

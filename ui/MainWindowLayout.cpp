@@ -123,7 +123,6 @@ void MainWindow::BuildBoard() {
         Place(button, row.Button.At.x(), row.Button.At.y(), width, 25);
         button->SetBevels(Bevel::Raised, Bevel::Raised);
         button->SetColor(ButtonRed);
-        button->setToolTip(QString::fromLatin1(category.Hint.data(), category.Hint.size()));
         button->OnClick = [this, id = category.Id] { Enter(id); };
         button->OnMove = [this, id = category.Id] {
             Hover([this, id] { Game_.HoverCategory(id); });
@@ -191,7 +190,7 @@ void MainWindow::BuildTray() {
     Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
                                       BoardFont(35), Qt::white, true);
 
-    Widgets_.ThrowButton = Named(new QPushButton(" ", Widgets_.Tray), "BitBtn1");
+    Widgets_.ThrowButton = Named(new FramedButton(" ", Widgets_.Tray), "BitBtn1");
     Place(Widgets_.ThrowButton, 48, 14, 57, 50);
     Widgets_.ThrowButton->setFont(BoardFont(20, true));
     Widgets_.ThrowButton->setIconSize(QSize(30, 30));
@@ -312,10 +311,10 @@ void MainWindow::BuildMenu() {
     separator(Widgets_.OptionsMenu, "CoachSeparator");
     Widgets_.CoachAction =
         item(Widgets_.OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
-    // Shown beside the item, where players look for a key; the board's own H opens it in play,
-    // so this one answers only inside the open menu and never competes with it.
+    // The one binding of H, in play and in the open menu alike, shown beside the item where
+    // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
-    Widgets_.CoachAction->setShortcutContext(Qt::WidgetShortcut);
+    Widgets_.CoachAction->setAutoRepeat(false);
 
     Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
     Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

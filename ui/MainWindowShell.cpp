@@ -25,7 +25,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (QuitConfirmed_ || ConfirmQuit()) {
         event->accept();
         if (Help_) Help_->close();
-        if (CoachWindow_) CoachWindow_->close();
+        CloseCoach();
     } else {
         event->ignore();
     }

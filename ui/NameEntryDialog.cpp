@@ -107,6 +107,7 @@ void NameEntryDialog::Done() {
             throw;
         }
         Done_ = true; // this window closes once the table has been seen
+        HighscoreWindow_->MarkNewEntry(Game_.State().Card.Counters.TotalScore);
         HighscoreWindow_->exec();
         Done_ = false;
         accept();

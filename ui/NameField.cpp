@@ -3,6 +3,7 @@
 #include "NameField.h"
 
 #include "store/Utf8.h"
+#include "store/Windows1252.h"
 
 namespace zorbalo::ui {
 
@@ -28,11 +29,12 @@ QString CleanName(const QString& text) {
         inControls = false;
         oneLine += c;
     }
-    QString name = oneLine.normalized(QString::NormalizationForm_C);
-    if (name.size() > NameLength) {
-        // Never keep half of a surrogate pair.
-        const bool splitsPair = name.at(NameLength - 1).isHighSurrogate();
-        name.truncate(splitsPair ? NameLength - 1 : NameLength);
+    // A letter the file cannot hold is stored as "?", so the field shows it so at once; a
+    // character beyond the 16-bit range is one "?", never half a pair.
+    QString name;
+    for (const char32_t c : oneLine.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (name.size() == NameLength) break;
+        name += store::FitsWindows1252(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
     }
     return name;
 }

@@ -12,7 +12,8 @@ namespace zorbalo::ui {
 inline constexpr int NameLength = static_cast<int>(store::NameLength);
 
 // Each run of control characters (a pasted line break among them) becomes one blank; the rest is
-// composed to NFC, so that a decomposed accent is one character, and cut to NameLength.
+// composed to NFC, so that a decomposed accent is one character, each letter the highscore file
+// cannot hold becomes "?", and the name is cut to NameLength.
 QString CleanName(const QString& text);
 
 // Cleans the field as the player types or pastes, so the name shown is the name stored. The length

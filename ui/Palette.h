@@ -23,6 +23,9 @@ inline const QColor PointsRed(255, 0, 0);
 inline const QColor LinkBlue(0, 0, 255);
 // The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
 inline const QColor SelectionFrameColor(255, 255, 0);
+// A new entry's line in the highscore table, until the table closes.
+inline const QColor NewHighscoreBackground(255, 255, 0);
+inline const QColor NewHighscoreText(0, 0, 0);
 // The coach's marks: green, apart from the selection's yellow and the hover's red.
 inline const QColor CoachMarkColor(0, 230, 90);
 // The classic controls' bevels, sunken borders and etched frames.

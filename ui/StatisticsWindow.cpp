@@ -6,6 +6,7 @@
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HistoryRecorder.h"
+#include "MessageBox.h"
 #include "StatisticsCharts.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
@@ -14,6 +15,7 @@
 #include "store/StoreError.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +23,9 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace zorbalo::ui {
 
@@ -127,14 +131,23 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     setFont(BoardFont(13));
 
     auto* figures = new QGridLayout;
-    Widgets_.GamesValue = ValueLabel(figures, 0, "games played", "GamesValue");
-    Widgets_.AverageValue = ValueLabel(figures, 1, "average", "AverageValue");
-    Widgets_.BestValue = ValueLabel(figures, 2, "best", "BestValue");
-    Widgets_.UpperBonusValue = ValueLabel(figures, 3, "upper bonus made", "UpperBonusValue");
-    Widgets_.UpperBonusOptimal = OptimalLabel(figures, 3, "UpperBonusOptimal");
-    Widgets_.ZorbaloValue = ValueLabel(figures, 4, "zorbalo scored", "ZorbaloValue");
-    Widgets_.ZorbaloOptimal = OptimalLabel(figures, 4, "ZorbaloOptimal");
-    Widgets_.ExtraBonusValue = ValueLabel(figures, 5, "extra bonuses per game", "ExtraBonusValue");
+    // The two columns of figures say whose they are, as the category table's do.
+    for (const auto& [column, text, name] :
+         {std::tuple{1, "you", "YouHeading"}, std::tuple{2, "optimal play", "OptimalHeading"}}) {
+        auto* heading = new QLabel(text);
+        heading->setObjectName(name);
+        heading->setTextFormat(Qt::PlainText);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figures->addWidget(heading, 0, column);
+    }
+    Widgets_.GamesValue = ValueLabel(figures, 1, "games played", "GamesValue");
+    Widgets_.AverageValue = ValueLabel(figures, 2, "average", "AverageValue");
+    Widgets_.BestValue = ValueLabel(figures, 3, "best", "BestValue");
+    Widgets_.UpperBonusValue = ValueLabel(figures, 4, "upper bonus made", "UpperBonusValue");
+    Widgets_.UpperBonusOptimal = OptimalLabel(figures, 4, "UpperBonusOptimal");
+    Widgets_.ZorbaloValue = ValueLabel(figures, 5, "zorbalo scored", "ZorbaloValue");
+    Widgets_.ZorbaloOptimal = OptimalLabel(figures, 5, "ZorbaloOptimal");
+    Widgets_.ExtraBonusValue = ValueLabel(figures, 6, "extra bonuses per game", "ExtraBonusValue");
 
     Widgets_.LastGames = Table("LastGames", {"ended", "score"}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -293,15 +306,30 @@ void StatisticsWindow::ShowHistogram() {
     delete old;
 }
 
+QString StatisticsWindow::DefaultExportFile() {
+    // Where the player keeps documents, not the hidden folder the game plays in.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath("history.csv");
+}
+
 void StatisticsWindow::Export() {
-    const QString file = QFileDialog::getSaveFileName(this, "export the history", "history.csv",
-                                                      "CSV files (*.csv)");
+    const QString file =
+        QFileDialog::getSaveFileName(this, ExportTitle, DefaultExportFile(), "CSV files (*.csv)");
     if (!file.isEmpty()) ExportCsv(file);
 }
 
 bool StatisticsWindow::ExportCsv(const QString& file) {
-    return RunHandler(
+    const bool written = RunHandler(
         this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Games_)); });
+    if (written) {
+        const auto games = static_cast<qsizetype>(Games_.size());
+        const QString count =
+            games == 1 ? QStringLiteral("1 game was") : QStringLiteral("%1 games were").arg(games);
+        ShowMessageBox(this, QMessageBox::Information, ExportTitle,
+                       count + " written to\n" + QDir::toNativeSeparators(file), QMessageBox::Ok);
+    }
+    return written;
 }
 
 } // namespace zorbalo::ui

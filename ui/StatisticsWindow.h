@@ -51,8 +51,11 @@ public:
     bool OptimalReady() const { return Optimal_.has_value(); }
     // Asks for a file and writes the games shown into it.
     void Export();
-    // Writes the games shown to file as CSV; false after the failure was reported.
+    // Writes the games shown to file as CSV and says how many went where; false after the
+    // failure was reported.
     bool ExportCsv(const QString& file);
+    // history.csv in the player's documents folder, else in the home folder.
+    static QString DefaultExportFile();
 
     // The widgets by role, for tests to reach; the window alone changes them.
     const StatisticsWindowWidgets& Widgets() const { return Widgets_; }
@@ -65,6 +68,7 @@ private:
     void ShowScoreChart();
     void ShowHistogram();
     void StartOptimal();
+    static constexpr const char* ExportTitle = "export the history";
     void ExpectOptimal();
     void ShowOptimal();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entries: the points, the filled look, the upper bonus, the extra bonus and the total shown.
 #include "GameFixture.h"
+#include "engine/EntryGain.h"
 #include "tests/support/CaseName.h"
 
 namespace zorbalo::testing {
@@ -192,6 +193,114 @@ TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
     EXPECT_EQ(B().BonusCell, "+ 35 points");
     EXPECT_EQ(B().ExtraBonusCell, "1x");
+}
+
+// The board says what an entry brings before it is made, by the rules the entry follows.
+TEST(EntryGainTest, PointsAndTheBonusesAnEntryWouldBring) {
+    struct Row {
+        const char* name;
+        Dice5 dice;
+        CategoryId category;
+        std::int32_t upperSum; // before the entry
+        bool upperBonusGiven;
+        bool zorbaloScored;
+        EntryGain gain;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {"plain points", {5, 5, 5, 1, 2}, C::Fives, 0, false, false, {15, 0, 0}, "now: 15 points"},
+        {"one point", {1, 2, 3, 3, 4}, C::Ones, 0, false, false, {1, 0, 0}, "now: 1 point"},
+        {"nothing", {1, 2, 3, 3, 4}, C::Sixes, 0, false, false, {0, 0, 0}, "now: 0 points"},
+        {"reaches the upper bonus",
+         {6, 6, 6, 1, 2},
+         C::Sixes,
+         45,
+         false,
+         false,
+         {18, 35, 0},
+         "now: 18 points + 35 bonus"},
+        {"one short of the upper bonus",
+         {6, 6, 6, 1, 2},
+         C::Sixes,
+         44,
+         false,
+         false,
+         {18, 0, 0},
+         "now: 18 points"},
+        {"upper bonus already given",
+         {6, 6, 6, 1, 2},
+         C::Sixes,
+         70,
+         true,
+         false,
+         {18, 0, 0},
+         "now: 18 points"},
+        {"first zorbalo",
+         {4, 4, 4, 4, 4},
+         C::Zorbalo,
+         0,
+         false,
+         false,
+         {50, 0, 0},
+         "now: 50 points"},
+        {"another five of a kind",
+         {4, 4, 4, 4, 4},
+         C::Chance,
+         0,
+         false,
+         true,
+         {20, 0, 100},
+         "now: 20 points + 100 extra bonus"},
+        {"five of a kind before any zorbalo",
+         {4, 4, 4, 4, 4},
+         C::Chance,
+         0,
+         false,
+         false,
+         {20, 0, 0},
+         "now: 20 points"},
+        {"five of a kind in a straight",
+         {4, 4, 4, 4, 4},
+         C::LargeStraight,
+         0,
+         false,
+         true,
+         {0, 0, 0},
+         "now: 0 points"},
+        {"both bonuses at once",
+         {3, 3, 3, 3, 3},
+         C::Threes,
+         50,
+         false,
+         true,
+         {15, 35, 100},
+         "now: 15 points + 35 bonus + 100 extra bonus"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scorecard card;
+        card.Points = Scorecard::AllOpen();
+        card.Counters.UpperSum = row.upperSum;
+        card.Counters.UpperBonusGiven = row.upperBonusGiven;
+        card.Counters.ZorbaloScored = row.zorbaloScored;
+        const EntryGain gain = GainOf(card, row.dice, row.category);
+        EXPECT_EQ(gain, row.gain);
+        EXPECT_EQ(GainText(gain), row.text);
+    }
+}
+
+// The gain shown is the gain the entry then books.
+TEST_F(EntryTest, TheGainShownIsWhatTheEntryBrings) {
+    StartGame();
+    EXPECT_EQ(B().Button(C::Chance).Gain, ""); // nothing thrown yet
+    Turn({6, 6, 6, 6, 6}, C::Zorbalo);
+    EXPECT_EQ(B().Button(C::Chance).Gain, ""); // a new turn, not thrown
+    Throw({6, 6, 6, 6, 6});
+    EXPECT_EQ(B().Button(C::Zorbalo).Gain, ""); // filled
+    EXPECT_EQ(B().Button(C::Chance).Gain, "now: 30 points + 100 extra bonus");
+    const auto total = S().Card.Counters.TotalScore;
+    G.Enter(C::Chance);
+    EXPECT_EQ(S().Card.Counters.TotalScore, total + 130);
 }
 
 } // namespace

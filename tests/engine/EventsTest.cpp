@@ -221,6 +221,7 @@ const EventCase EventCases[] = {
      },
      [](EventsTest& t) {
          t.Fakes().Pictures.Failing = {"black.bmp"};
+         t.Fakes().Dialogs.Answers = {true};
          Quietly([&] { t.Played().LoadGame(); });
      },
      {"started, filled 1"}},

@@ -131,6 +131,7 @@ TEST_F(PropertyTest, RecordsFromPlayedGamesLoadAsTheyWereSaved) {
         const auto board = B();
         G.SaveGame();
         Dialogs.Calls.clear();
+        if (G.IsUnderWay()) Dialogs.Answers.push_back(true);
         G.LoadGame();
         ASSERT_EQ(Dialogs.Calls.back(), (DialogCall{"message", "game loaded!", "LOAD"}));
         expected.Turn.Held = {};

@@ -21,6 +21,7 @@ protected:
     void SaveAndLoad() {
         if (std::filesystem::exists(G.SaveFile())) Dialogs.Answers.push_back(true);
         G.SaveGame();
+        if (G.IsUnderWay()) Dialogs.Answers.push_back(true);
         G.LoadGame();
     }
     void WriteRecord(const store::SaveRecord& record) {
@@ -116,6 +117,7 @@ TEST_F(SavedGameTest, UpperBonusTextIsRebuiltFromTheSums) {
         record.Counters.TotalScore =
             record.Counters.UpperSum + (record.Counters.UpperBonusGiven ? 35 : 0);
         WriteRecord(record);
+        if (G.IsUnderWay()) Dialogs.Answers.push_back(true);
         G.LoadGame();
         EXPECT_EQ(B().BonusCell, row.BonusCell);
     }
@@ -273,6 +275,7 @@ TEST_F(SavedGameTest, AfterALoadUndoIsRefused) {
         auto record = Saved();
         record.UndoAllowed = flag;
         WriteRecord(record);
+        if (G.IsUnderWay()) Dialogs.Answers.push_back(true);
         G.LoadGame();
         const auto board = B();
         Dialogs.Calls.clear();
@@ -308,6 +311,50 @@ TEST_F(SavedGameTest, ALoadedGameIsKnownAsSuchUntilTheNextNewGame) {
     EXPECT_FALSE(G.LoadedFromSave());
 }
 
+// A load ends the game under way, so it asks first; No keeps the game as it was.
+TEST_F(SavedGameTest, ALoadAsksFirstOnlyWhileAGameIsUnderWay) {
+    enum class Play { NewGame, OneThrow, OneEntry, WholeGame };
+    struct Row {
+        const char* name;
+        Play play; // after a game with one entry was saved
+        bool asks;
+    };
+    const std::vector<Row> rows = {
+        {"a new game", Play::NewGame, false},
+        {"one throw", Play::OneThrow, true},
+        {"one entry, no throw since", Play::OneEntry, true},
+        {"a game ended", Play::WholeGame, false},
+    };
+    for (const Row& row : rows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (yes ? ", Yes" : ", No"));
+            StartGame();
+            Turn({6, 6, 6, 6, 6}, C::Zorbalo);
+            if (std::filesystem::exists(G.SaveFile())) Dialogs.Answers.push_back(true);
+            G.SaveGame();
+            StartGame();
+            if (row.play == Play::OneThrow) Throw({1, 1, 2, 2, 2});
+            if (row.play == Play::OneEntry) Turn({1, 1, 2, 2, 2}, C::Twos);
+            if (row.play == Play::WholeGame)
+                for (const auto& category : Categories)
+                    Turn({6, 6, 6, 6, 5}, category.Id);
+            const auto before = S();
+            Dialogs.Calls.clear();
+            Dialogs.Answers = {yes};
+            G.LoadGame();
+            const bool asked = !Dialogs.Calls.empty() && Dialogs.Calls.front().Kind == "ask" &&
+                               Dialogs.Calls.front().Title == "LOAD";
+            EXPECT_EQ(asked, row.asks);
+            Dialogs.Answers.clear();
+            const bool loads = yes || !row.asks;
+            EXPECT_EQ(S().Card.Points[static_cast<std::size_t>(C::Zorbalo) - 1] == 50, loads);
+            if (!loads) {
+                EXPECT_EQ(S(), before);
+            }
+        }
+    }
+}
+
 // Files kept in memory: a game wired to them touches no disk.
 class MemoryFiles : public FilePort {
 public:
@@ -339,6 +386,7 @@ TEST(GameFilesTest, TheGameReachesItsFilesOnlyThroughTheirPort) {
     EXPECT_EQ(files.Saved->Dice, (std::array<std::int32_t, 5>{2, 2, 3, 3, 3}));
 
     game.Enter(CategoryId::FullHouse);
+    fakes.Dialogs.Answers.push_back(true); // give up the game under way
     game.LoadGame();
     EXPECT_EQ(game.State().Turn.ThrowCount, 1);
     EXPECT_FALSE(game.IsFilled(CategoryId::FullHouse));

@@ -167,6 +167,7 @@ TEST(InsertHighscore, PutsTheEntryAboveTheFirstStoredScoreAtOrBelowIt) {
         SCOPED_TRACE(row.name);
         HighscoreLines lines = Table(row.stored, extra);
         EXPECT_EQ(QualifiesForHighscores(lines, row.score), row.place != 0);
+        EXPECT_EQ(HighscorePlace(lines, row.score), row.place);
 
         // Expected: the places as a list, the new one put in and the twelfth dropped.
         std::vector<std::pair<std::string, std::string>> places;
@@ -186,6 +187,9 @@ TEST(InsertHighscore, PutsTheEntryAboveTheFirstStoredScoreAtOrBelowIt) {
 
         InsertHighscore(lines, "New", row.score);
         EXPECT_EQ(lines, expected);
+        if (row.place != 0) {
+            EXPECT_EQ(HighscorePlace(lines, row.score), row.place) << "the place it took";
+        }
     }
 }
 

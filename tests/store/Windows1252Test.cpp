@@ -2,6 +2,8 @@
 // The Windows-1252 codec: which character each byte is, and what cannot be written.
 #include "store/Windows1252.h"
 
+#include "store/Utf8.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -43,6 +45,18 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip) {
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
     EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all)), all);
+}
+
+// The name field marks a letter as "?" exactly when the file would store it so.
+TEST(Windows1252, FitsExactlyWhatEncodesToItself) {
+    for (char32_t c = 1; c < 0x2200; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue; // no character
+        std::string utf8;
+        AppendUtf8(utf8, c);
+        EXPECT_EQ(FitsWindows1252(c), DecodeWindows1252(EncodeWindows1252(utf8)) == utf8)
+            << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+    EXPECT_FALSE(FitsWindows1252(0x1F3B2));
 }
 
 // Each character 1252 cannot hold, and each broken sequence, becomes a single "?".

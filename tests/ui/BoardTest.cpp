@@ -122,6 +122,19 @@ TEST_F(BoardTest, RestartAsksOnlyWithEntriesOnTheCard) {
     EXPECT_EQ(Cell(C::Chance)->Caption(), "--");
 }
 
+// A category's tooltip keeps its rule and adds, below it, what an entry would bring now.
+TEST_F(BoardTest, TooltipsSayWhatAnEntryWouldBringNow) {
+    Start();
+    Click(Main->Widgets().RestartPanel);
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's");
+    Throw({5, 5, 5, 1, 2});
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's\nnow: 15 points");
+    EXPECT_EQ(Button(C::FullHouse)->toolTip(), "25 points\nnow: 0 points");
+    Enter(C::Fives);
+    EXPECT_EQ(Button(C::Fives)->toolTip(), "total just 5's");
+    EXPECT_EQ(Button(C::Chance)->toolTip(), "total all dices");
+}
+
 TEST_F(BoardTest, SaveAndLoadThroughTheMenu) {
     Start();
     Click(Main->Widgets().RestartPanel);
@@ -133,9 +146,17 @@ TEST_F(BoardTest, SaveAndLoadThroughTheMenu) {
     EXPECT_EQ(Script->Seen.back().Text, "game saved!");
 
     Enter(C::SmallStraight);
+    // The game under way is given up only on Yes.
+    Script->Press(QMessageBox::No);
+    Main->Widgets().LoadGameAction->trigger();
+    EXPECT_EQ(Script->Seen.back().Title, "LOAD");
+    EXPECT_EQ(Script->Seen.back().Text, "The game under way will be lost.\nLoad the saved game?");
+    EXPECT_EQ(Cell(C::SmallStraight)->Caption(), "30");
+    Script->Press(QMessageBox::Yes);
     Script->Press(QMessageBox::Ok);
     Main->Widgets().LoadGameAction->trigger();
     EXPECT_EQ(Script->Seen.back().Title, "LOAD");
+    EXPECT_EQ(Script->Seen.back().Text, "game loaded!");
     EXPECT_EQ(Cell(C::SmallStraight)->Caption(), "--");
     EXPECT_EQ(Cell(C::FullHouse)->Caption(), "25");
     EXPECT_EQ(Button(C::FullHouse)->Caption(), "(full house)");

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 
 namespace zorbalo::testing {
 namespace {
@@ -185,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                        play.Boxes().Press(QMessageBox::Ok); // game saved
                        play.Window().SaveGame();
                        play.Enter(C::Fours);
-                       play.Boxes().Press(QMessageBox::Ok); // game loaded
+                       play.Boxes().Press(QMessageBox::Yes); // give up the game under way
+                       play.Boxes().Press(QMessageBox::Ok);  // game loaded
                        play.Window().LoadGame();
                        play.Enter(C::ThreeOfAKind);
                    },
@@ -296,7 +300,7 @@ TEST(CoachWords, ALossIsShownUnlessTheChoiceWasAsGoodAsTheBest) {
 TEST_F(CoachTest, FreshCardIsWorthTheSolvedValue) {
     Begin();
     auto* coach = OpenCoach();
-    EXPECT_EQ(coach->windowTitle(), "zorbalo coach");
+    EXPECT_EQ(Main->CoachDock()->windowTitle(), "zorbalo coach");
     EXPECT_EQ(coach->Widgets().ExpectedValue->text(), "253.83");
 }
 
@@ -321,7 +325,7 @@ TEST_P(CoachOpenTest, MarksComeWithTheWindowAndGoWithIt) {
     EXPECT_EQ(CategoryMarks(), MarkOn(C::Zorbalo));
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame());
 
-    Main->Coach()->close();
+    Main->CloseCoach();
     EXPECT_EQ(CategoryMarks(), std::vector<bool>(CategoryCount, false));
     EXPECT_EQ(DiceMarks(), NoDice);
     // The game goes on as before, with the window closed.
@@ -340,6 +344,22 @@ INSTANTIATE_TEST_SUITE_P(
     Coach, CoachOpenTest,
     ::testing::Values(OpenCase{"KeyH",
                                [](ui::MainWindow& main) {
+                                   QWidget* target = QApplication::focusWidget();
+                                   QTest::keyClick(target ? target : &main, Qt::Key_H);
+                               }},
+                      // Once a second binding of H made the key ambiguous after the menu
+                      // had been open.
+                      OpenCase{"KeyHAfterTheOptionsMenuWasOpen",
+                               [](ui::MainWindow& main) {
+                                   // Opened from the menu bar and closed by Escape, as a
+                                   // player does.
+                                   auto* bar = main.menuBar();
+                                   auto* menu = main.Widgets().OptionsMenu;
+                                   const QRect item = bar->actionGeometry(menu->menuAction());
+                                   QTest::mouseClick(bar, Qt::LeftButton, {}, item.center());
+                                   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+                                   QTest::keyClick(menu, Qt::Key_Escape);
+                                   if (menu->isVisible()) menu->close();
                                    QWidget* target = QApplication::focusWidget();
                                    QTest::keyClick(target ? target : &main, Qt::Key_H);
                                }},
@@ -552,9 +572,50 @@ TEST_F(CoachTest, AFinishedGameIsRecordedBeforeTheBoxesThatAnnounceIt) {
     EXPECT_EQ(store::History(store::HistoryFileName).ReadAll().size(), 1u);
 }
 
+// The coach is a panel beside the board: the window widens by it and keeps its height, the board
+// keeps its place and size, and with the coach closed the window is as before.
+TEST_F(CoachTest, ThePanelDocksBesideTheBoardAndTheReviewStaysWithinIt) {
+    Begin();
+    const QSize closed = Main->size();
+    const QRect board = Main->centralWidget()->geometry();
+    const auto boardOnScreen = Main->centralWidget()->mapToGlobal(QPoint(0, 0));
+    auto* coach = OpenCoach();
+    auto* dock = Main->CoachDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "zorbalo coach");
+    EXPECT_EQ(Main->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_FALSE(dock->features() & QDockWidget::DockWidgetFloatable);
+    EXPECT_EQ(Main->height(), closed.height());
+    EXPECT_GE(Main->width(), closed.width() + ui::CoachPanelWidth);
+    EXPECT_EQ(Main->centralWidget()->geometry(), board);
+    EXPECT_EQ(Main->centralWidget()->mapToGlobal(QPoint(0, 0)), boardOnScreen);
+    EXPECT_GE(dock->geometry().left(), board.right());
+    EXPECT_EQ(coach->width(), ui::CoachPanelWidth);
+
+    // A whole game: the review shows in the panel, no taller than the board beside it.
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Turn({1, 2, 3, 5, 5}, Categories[i].Id);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
+    Turn({1, 2, 3, 5, 5}, Categories.back().Id);
+    ASSERT_TRUE(Script->Done());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return coach->Widgets().Pages->currentWidget() == coach->Widgets().ReviewPage; }));
+    EXPECT_EQ(Main->height(), closed.height());
+    EXPECT_LE(coach->Widgets().ReviewPage->height(), board.height());
+    EXPECT_GT(coach->Widgets().ReviewTable->verticalScrollBar()->maximum(), 0); // it scrolls
+
+    Main->CloseCoach();
+    EXPECT_FALSE(coach->isVisible());
+    EXPECT_EQ(Main->size(), closed);
+    EXPECT_EQ(Main->centralWidget()->geometry(), board);
+}
+
 TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
     Begin();
-    OpenCoach()->close();
+    OpenCoach();
+    Main->CloseCoach();
     Turn({1, 2, 3, 4, 5}, C::LargeStraight);
     EXPECT_TRUE(Main->Coaching().WasOpenDuringGame()); // closed since, but seen in this game
     Script->Press(QMessageBox::Yes);

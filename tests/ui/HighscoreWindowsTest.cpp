@@ -160,6 +160,12 @@ TEST_F(HighscoreWindowsTest, TheNameFieldKeepsOneComposedLine) {
          QString(QChar(0xE9)).repeated(10)},
         {"cut after cleaning", "Alexander\r\nSmith", "Alexander "},
         {"cut at ten", "Wilhelmina Smith", "Wilhelmina"},
+        {"letters the file cannot hold", QString::fromUtf8("\u0141ukasz \u674e"), "?ukasz ?"},
+        {"a letter beyond 16 bits is one mark", QString::fromUtf8("Ann\U0001F3B2Bo"), "Ann?Bo"},
+        {"the file's own letters stay", QString::fromUtf8("\u20ac\u0160\u00ff\u0152"),
+         QString::fromUtf8("\u20ac\u0160\u00ff\u0152")},
+        {"cut at ten after marking", QString::fromUtf8("\u674e").repeated(12),
+         QString("?").repeated(10)},
     };
     Start();
     for (const auto& row : rows) {
@@ -188,6 +194,38 @@ TEST_F(HighscoreWindowsTest, APastedNameIsStoredOnOneLine) {
     std::ifstream file("khighs.dat", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.substr(0, 8), "Jos\xE9 X\r\n");
+}
+
+// Place 1 is always framed; a new entry further down is highlighted until the table closes.
+TEST_F(HighscoreWindowsTest, ANewEntryIsHighlightedUntilTheTableCloses) {
+    Start();
+    std::vector<std::pair<std::string, std::string>> places = {{"A", "300"}, {"B", "200"}};
+    for (int place = 3; place <= 11; ++place)
+        places.push_back({"P" + std::to_string(place), "0"}); // equal to the new score of 0
+    WriteTable(places);
+    const auto highlighted = [this] {
+        std::vector<bool> lines;
+        for (auto* label : HighscoreWindow->Widgets().LineLabels)
+            lines.push_back(label->autoFillBackground());
+        return lines;
+    };
+    std::vector<bool> third(22, false);
+    third[4] = third[5] = true;
+    Script->Then([this](QDialog*) {
+        NameEntry->Widgets().NameEdit->setText("New");
+        Click(NameEntry->Widgets().DoneButton);
+    });
+    Script->Then([&](QDialog* highscores) {
+        EXPECT_EQ(HighscoreWindow->MarkedPlace(), 3);
+        EXPECT_EQ(highlighted(), third);
+        EXPECT_EQ(HighscoreWindow->Widgets().LineLabels[4]->text(), "New");
+        highscores->accept();
+    });
+    NameEntry->exec();
+    OpenTable([&] {
+        EXPECT_EQ(HighscoreWindow->MarkedPlace(), 0);
+        EXPECT_EQ(highlighted(), std::vector<bool>(22, false));
+    });
 }
 
 // Once "done" has failed, Escape and the window manager's close leave without an entry.

@@ -4,6 +4,7 @@
 #include "tests/support/CaseName.h"
 #include "ui/CoachWindow.h"
 #include "ui/HelpViewer.h"
+#include "ui/Palette.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -187,14 +188,53 @@ TEST_F(KeysTest, CtrlZWithNothingToUndoShowsTheSameBoxAsTheMenu) {
     EXPECT_EQ(Main->Widgets().UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
+// Each key a desktop player expects does what its menu item does, and the item shows it.
+TEST_F(KeysTest, DesktopKeysDoWhatTheirMenuItemsDo) {
+    struct Row {
+        const char* name;
+        QAction* ui::MainWindowWidgets::*action;
+        QKeySequence key;
+        QMessageBox::StandardButton answer; // the box the item shows first
+        const char* title;
+    };
+    const std::vector<Row> rows = {
+        {"quit", &ui::MainWindowWidgets::QuitAction, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QMessageBox::No, "QUIT"},
+        {"save", &ui::MainWindowWidgets::SaveGameAction, QKeySequence(Qt::CTRL | Qt::Key_S),
+         QMessageBox::Ok, "SAVE"},
+        {"load", &ui::MainWindowWidgets::LoadGameAction, QKeySequence(Qt::CTRL | Qt::Key_O),
+         QMessageBox::Ok, "LOAD"},
+    };
+    Start();
+    Activate();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAction* action = Main->Widgets().*(row.action);
+        EXPECT_EQ(action->shortcut(), row.key);
+        Activate();
+        Script->Press(row.answer);
+        Press(static_cast<Qt::Key>(row.key[0].key()), row.key[0].keyboardModifiers());
+        ASSERT_TRUE(Script->Done());
+        EXPECT_EQ(Script->Seen.back().Title, row.title);
+    }
+    EXPECT_TRUE(Main->isVisible()); // No kept the game open
+
+    EXPECT_EQ(Main->Widgets().HelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    Activate();
+    Press(Qt::Key_F1);
+    auto* help = Main->findChild<ui::HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+}
+
 TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
     Start();
     Main->Widgets().HandlingAction->trigger();
     auto* help = Main->findChild<ui::HelpViewer*>();
     ASSERT_NE(help, nullptr);
     const QString text = help->Widgets().Browser->toPlainText();
-    for (const char* key :
-         {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "Tab", "F2"})
+    for (const char* key : {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "H",
+                            "Ctrl+S", "Ctrl+O", "F1", "Ctrl+Q", "Tab", "F2"})
         EXPECT_TRUE(text.contains(key)) << key;
 }
 
@@ -254,6 +294,7 @@ TEST_F(KeysTest, TabbingIsTheSelection) {
     Start();
     Click(Main->Widgets().RestartPanel);
     Turn({1, 1, 2, 3, 4}, C::Ones);
+    Throw({2, 2, 3, 4, 6});
     Activate();
     Main->Widgets().ThrowButton->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> order;
@@ -278,6 +319,49 @@ TEST_F(KeysTest, TabbingIsTheSelection) {
     EXPECT_EQ(QApplication::focusWidget(), Main->Widgets().DiceImages[4]);
     EXPECT_EQ(Selected(), 0); // focus on a die: no category is selected
     EXPECT_EQ(Frames(), std::vector<bool>(CategoryCount, false));
+}
+
+// The throw button and the dice show their focus in the selection's yellow; dice not in play take
+// none, so no frame is left round an empty place.
+TEST_F(KeysTest, FocusShowsAsAYellowFrameAndOnlyOnWhatCanBeUsed) {
+    const auto yellowPixels = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == ui::SelectionFrameColor;
+        return count;
+    };
+    Start();
+    Click(Main->Widgets().RestartPanel);
+    Activate();
+    auto* button = Main->Widgets().ThrowButton;
+    auto* die = Main->Widgets().DiceImages[2];
+    EXPECT_EQ(die->focusPolicy(), Qt::NoFocus); // nothing thrown yet
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(yellowPixels(button), 100);
+    Throw({1, 2, 3, 4, 6});
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), die);
+    EXPECT_GT(yellowPixels(die), 100);
+    EXPECT_EQ(yellowPixels(button), 0);
+
+    // The last entry with a die focused: the focus goes back to the button.
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Turn({1, 2, 3, 4, 6}, Categories[i].Id);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([](QDialog* box) { box->accept(); });
+    Throw({1, 2, 3, 4, 6});
+    die->setFocus(Qt::TabFocusReason);
+    Enter(Categories.back().Id);
+    ASSERT_TRUE(Script->Done());
+    for (auto* each : Main->Widgets().DiceImages) {
+        EXPECT_EQ(each->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(yellowPixels(each), 0);
+    }
+    EXPECT_EQ(Main->focusWidget(), button); // the window's own, whichever window is active
 }
 
 TEST_F(KeysTest, AWholeGameByKeys) {
@@ -398,8 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InertCase{"One", Qt::Key_1, {}}, InertCase{"Five", Qt::Key_5, {}},
                       InertCase{"Left", Qt::Key_Left, {}}, InertCase{"Right", Qt::Key_Right, {}},
                       InertCase{"Up", Qt::Key_Up, {}}, InertCase{"Down", Qt::Key_Down, {}},
-                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}},
-                      InertCase{"H", Qt::Key_H, {}}),
+                      InertCase{"Yes", Qt::Key_Y, {}}, InertCase{"Escape", Qt::Key_Escape, {}}),
     CaseName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/PlayDirectory.h"
 
 #include "ModalScript.h"
+#include "ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <QDateTime>
@@ -31,25 +32,6 @@ void Age(const std::filesystem::path& path, int days) {
     file.setFileTime(QDateTime::currentDateTime().addDays(-days),
                      QFileDevice::FileModificationTime);
 }
-
-// Restores an environment variable when the test is done.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : Name_(name) {
-        if (qEnvironmentVariableIsSet(name)) Old_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (Old_)
-            qputenv(Name_, *Old_);
-        else
-            qunsetenv(Name_);
-    }
-
-private:
-    const char* Name_;
-    std::optional<QByteArray> Old_;
-};
 
 // The installed data as a package delivers it, ten days old.
 class PlayDirectoryTest : public ::testing::Test {

@@ -158,22 +158,21 @@ TEST_F(ShellTest, BossAlertTakesTheOtherWindowsAlongAndRestoreBringsThemBack) {
     auto* coach = Main->Coach();
     ASSERT_TRUE(coach->isVisible());
     ASSERT_TRUE(Help()->isVisible());
+    EXPECT_EQ(coach->window(), Main); // the coach's panel goes wherever the board goes
     const auto gameIcon = Main->windowIcon().pixmap(16, 16).toImage();
 
     Main->Widgets().BossAlertAction->trigger();
-    EXPECT_FALSE(coach->isVisible()); // nothing of the game is left in sight
-    EXPECT_FALSE(Help()->isVisible());
+    EXPECT_FALSE(Help()->isVisible()); // nothing of the game is left in sight
 
     Main->showNormal();
     EXPECT_TRUE(coach->isVisible());
     EXPECT_TRUE(Help()->isVisible());
-    // Their own icon, which they take from the main window, is the game's again.
-    EXPECT_EQ(coach->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
+    // Its own icon, which it takes from the main window, is the game's again.
     EXPECT_EQ(Help()->windowHandle()->icon().pixmap(16, 16).toImage(), gameIcon);
-    coach->close();
+    Help()->close();
     Main->Widgets().BossAlertAction->trigger();
     Main->showNormal();
-    EXPECT_FALSE(coach->isVisible()); // a window closed before stays closed
+    EXPECT_FALSE(Help()->isVisible()); // a window closed before stays closed
 }
 
 } // namespace

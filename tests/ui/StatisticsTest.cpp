@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history seen from the windows: a game played to the end in the statistics, the CSV export,
 // and a damaged history reported once.
+#include "ScopedEnv.h"
 #include "UiFixture.h"
 #include "store/History.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QtCharts/QDateTimeAxis>
@@ -98,7 +100,8 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     PlayAllButTheLastEntry();
     Script->Press(QMessageBox::Ok); // game saved!
     Main->SaveGame();
-    Script->Press(QMessageBox::Ok); // game loaded!
+    Script->Press(QMessageBox::Yes); // give up the game under way
+    Script->Press(QMessageBox::Ok);  // game loaded!
     Main->LoadGame();
     Script->Press(QMessageBox::Ok);
     Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
@@ -107,6 +110,17 @@ TEST_F(StatisticsTest, AGameLoadedFromTheSavedGameIsRecordedAsSuchWhileTheWindow
     const auto games = store::History(HistoryFile()).ReadAll();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_TRUE(games[0].LoadedFromSave);
+}
+
+// The export offers the documents folder, never the hidden folder the game plays in.
+TEST_F(StatisticsTest, TheExportOffersTheDocumentsFolderElseHome) {
+    const QString home = QString::fromStdString((Dir / "home").string());
+    ASSERT_TRUE(QDir().mkpath(home));
+    const ScopedEnv homeVariable("HOME", home.toUtf8());
+    const ScopedEnv noConfig("XDG_CONFIG_HOME"); // no user-dirs.dirs of the machine's player
+    EXPECT_EQ(ui::StatisticsWindow::DefaultExportFile(), home + "/history.csv");
+    ASSERT_TRUE(QDir(home).mkdir("Documents"));
+    EXPECT_EQ(ui::StatisticsWindow::DefaultExportFile(), home + "/Documents/history.csv");
 }
 
 TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
@@ -127,7 +141,12 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     EXPECT_EQ(CellText(window->Widgets().LastGames, 0, 1), "199"); // newest first
 
     const QString file = QString::fromStdString((Dir / "export.csv").string());
+    Script->Press(QMessageBox::Ok);
     ASSERT_TRUE(window->ExportCsv(file));
+    ASSERT_EQ(Script->Seen.size(), 1u);
+    EXPECT_EQ(Script->Seen[0].Title, "export the history");
+    EXPECT_EQ(Script->Seen[0].Text, "2 games were written to\n" + file);
+    Script->Seen.clear();
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
@@ -213,6 +232,12 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
     // The counting goes on in the background; the window shows it is waiting.
     EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "\u2026");
     EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "\u2026");
+    // The column of optimal figures has its heading, straight above it.
+    auto* heading = window->findChild<QLabel*>("OptimalHeading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "optimal play");
+    EXPECT_EQ(heading->geometry().right(), window->Widgets().UpperBonusOptimal->geometry().right());
+    EXPECT_LT(heading->y(), window->Widgets().GamesValue->y());
     QTRY_VERIFY_WITH_TIMEOUT(window->OptimalReady(), 600000);
 
     const std::pair<C, const char*> points[] = {
