@@ -225,7 +225,9 @@ void Image::focusOutEvent(QFocusEvent* event) {
 
 void FramedButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
+    // As the styles do: the frame shows once the keyboard has moved the focus, never to a player
+    // who only clicks, although the button holds the focus from the start.
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter painter(this);
     DrawSelectionFrame(painter, rect());
 }

@@ -139,7 +139,8 @@ public:
 };
 
 // A push button whose keyboard focus shows as the selection's yellow frame: the style's own focus
-// line was too faint on the board to be seen.
+// line was too faint on the board to be seen. Like the style's, it shows only once a key has
+// moved the focus.
 class FramedButton : public QPushButton {
     Q_OBJECT
 public:

@@ -338,7 +338,11 @@ TEST_F(KeysTest, FocusShowsAsAYellowFrameAndOnlyOnWhatCanBeUsed) {
     auto* button = Main->Widgets().ThrowButton;
     auto* die = Main->Widgets().DiceImages[2];
     EXPECT_EQ(die->focusPolicy(), Qt::NoFocus); // nothing thrown yet
-    button->setFocus(Qt::TabFocusReason);
+    button->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(yellowPixels(button), 0); // it holds the focus from the start, unseen by clickers
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), button);
     EXPECT_GT(yellowPixels(button), 100);
     Throw({1, 2, 3, 4, 6});
     Press(Qt::Key_Tab);
