@@ -80,6 +80,9 @@ MainWindow::MainWindow(DicePort* dice)
 MainWindow::~MainWindow() {
     // The application outlives the window: its focus changes must not reach a half-destroyed one.
     disconnect(qApp, nullptr, this, nullptr);
+    // Nor may the coach's panel, which hides as the window's children are deleted after this.
+    if (CoachDock_) disconnect(CoachDock_, nullptr, this, nullptr);
+    if (CoachWindow_) disconnect(CoachWindow_, nullptr, this, nullptr);
 }
 
 void MainWindow::SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores,
