@@ -65,10 +65,13 @@ public:
 class Dialogs : public DialogPort {
 public:
     explicit Dialogs(Script& script) : Script_(script) {}
-    bool AskYesNo(const std::string&, const std::string&) override { return Script_.Next() & 1; }
+    bool AskYesNo(const std::string&, const std::string&) override {
+        return AnswerYes || (Script_.Next() & 1);
+    }
     void Message(const std::string& text, const std::string&) override { Last = text; }
     void Information(const std::string& text) override { Last = text; }
     std::string Last;
+    bool AnswerYes = false; // for a check that must get past a question
 
 private:
     Script& Script_;
@@ -127,7 +130,10 @@ void CheckScorecard(const Game& game) {
 void CheckSaveLoads(Game& game, Dialogs& dialogs) {
     auto expected = game.State();
     const auto board = game.View();
+    // A load asks before it gives up a game under way; here it must go ahead.
+    dialogs.AnswerYes = true;
     game.LoadGame();
+    dialogs.AnswerYes = false;
     Require(dialogs.Last == "game loaded!", "what the game saved loads");
     expected.Turn.Held = {};
     expected.UndoAllowed = false;
