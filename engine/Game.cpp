@@ -35,10 +35,6 @@ void Game::ShowDie(int index, bool held) {
                 (held ? "wurfx" : "wurf") + Decimal(face) + ".bmp");
 }
 
-bool Game::IsFiveOfAKind() const {
-    return zorbalo::IsFiveOfAKind(State_.Turn.Dice);
-}
-
 bool Game::IsUnderWay() const {
     const auto filled = State_.Card.Counters.FilledCount;
     return filled < CategoryCount && (filled > 0 || State_.Turn.ThrowCount > 0);

@@ -50,7 +50,6 @@ public:
     // Enters the dice into an open category after at least one throw: its points, the upper
     // bonus, the extra five-of-a-kind bonus and the total; the 13th entry ends the game.
     void Enter(CategoryId c);
-    bool IsFiveOfAKind() const;
     // A filled category shows its points and takes no further entry.
     bool IsFilled(CategoryId c) const { return State_.Card.IsFilled(c); }
     // Takes back the last entry with every bonus it brought, until the next throw.
