@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace zorbalo::store {
 
@@ -21,6 +22,9 @@ struct FinishedGame {
     bool LoadedFromSave = false;
     std::optional<bool> CoachOpen;    // unknown for games before the coach
     std::optional<double> PointsLost; // the coach's expected loss, where it was ready
+    // The name the game went into the highscore table under, in UTF-8; none when it made no
+    // highscore, and for games before names were kept.
+    std::optional<std::string> HighscoreName;
 
     bool operator==(const FinishedGame&) const = default;
 };

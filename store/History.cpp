@@ -4,6 +4,7 @@
 
 #include "HistoryColumns.h"
 #include "HistorySchema.h"
+#include "Quote.h"
 #include "StoreError.h"
 
 #include <cctype>
@@ -386,10 +387,12 @@ namespace {
 void Bind(sqlite3_stmt* s, int at, const ColumnValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(s, at, *number);
     if (const auto* number = std::get_if<double>(&value)) sqlite3_bind_double(s, at, *number);
+    if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text(s, at, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
 }
 
-// The value as stored, unconverted, so that a column refuses what it cannot hold. A text or blob,
-// which no column holds, reads as not-a-number, which none takes.
+// The value as stored, unconverted, so that a column refuses what it cannot hold. A blob, and a
+// text outside a text column, read as not-a-number, which no column takes.
 ColumnValue ValueAt(sqlite3_stmt* s, int at, ColumnKind kind) {
     switch (sqlite3_column_type(s, at)) {
     case SQLITE_NULL:
@@ -399,9 +402,14 @@ ColumnValue ValueAt(sqlite3_stmt* s, int at, ColumnKind kind) {
         return sqlite3_column_int64(s, at);
     case SQLITE_FLOAT:
         return sqlite3_column_double(s, at);
+    case SQLITE_TEXT:
+        if (kind != ColumnKind::Text) break;
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, at)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(s, at)));
     default:
-        return std::numeric_limits<double>::quiet_NaN();
+        break;
     }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
@@ -411,6 +419,10 @@ void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
     for (const auto& column : GameColumns)
         Bind(s, at++, column.Get(game));
     if (const int code = sqlite3_step(s); code != SQLITE_DONE) Fail(db, code);
+}
+
+const GameColumn& NameColumn() {
+    return GameColumns.back();
 }
 
 const std::string& InsertSql() {
@@ -426,9 +438,40 @@ const std::string& InsertSql() {
 } // namespace
 
 void History::Record(const FinishedGame& game) {
+    LastRecorded_.reset();
     Guarded("Cannot record the game in the history", [&] {
         auto insert = Prepare(Db_, InsertSql());
         Insert(Db_, insert.get(), game);
+        LastRecorded_ = Recorded{Identity_, sqlite3_last_insert_rowid(Db_)};
+    });
+}
+
+void History::NameLastGame(const std::string& name) {
+    // A game whose record failed has nothing to name; that failure was reported then.
+    if (!LastRecorded_) return;
+    const ColumnValue value = name;
+    if (FinishedGame check; !NameColumn().Set(check, value))
+        throw StoreError("Cannot keep the name " + QuoteForMessage(name) +
+                         " in the game history: the highscore file cannot hold it");
+    Guarded("Cannot keep the name in the game history", [&] {
+        // The game went with its file when that was moved or replaced since.
+        if (Identity_ != LastRecorded_->File) return;
+        auto update = Prepare(Db_, "UPDATE games SET highscore_name = ? WHERE id = ?");
+        Bind(update.get(), 1, value);
+        sqlite3_bind_int64(update.get(), 2, LastRecorded_->Id);
+        if (const int code = sqlite3_step(update.get()); code != SQLITE_DONE) Fail(Db_, code);
+    });
+}
+
+std::optional<std::string> History::LastName() {
+    return Guarded("Cannot read the game history", [&]() -> std::optional<std::string> {
+        auto select = Prepare(Db_, "SELECT highscore_name FROM games WHERE highscore_name IS NOT "
+                                   "NULL ORDER BY id DESC LIMIT 1");
+        if (!Step(Db_, select)) return std::nullopt;
+        FinishedGame game;
+        if (!NameColumn().Set(game, ValueAt(select.get(), 0, ColumnKind::Text)))
+            throw SqliteFailure{SQLITE_CORRUPT, "a name no highscore can have"};
+        return game.HighscoreName;
     });
 }
 

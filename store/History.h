@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     // Every game in the order recorded. A game with a value no play can reach is damage, and
     // its file is set aside as a damaged one. Throws StoreError as Record does.
     std::vector<FinishedGame> ReadAll();
+    // Keeps name as the highscore name of the game this object recorded last, if any. Throws
+    // StoreError as Record does, and when the highscore file could not hold the name as it is.
+    void NameLastGame(const std::string& name);
+    // The highscore name of the latest game that has one. Throws StoreError as ReadAll does.
+    std::optional<std::string> LastName();
     // The message about a file set aside since the last call, or "" when none was.
     std::string TakeNotice();
 
@@ -57,6 +63,11 @@ private:
     // The device and inode Db_ writes to, to notice the file moved, deleted or replaced.
     std::pair<std::uint64_t, std::uint64_t> Identity_{};
     std::string Notice_;
+    struct Recorded {
+        std::pair<std::uint64_t, std::uint64_t> File;
+        std::int64_t Id;
+    };
+    std::optional<Recorded> LastRecorded_;
 };
 
 } // namespace zorbalo::store

@@ -2,6 +2,9 @@
 // The columns of a finished game in the history: name, type, version and value, in one table.
 #include "HistoryColumns.h"
 
+#include "Highscores.h"
+#include "Utf8.h"
+#include "Windows1252.h"
 #include "engine/Rules.h"
 
 #include <cmath>
@@ -26,6 +29,9 @@ ColumnValue ValueOf(std::optional<bool> flag) {
 }
 ColumnValue ValueOf(std::optional<double> number) {
     return number ? ColumnValue{*number} : ColumnValue{};
+}
+ColumnValue ValueOf(const std::optional<std::string>& text) {
+    return text ? ColumnValue{*text} : ColumnValue{};
 }
 
 struct Range {
@@ -73,6 +79,29 @@ bool Assign(std::optional<double>& to, const ColumnValue& value, Range) {
     return true;
 }
 
+// A name the highscore file can hold as it is: valid UTF-8, no control, every character one the
+// file keeps, at most its length.
+bool IsHighscoreName(std::string_view name) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < name.size(); ++characters) {
+        const auto c = DecodeUtf8(name, at);
+        if (!c.Valid || IsControlCharacter(c.CodePoint) || !FitsWindows1252(c.CodePoint))
+            return false;
+        at += c.Length;
+    }
+    return characters <= NameLength;
+}
+bool Assign(std::optional<std::string>& to, const ColumnValue& value, Range) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && IsHighscoreName(*text))
+        to = *text;
+    else if (std::holds_alternative<std::monostate>(value))
+        to.reset();
+    else
+        return false;
+    return true;
+}
+
 template <auto Member> ColumnValue Get(const FinishedGame& game) {
     return ValueOf(game.*Member);
 }
@@ -80,7 +109,7 @@ template <auto Member, std::int64_t Low, std::int64_t High>
 bool Set(FinishedGame& game, const ColumnValue& value) {
     return Assign(game.*Member, value, {Low, High});
 }
-// Low and High bound a whole number; a real number only has to be finite.
+// Low and High bound a whole number; a real number only has to be finite, a text be a name.
 template <auto Member, std::int64_t Low, std::int64_t High>
 constexpr GameColumn Column(std::string_view name, std::string_view sqlType, int since,
                             ColumnKind kind = ColumnKind::Integer) {
@@ -117,7 +146,7 @@ constexpr std::int64_t LastTime = 253'402'300'799;
 
 } // namespace
 
-const std::array<GameColumn, 20> GameColumns{
+const std::array<GameColumn, 21> GameColumns{
     Column<&FinishedGame::EndedAt, 0, LastTime>("ended_at", "INTEGER NOT NULL", 1,
                                                 ColumnKind::Time),
     Column<&FinishedGame::FinalScore, 0, HighestScore>("final_score", "INTEGER NOT NULL", 1),
@@ -141,6 +170,8 @@ const std::array<GameColumn, 20> GameColumns{
     // What the coach knew of a game; unknown for the games before.
     Column<&FinishedGame::CoachOpen, 0, 1>("coach_open", "INTEGER", 2),
     Column<&FinishedGame::PointsLost, 0, 0>("points_lost", "REAL", 2, ColumnKind::Real),
+    // Offered as the name of the first highscore after a start.
+    Column<&FinishedGame::HighscoreName, 0, 0>("highscore_name", "TEXT", 3, ColumnKind::Text),
 };
 
 std::optional<FinishedGame> GameFromRow(std::span<const ColumnValue> row) {

@@ -14,12 +14,12 @@
 
 namespace zorbalo::store {
 
-// A column's value: none (NULL, unknown), a whole number or a real number.
-using ColumnValue = std::variant<std::monostate, std::int64_t, double>;
+// A column's value: none (NULL, unknown), a whole number, a real number or a text.
+using ColumnValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 // How a column is stored and shown: a time is a whole number of seconds in the database and an
 // ISO 8601 UTC time in the CSV.
-enum class ColumnKind { Integer, Real, Time };
+enum class ColumnKind { Integer, Real, Time, Text };
 
 struct GameColumn {
     std::string_view Name;    // in the database and as the CSV heading
@@ -34,7 +34,7 @@ struct GameColumn {
 
 // Every column of a finished game in the order the history writes, reads and exports them.
 // Rows are only ever added, with a new version: a player's file may stand at any earlier one.
-extern const std::array<GameColumn, 20> GameColumns;
+extern const std::array<GameColumn, 21> GameColumns;
 
 // The game of one row read back from the history, its values in the order of GameColumns; none
 // when the row has another number of values or a value no finished game can hold.

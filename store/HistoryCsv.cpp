@@ -28,9 +28,20 @@ std::string Fixed(double value) {
     return text;
 }
 
+// Always quoted, the quotes within doubled, so that a comma or quote in a name keeps its field.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 // Unknown as an empty field, a real number to two places.
 std::string Field(const GameColumn& column, const ColumnValue& value) {
     if (const auto* number = std::get_if<double>(&value)) return Fixed(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return Quoted(*text);
     const auto* whole = std::get_if<std::int64_t>(&value);
     if (!whole) return "";
     return column.Kind == ColumnKind::Time ? IsoTime(*whole) : std::to_string(*whole);

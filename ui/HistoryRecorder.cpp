@@ -26,6 +26,22 @@ std::vector<store::FinishedGame> HistoryRecorder::ReadAll() {
     return games;
 }
 
+void HistoryRecorder::NameLastGame(const QString& name) {
+    if (RunHandler(
+            Parent_, [&] { History_.NameLastGame(name.toStdString()); },
+            [this] { ReportNotice(); }))
+        ReportNotice();
+}
+
+std::optional<QString> HistoryRecorder::LastName() {
+    std::optional<std::string> name;
+    if (RunHandler(
+            Parent_, [&] { name = History_.LastName(); }, [this] { ReportNotice(); }))
+        ReportNotice();
+    if (!name) return std::nullopt;
+    return QString::fromStdString(*name);
+}
+
 void HistoryRecorder::ReportNotice() {
     const std::string notice = History_.TakeNotice();
     if (!notice.empty())

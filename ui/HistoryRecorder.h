@@ -20,6 +20,10 @@ public:
     void Record(const store::FinishedGame& game);
     // Every game recorded; none after a reported failure.
     std::vector<store::FinishedGame> ReadAll();
+    // The highscore name of the game recorded last; a failure is reported.
+    void NameLastGame(const QString& name);
+    // The name of the latest highscore in the history; none after a reported failure.
+    std::optional<QString> LastName();
 
 private:
     void ReportNotice();

@@ -183,7 +183,12 @@ void MainWindow::ReadHighscoresAtStartUp() {
 
 void MainWindow::ShowNameEntry() {
     Mirror();
-    NameEntry_->exec();
+    // Later highscores find the field as the last one left it.
+    if (!NameOffered_) {
+        NameOffered_ = true;
+        if (const auto name = History().LastName()) NameEntry_->OfferName(*name);
+    }
+    if (NameEntry_->exec() == QDialog::Accepted) History().NameLastGame(NameEntry_->EnteredName());
 }
 
 void MainWindow::ShowHighscores() {

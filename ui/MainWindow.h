@@ -132,6 +132,7 @@ private:
     bool QuitConfirmed_ = false;
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
+    bool NameOffered_ = false; // the history's last name, once after a start
     // Both made at first need: start-up does not open the history.
     HistoryRecorder& History();
     std::unique_ptr<HistoryRecorder> History_;

@@ -95,17 +95,22 @@ void NameEntryDialog::FocusName() {
     Widgets_.NameEdit->setFocus();
 }
 
+void NameEntryDialog::OfferName(const QString& name) {
+    if (Widgets_.NameEdit->text().isEmpty()) Widgets_.NameEdit->setText(CleanName(name));
+}
+
 void NameEntryDialog::Done() {
     RunHandler(this, [this] {
+        const QString name = CleanName(Widgets_.NameEdit->text());
         try {
-            store::EnterHighscore(Game_.HighscoreFile(),
-                                  CleanName(Widgets_.NameEdit->text()).toStdString(),
+            store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(),
                                   Game_.State().Card.Counters.TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
             Widgets_.LeaveHint->show();
             throw;
         }
+        Entered_ = name;
         Done_ = true; // this window closes once the table has been seen
         HighscoreWindow_->MarkNewEntry(Game_.State().Card.Counters.TotalScore);
         HighscoreWindow_->exec();

@@ -29,6 +29,10 @@ public:
 
     void Done();
     void FocusName();
+    // Puts name in an empty field, so that a player who has typed keeps what they typed.
+    void OfferName(const QString& name);
+    // The name the last "done" entered, as the highscore file keeps it.
+    const QString& EnteredName() const { return Entered_; }
 
     // The widgets by role, for tests to reach; the window alone changes them.
     const NameEntryDialogWidgets& Widgets() const { return Widgets_; }
@@ -52,6 +56,7 @@ private:
 
     bool Done_ = false;
     QString Failure_; // why the last "done" failed; empty before any failure
+    QString Entered_;
 };
 
 } // namespace zorbalo::ui

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,11 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a notice is given exactly when the file was set aside");
     if (!notice.empty()) Require(games.empty(), "a file set aside leaves a new, empty history");
     Show(games);
+    std::optional<std::string> lastName;
+    for (const auto& game : games)
+        if (game.HighscoreName) lastName = game.HighscoreName;
+    Require(NeverFails([&] { return history.LastName(); }, "the last name is read") == lastName,
+            "the last name is the latest game's that has one");
 
     NeverFails([&] { history.Record(Recorded()); }, "a game is recorded");
     const bool recordSetAside = !history.TakeNotice().empty();
+    NeverFails([&] { history.NameLastGame("Zoë"); }, "the game recorded is named");
+    Require(history.TakeNotice().empty(), "a history just written to keeps its name");
     auto expected = recordSetAside ? std::vector<FinishedGame>{} : games;
     expected.push_back(Recorded());
+    expected.back().HighscoreName = "Zoë";
     const auto again =
         NeverFails([&] { return history.ReadAll(); }, "a history just written to is read");
     Require(history.TakeNotice().empty(), "a history just written to is whole");

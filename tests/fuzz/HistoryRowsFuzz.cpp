@@ -9,7 +9,8 @@
 //             0     NULL
 //             1     a whole number, 8 bytes little-endian
 //             2     a real number, 8 bytes little-endian
-//             3     a text or blob, which the reader sees as not-a-number
+//             3     a text: a length byte and that many bytes; outside a text column the
+//                   reader sees it, like a blob, as not-a-number
 //             4..7  a whole number 0..255, 1 byte
 //             after MaxRows rows, the rest is left unread: more games run no other code, and a
 //             few keep each run fast
@@ -64,7 +65,15 @@ ColumnValue NextValue(Input& input, ColumnKind kind) {
     ColumnValue value;
     if (tag == 1) value = static_cast<std::int64_t>(input.Word());
     if (tag == 2) value = std::bit_cast<double>(input.Word());
-    if (tag == 3) value = std::numeric_limits<double>::quiet_NaN();
+    if (tag == 3) {
+        std::string text(input.Byte(), '\0');
+        for (auto& c : text)
+            c = static_cast<char>(input.Byte());
+        if (kind == ColumnKind::Text)
+            value = std::move(text);
+        else
+            value = std::numeric_limits<double>::quiet_NaN();
+    }
     if (tag >= 4) value = std::int64_t{input.Byte()};
     if (const auto* whole = std::get_if<std::int64_t>(&value); whole && kind == ColumnKind::Real)
         value = static_cast<double>(*whole);
@@ -169,10 +178,16 @@ void CheckCsv(const std::vector<FinishedGame>& games) {
         Require(end != std::string_view::npos, "a line for every game, ending in CR LF");
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 2);
-        Require(line.find_first_of("\r\n\"") == std::string_view::npos,
-                "a line holds no line break or quote");
+        Require(line.find_first_of("\r\n") == std::string_view::npos, "a line holds no line break");
         for (std::size_t i = 0; i < GameColumns.size(); ++i) {
-            const auto comma = line.find(',');
+            // A quoted field ends at a quote that is not doubled.
+            std::size_t closing = 0;
+            if (line.starts_with('"'))
+                for (closing = 1; closing < line.size(); closing += line[closing] == '"' ? 2 : 1)
+                    if (line[closing] == '"' &&
+                        (closing + 1 == line.size() || line[closing + 1] != '"'))
+                        break;
+            const auto comma = line.find(',', closing);
             Require((comma == std::string_view::npos) == (i + 1 == GameColumns.size()),
                     "a field for every column");
             const std::string field(line.substr(0, comma));
@@ -187,6 +202,11 @@ void CheckCsv(const std::vector<FinishedGame>& games) {
                         "a real number reads back within two places");
             } else if (std::holds_alternative<std::monostate>(value)) {
                 Require(field.empty(), "an unknown value is an empty field");
+            } else if (const auto* text = std::get_if<std::string>(&value)) {
+                std::string quoted = "\"";
+                for (char c : *text)
+                    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+                Require(field == quoted + "\"", "a text is quoted, its quotes doubled");
             } else if (GameColumns[i].Kind == ColumnKind::Time) {
                 Require(field.size() == 20 && field[4] == '-' && field[10] == 'T' &&
                             field[19] == 'Z',

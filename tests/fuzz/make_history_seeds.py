@@ -66,7 +66,7 @@ COLUMNS = ("ended_at INTEGER NOT NULL, final_score INTEGER NOT NULL, ones INTEGE
            "small_straight INTEGER NOT NULL, large_straight INTEGER NOT NULL, "
            "zorbalo INTEGER NOT NULL, chance INTEGER NOT NULL, upper_bonus INTEGER NOT NULL, "
            "extra_bonuses INTEGER NOT NULL, loaded_from_save INTEGER NOT NULL, "
-           "coach_open INTEGER, points_lost REAL")
+           "coach_open INTEGER, points_lost REAL, highscore_name TEXT")
 
 NAMES = "id, " + ", ".join(column.split()[0] for column in COLUMNS.split(", "))
 
@@ -85,9 +85,13 @@ def db_seeds(histgen, folder):
     keep("no-games", read(written(histgen, folder, 0, 3)))
     keep("three-games-wal", read(changed(three, folder, "wal", "", wal=True)))
     first = read(changed(
-        three, folder, "v1", "ALTER TABLE games DROP COLUMN points_lost; "
+        three, folder, "v1", "ALTER TABLE games DROP COLUMN highscore_name; "
+        "ALTER TABLE games DROP COLUMN points_lost; "
         "ALTER TABLE games DROP COLUMN coach_open; PRAGMA user_version = 1; VACUUM;"))
     keep("first-version", first)
+    keep("second-version", read(changed(
+        three, folder, "v2", "ALTER TABLE games DROP COLUMN highscore_name; "
+        "PRAGMA user_version = 2; VACUUM;")))
     keep("first-version-unknown-encoding", first[:56] + b"\xff\xff\xff\x00" + first[60:])
     whole = read(three)
     keep("truncated", whole[:len(whole) // 2 + 37])
@@ -104,7 +108,7 @@ def db_seeds(histgen, folder):
         ("extra-table", "CREATE TABLE notes (text TEXT);"),
         ("wrong-column", "ALTER TABLE games DROP COLUMN points_lost; "
                          "ALTER TABLE games ADD COLUMN points_lost TEXT; VACUUM;"),
-        ("newer-version", "PRAGMA user_version = 3;"),
+        ("newer-version", "PRAGMA user_version = 4;"),
         ("version-0-with-table", "PRAGMA user_version = 0;"),
         ("version-negative", "PRAGMA user_version = -1;"),
         ("score-largest-int", "UPDATE games SET final_score = 2147483647 WHERE id = 2;"),
@@ -112,6 +116,9 @@ def db_seeds(histgen, folder):
         ("points-lost-nan-text", "UPDATE games SET points_lost = 'NaN' WHERE id = 3;"),
         ("points-lost-huge", "UPDATE games SET points_lost = 1e300 WHERE id = 3;"),
         ("coach-unknown", "UPDATE games SET coach_open = NULL, points_lost = NULL;"),
+        ("named", "UPDATE games SET highscore_name = 'Zoë, \"Z\"' WHERE id = 2;"),
+        ("name-too-long", "UPDATE games SET highscore_name = 'Abcdefghijk' WHERE id = 1;"),
+        ("name-not-in-1252", "UPDATE games SET highscore_name = 'Łukasz' WHERE id = 3;"),
         ("check-constraint", rebuilt(COLUMNS + ", CHECK (final_score < 0 OR id < 4)")),
         ("generated-column", rebuilt(
             COLUMNS + ", big BLOB AS (CASE WHEN id > 3 THEN zeroblob(2000000000) END) STORED")
@@ -128,16 +135,21 @@ def whole(number):
     return value(1, struct.pack("<q", number)) if number > 255 or number < 0 else value(4, bytes([number]))
 
 
+def text(raw):
+    return value(3, bytes([len(raw)]) + raw)
+
+
 def real(number):
     return value(2, struct.pack("<d", number))
 
 
 def row(ended_at=1780000000, score=262, points=(3, 6, 9, 12, 15, 18, 22, 0, 25, 30, 40, 0, 22),
-        bonus=35, extras=0, loaded=0, coach=None, lost=None):
+        bonus=35, extras=0, loaded=0, coach=None, lost=None, name=None):
     data = whole(ended_at) + whole(score) + b"".join(whole(p) for p in points)
     data += whole(bonus) + whole(extras) + whole(loaded)
     data += value(0) if coach is None else whole(coach)
     data += value(0) if lost is None else (lost if isinstance(lost, bytes) else real(lost))
+    data += value(0) if name is None else text(name.encode())
     return data
 
 
@@ -151,7 +163,10 @@ def rows_seeds():
         "lowest-values": row(ended_at=0, score=0, points=(0,) * 13, bonus=0),
         "score-largest-int": row(score=2147483647),
         "points-negative": row(points=(-3,) + (0,) * 12),
-        "points-lost-as-text": row(coach=1, lost=value(3)),
+        "points-lost-as-text": row(coach=1, lost=text(b"lots")),
+        "named": row(name='Zoë, "Z"') + row(name=""),
+        "name-too-long": row(name="Abcdefghijk"),
+        "name-not-in-1252": row(name="Łukasz"),
         "points-lost-whole": row(coach=1, lost=whole(7)),
         "cut-off-row": row() + row()[:17],
         "refused-between-accepted": row() + row(extras=10) + row(score=100),

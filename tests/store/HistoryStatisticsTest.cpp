@@ -105,7 +105,7 @@ TEST(HistoryStatisticsTest, HistogramOfScoresFarApartStaysSmallAndCountsEveryGam
     EXPECT_EQ(bins.back().Count, 1u);
 }
 
-TEST(HistoryCsvTest, OneLinePerGameWithUnknownCoachValuesEmpty) {
+TEST(HistoryCsvTest, OneLinePerGameWithUnknownValuesEmptyAndNamesQuoted) {
     FinishedGame first;
     first.EndedAt = 1'781'234'567; // 2026-06-12 03:22:47 UTC
     first.FinalScore = 262;
@@ -119,12 +119,15 @@ TEST(HistoryCsvTest, OneLinePerGameWithUnknownCoachValuesEmpty) {
     second.ExtraBonuses = 1;
     second.CoachOpen = true;
     second.PointsLost = 31.456;
+    second.HighscoreName = "Ann, \"Z\"";
     EXPECT_EQ(HistoryCsv({first, second}),
               "ended_at,final_score,ones,twos,threes,fours,fives,sixes,three_of_a_kind,"
               "four_of_a_kind,full_house,small_straight,large_straight,zorbalo,chance,"
-              "upper_bonus,extra_bonuses,loaded_from_save,coach_open,points_lost\r\n"
-              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,\r\n"
-              "1970-01-01T00:00:00Z,5,0,0,0,0,0,0,0,0,0,0,0,0,5,0,1,0,1,31.46\r\n");
+              "upper_bonus,extra_bonuses,loaded_from_save,coach_open,points_lost,"
+              "highscore_name\r\n"
+              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,\r\n"
+              "1970-01-01T00:00:00Z,5,0,0,0,0,0,0,0,0,0,0,0,0,5,0,1,0,1,31.46,"
+              "\"Ann, \"\"Z\"\"\"\r\n");
     EXPECT_EQ(HistoryCsv({}).find("\r\n") + 2, HistoryCsv({}).size()); // the header alone
 }
 
@@ -145,7 +148,10 @@ TEST(HistoryCsvTest, APointsLostOfAnySizeTheFileHoldsIsWrittenWhole) {
         game.PointsLost = row.Lost;
         const std::string csv = HistoryCsv({game});
         ASSERT_TRUE(csv.ends_with("\r\n"));
-        const std::string field = csv.substr(csv.rfind(',') + 1, csv.size() - csv.rfind(',') - 3);
+        // The last but one field; no name follows.
+        const auto end = csv.rfind(',');
+        const auto start = csv.rfind(',', end - 1) + 1;
+        const std::string field = csv.substr(start, end - start);
         EXPECT_TRUE(field.ends_with(".00")) << field;
         EXPECT_EQ(std::strtod(field.c_str(), nullptr), row.ReadBack) << field;
     }

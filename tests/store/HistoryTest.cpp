@@ -68,7 +68,7 @@ std::string CopyOfEveryGame(int plus) {
     return "INSERT INTO games SELECT NULL, ended_at, final_score + " + std::to_string(plus) +
            ", ones, twos, threes, fours, fives, sixes, three_of_a_kind, four_of_a_kind, "
            "full_house, small_straight, large_straight, zorbalo, chance, upper_bonus, "
-           "extra_bonuses, loaded_from_save, coach_open, points_lost FROM games;";
+           "extra_bonuses, loaded_from_save, coach_open, points_lost, highscore_name FROM games;";
 }
 
 // The files set aside beside the history, by name.
@@ -99,6 +99,7 @@ TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
     coached.PointsLost = 12.375;
     FinishedGame coachNotReady = Game(4);
     coachNotReady.CoachOpen = true;
+    coachNotReady.HighscoreName = "Ana, \"Z\"é";
     const std::vector<FinishedGame> games{full, loaded, coached, coachNotReady};
 
     {
@@ -112,11 +113,11 @@ TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
     }
     History again(File);
     EXPECT_EQ(again.ReadAll(), games);
-    EXPECT_EQ(UserVersion(File), 2);
+    EXPECT_EQ(UserVersion(File), 3);
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 }
 
-TEST_F(HistoryTest, ANewFileKeepsTheTableAsTheFirstVersionMadeItAndTheSecondExtendedIt) {
+TEST_F(HistoryTest, ANewFileKeepsTheTableAsTheFirstVersionMadeItAndTheLaterOnesExtendedIt) {
     History(File).Record(Game(1));
     EXPECT_EQ(TableSql(File), "CREATE TABLE games (\n"
                               "        id INTEGER PRIMARY KEY,\n"
@@ -138,7 +139,7 @@ TEST_F(HistoryTest, ANewFileKeepsTheTableAsTheFirstVersionMadeItAndTheSecondExte
                               "        upper_bonus INTEGER NOT NULL,\n"
                               "        extra_bonuses INTEGER NOT NULL,\n"
                               "        loaded_from_save INTEGER NOT NULL, coach_open INTEGER, "
-                              "points_lost REAL)");
+                              "points_lost REAL, highscore_name TEXT)");
 }
 
 TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
@@ -166,7 +167,7 @@ TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
     next.CoachOpen = false;
     history.Record(next);
     EXPECT_EQ(history.ReadAll(), (std::vector<FinishedGame>{old, next}));
-    EXPECT_EQ(UserVersion(File), 2);
+    EXPECT_EQ(UserVersion(File), 3);
     EXPECT_EQ(history.TakeNotice(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 }
@@ -180,12 +181,13 @@ std::string RealHistoryBytes() {
     return ReadBytes(dir / "history.sqlite");
 }
 
-// A history as the first version left it, without the coach's columns.
+// A history as the first version left it, without the coach's columns and the names.
 std::string FirstVersionBytes() {
     TempDir dir;
     History(dir / "history.sqlite").Record(Game(1));
-    RunSql(dir / "history.sqlite", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
-                                   "DROP COLUMN coach_open; PRAGMA user_version = 1;");
+    RunSql(dir / "history.sqlite",
+           "ALTER TABLE games DROP COLUMN highscore_name; ALTER TABLE games DROP COLUMN "
+           "points_lost; ALTER TABLE games DROP COLUMN coach_open; PRAGMA user_version = 1;");
     return ReadBytes(dir / "history.sqlite");
 }
 
@@ -242,7 +244,7 @@ TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
     EXPECT_EQ(history.TakeNotice(), "");
     history.Record(Game(10));
     EXPECT_EQ(SetAside(Dir).size(), 1u);
-    EXPECT_EQ(UserVersion(File), 2);
+    EXPECT_EQ(UserVersion(File), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,6 +319,11 @@ TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
         {"a time past the year 9999", "ended_at = 253402300800"},
         {"a loss as text", "points_lost = 'lots'"},
         {"an endless loss", "points_lost = 9e999"},
+        {"a name as bytes", "highscore_name = x'41'"},
+        {"a name of eleven letters", "highscore_name = 'Abcdefghijk'"},
+        {"a name with a line break", "highscore_name = 'Ann' || char(10)"},
+        {"a name the highscore file cannot hold", "highscore_name = 'Łukasz'"},
+        {"a name that is not UTF-8", "highscore_name = CAST(x'41ff' AS TEXT)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -331,6 +338,41 @@ TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
         history.Record(Game(2));
         EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
     }
+}
+
+TEST_F(HistoryTest, TheLastGameKeepsItsHighscoreNameAndTheLatestNameIsOffered) {
+    History history(File);
+    EXPECT_EQ(history.LastName(), std::nullopt);
+    history.NameLastGame("nobody"); // no game recorded yet: nothing to name
+    EXPECT_EQ(history.LastName(), std::nullopt);
+
+    history.Record(Game(1));
+    history.NameLastGame("Zoë ?ukasz"); // ten characters the file holds, one of them a "?"
+    history.Record(Game(2));            // no highscore
+    EXPECT_EQ(History(File).LastName(), "Zoë ?ukasz");
+    EXPECT_THROW(history.NameLastGame("Łukasz"), StoreError);
+    EXPECT_THROW(history.NameLastGame("Abcdefghijk"), StoreError);
+    history.NameLastGame("");
+    EXPECT_EQ(history.LastName(), "");
+
+    FinishedGame first = Game(1);
+    first.HighscoreName = "Zoë ?ukasz";
+    FinishedGame second = Game(2);
+    second.HighscoreName = "";
+    EXPECT_EQ(history.ReadAll(), (std::vector<FinishedGame>{first, second}));
+}
+
+TEST(HistoryIdentityTest, ANameAfterTheFileWasMovedNamesNoGameOfTheNewFile) {
+    TempDir dir;
+    const fs::path file = dir / "history.sqlite";
+    History history(file);
+    history.Record(Game(1));
+    History(dir / "other.sqlite").Record(Game(2));
+    fs::rename(file, dir / "moved.sqlite");
+    fs::rename(dir / "other.sqlite", file);
+    history.NameLastGame("Ann");
+    EXPECT_EQ(history.LastName(), std::nullopt);
+    EXPECT_EQ(History(dir / "moved.sqlite").LastName(), std::nullopt);
 }
 
 TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAside) {
@@ -390,14 +432,18 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         std::string Sql; // run on a history with one game
     };
     const std::vector<Row> rows{
-        {"no table at version 2", "DROP TABLE games;"},
+        {"no table at version 3", "DROP TABLE games;"},
         {"no table at version 1", "DROP TABLE games; PRAGMA user_version = 1;"},
         {"a column renamed", "ALTER TABLE games RENAME COLUMN chance TO luck;"},
         {"a column missing", "ALTER TABLE games DROP COLUMN points_lost;"},
         {"a column missing at version 1",
-         "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games DROP COLUMN coach_open; "
-         "ALTER TABLE games DROP COLUMN chance; PRAGMA user_version = 1;"},
+         "ALTER TABLE games DROP COLUMN highscore_name; ALTER TABLE games DROP COLUMN points_lost; "
+         "ALTER TABLE games DROP COLUMN coach_open; ALTER TABLE games DROP COLUMN chance; "
+         "PRAGMA user_version = 1;"},
         {"a column too many at version 1", "PRAGMA user_version = 1;"},
+        {"a column too many at version 2", "PRAGMA user_version = 2;"},
+        {"a name column of another type", "ALTER TABLE games DROP COLUMN highscore_name; ALTER "
+                                          "TABLE games ADD COLUMN highscore_name BLOB;"},
         {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
                                      "ADD COLUMN points_lost TEXT;"},
         {"a version below zero", "PRAGMA user_version = -1;"},
@@ -478,7 +524,7 @@ TEST(HistoryIdentityTest, AFileMovedOrDeletedWhileOpenIsLeftAndTheNextGameGoesTo
 
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
-                 "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 3;");
+                 "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 4;");
     const std::string bytes = ReadBytes(File);
     History history(File);
     EXPECT_TRUE(history.ReadAll().empty());

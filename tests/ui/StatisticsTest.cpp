@@ -3,6 +3,7 @@
 // and a damaged history reported once.
 #include "ScopedEnv.h"
 #include "UiFixture.h"
+#include "store/HighscoreFile.h"
 #include "store/History.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsWindow.h"
@@ -152,8 +153,8 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
     ASSERT_EQ(lines.size(), 4); // header, two games, nothing after the last line end
     EXPECT_TRUE(lines[0].startsWith("ended_at,final_score,ones,")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,0,,");
-    EXPECT_EQ(lines[2], "2026-06-13T03:22:47Z,199,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,");
+    EXPECT_EQ(lines[1], "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,0,,,");
+    EXPECT_EQ(lines[2], "2026-06-13T03:22:47Z,199,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,");
     EXPECT_EQ(lines[3], "");
 
     // A folder that is not there: the error box names the file, and the window stays.
@@ -164,6 +165,38 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     EXPECT_EQ(Script->Seen[0].Title, "zorbalo v2.1");
     EXPECT_TRUE(Script->Seen[0].Text.contains(nowhere)) << Script->Seen[0].Text.toStdString();
     EXPECT_TRUE(window->isVisible());
+}
+
+// The first highscore after a start offers the history's last name; the next keeps the field.
+TEST_F(StatisticsTest, TheFirstHighscoreOffersTheLastNameInTheHistory) {
+    {
+        store::History history(HistoryFile());
+        history.Record({});
+        history.NameLastGame("Ann");
+    }
+    store::HighscoreLines lines;
+    for (int place = 0; place < 11; ++place)
+        lines.insert(lines.end(), {"Bo", "0"});
+    store::WriteHighscoreFile("khighs.dat", lines);
+    Start();
+    for (const char* next : {"Zoë", "Max"}) {
+        SCOPED_TRACE(next);
+        const QString offered = next == std::string("Zoë") ? "Ann" : "Zoë";
+        PlayAllButTheLastEntry();
+        Script->Press(QMessageBox::Ok); // Congratulation
+        Script->Then([this, next, offered](QDialog*) {
+            EXPECT_EQ(NameEntry->Widgets().NameEdit->text(), offered);
+            NameEntry->Widgets().NameEdit->setText(next);
+            Click(NameEntry->Widgets().DoneButton);
+        });
+        Script->Then([](QDialog* highscores) { highscores->accept(); });
+        Turn({1, 2, 3, 4, 6}, C::Chance);
+        EXPECT_TRUE(Script->Done());
+        store::History history(HistoryFile());
+        EXPECT_EQ(history.LastName(), next);
+        EXPECT_EQ(history.ReadAll().back().HighscoreName, next);
+        Click(Main->Widgets().ThrowButton); // a new game
+    }
 }
 
 TEST_F(StatisticsTest, AHistoryLockedByAnotherProgramIsReportedAndPlayGoesOn) {
