@@ -52,11 +52,11 @@ void ExpectationsLoader::Start() {
 }
 
 void ExpectationsLoader::Count() {
-    LastPermille_ = -1;
     emit Progress(0);
     // One thread, so the game stays quick.
     Worker_.Start(
         [this, table = Coach_.Table()](std::stop_token stop) {
+            LastPermille_ = -1; // here, as a count stopped before may have set it till now
             return coach::LoadOrCount(Cache_, *table, stop, [this](double done) {
                 const int permille = static_cast<int>(done * ProgressDone);
                 if (permille == LastPermille_) return;
