@@ -45,8 +45,8 @@ private:
     std::optional<coach::CategoryExpectations> Expectations_;
     bool Started_ = false;
     int LastPermille_ = -1; // only the counting thread touches it
-    BackgroundWork Worker_{this,
-                           "Working out optimal play for the statistics"}; // last: stops first
+    // Last, so that it stops first.
+    BackgroundWork Worker_{this, "Working out optimal play for the statistics"};
 };
 
 } // namespace zorbalo::ui
