@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history at 10,000 games: recording one more at the end of a game, and opening the
 // statistics window.
+#include "coach/ExpectationsCache.h"
 #include "tests/support/TempDir.h"
 #include "tools/histgen/PlayedGames.h"
 #include "ui/HistoryRecorder.h"
 #include "ui/StatisticsWindow.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -80,6 +82,44 @@ void OpenStatistics(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenStatistics)->Arg(300)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// From the statistics' refresh until the optimal column shows figures, as at the first opening
+// after a start of the game: read from their cache (1), or, with none, counted from the coach's
+// table, which is read first (0).
+void ShowOptimalPlay(benchmark::State& state) {
+    const bool cached = state.range(0) != 0;
+    FilledHistory filled(300);
+    const auto table = ReadyCoach().Cache();
+    coach::CategoryExpectations figures;
+    figures.Points.fill(1);
+    // Made and removed while the clock stands.
+    struct Opening {
+        testing::TempDir Folder; // a path this process knows nothing of yet
+        std::unique_ptr<ui::CoachTableLoader> Coach;
+        std::unique_ptr<ui::HistoryRecorder> Recorder;
+        std::unique_ptr<ui::StatisticsWindow> Window;
+    };
+    std::unique_ptr<Opening> opening;
+    for (auto _ : state) {
+        state.PauseTiming();
+        opening.reset();
+        opening = std::make_unique<Opening>();
+        if (cached)
+            coach::WriteExpectations(opening->Folder / "category-expectations.bin", figures);
+        else
+            std::filesystem::copy_file(table, opening->Folder / "coach-table.bin");
+        opening->Coach =
+            std::make_unique<ui::CoachTableLoader>(opening->Folder / "coach-table.bin");
+        opening->Recorder = std::make_unique<ui::HistoryRecorder>(nullptr, filled.File);
+        opening->Window =
+            std::make_unique<ui::StatisticsWindow>(nullptr, *opening->Recorder, *opening->Coach);
+        state.ResumeTiming();
+        opening->Window->Refresh();
+        while (!opening->Window->OptimalReady())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(ShowOptimalPlay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorbalo

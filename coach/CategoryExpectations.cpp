@@ -69,20 +69,29 @@ void Throw(std::array<double, KeptCount>& chance) {
     }
 }
 
+// The positions that share one set of filled categories lie side by side in the index.
+constexpr std::uint32_t PositionsPerFilled = 1u << (UpperBits + 1);
+
 class Forward {
 public:
     explicit Forward(const ValueTable& table) : Table_(table.Data()), Reach_(PositionCount, 0.0) {}
 
-    bool Run(const Card& card, const std::stop_token& stop) {
-        Reach_[Pack(PositionOf(card))] = 1;
+    bool Run(const Card& card, const std::stop_token& stop,
+             const std::function<void(double)>& progress) {
+        const auto start = Pack(PositionOf(card));
+        Reach_[start] = 1;
         // An entry fills one more category, so every position comes after those leading to it.
-        for (std::uint32_t index = 0; index < PositionCount; ++index) {
+        for (std::uint32_t index = start; index < PositionCount; ++index) {
+            // Once for each set of filled categories: the work is spread evenly enough over them.
+            if (progress && (index == start || index % PositionsPerFilled == 0))
+                progress(static_cast<double>(index - start) / (PositionCount - start));
             if (Reach_[index] == 0) continue;
             const auto p = Unpack(index);
             if (p.Filled == AllFilled) continue;
             if (stop.stop_requested()) return false;
             Turn(p, Reach_[index]);
         }
+        if (progress) progress(1.0);
         return true;
     }
 
@@ -146,9 +155,10 @@ double CategoryExpectations::ZorbaloRate() const {
 }
 
 std::optional<CategoryExpectations> ExpectedPoints(const ValueTable& table, const Card& card,
-                                                   std::stop_token stop) {
+                                                   std::stop_token stop,
+                                                   const std::function<void(double)>& progress) {
     Forward forward(table);
-    if (!forward.Run(card, stop)) return std::nullopt;
+    if (!forward.Run(card, stop, progress)) return std::nullopt;
     return forward.Result;
 }
 

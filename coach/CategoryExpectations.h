@@ -5,6 +5,7 @@
 #include "ValueTable.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -23,8 +24,10 @@ struct CategoryExpectations {
 
 // The points still to come from card on. Exact: follows the chance of every position between
 // turns, and within each turn the chance of every roll, hold and entry the coach's best choices
-// lead to, with ties broken as the coach breaks them. Nothing when stopped.
-std::optional<CategoryExpectations> ExpectedPoints(const ValueTable& table, const Card& card = {},
-                                                   std::stop_token stop = {});
+// lead to, with ties broken as the coach breaks them. Nothing when stopped. progress hears the
+// share done, 0..1, from the calling thread, a few thousand times in all.
+std::optional<CategoryExpectations>
+ExpectedPoints(const ValueTable& table, const Card& card = {}, std::stop_token stop = {},
+               const std::function<void(double)>& progress = {});
 
 } // namespace zorbalo::coach

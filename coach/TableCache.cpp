@@ -125,23 +125,34 @@ std::optional<std::vector<double>> DecodeValues(std::string_view bytes, std::siz
 }
 
 std::optional<ValueTable> ReadCache(const std::filesystem::path& file) {
+    const auto values = ReadValues(file, ValueTable::CanonicalCount());
+    if (!values) return std::nullopt;
+    return ValueTable::FromCanonical(*values);
+}
+
+void WriteCache(const std::filesystem::path& file, const ValueTable& table) {
+    WriteValues(file, table.Canonical());
+}
+
+std::optional<std::vector<double>> ReadValues(const std::filesystem::path& file,
+                                              std::size_t count) {
     try {
         // One byte more than a right file has is enough to refuse a wrong one.
-        const auto limit = HeaderSize + 8 * ValueTable::CanonicalCount() + ChecksumSize + 1;
-        return DecodeTable(store::ReadFileBytes(file, limit));
+        const auto limit = HeaderSize + 8 * count + ChecksumSize + 1;
+        return DecodeValues(store::ReadFileBytes(file, limit), count);
     } catch (const store::StoreError&) {
         return std::nullopt;
     }
 }
 
-void WriteCache(const std::filesystem::path& file, const ValueTable& table) {
+void WriteValues(const std::filesystem::path& file, std::span<const double> values) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error)
         throw store::StoreError("Cannot create folder \"" + file.parent_path().string() + "\". " +
                                 error.message());
-    // The cache can always be worked out again, so a link at its path is never followed.
-    store::ReplaceFileBytes(file, EncodeTable(table), store::WriteAllBytes,
+    // A cache can always be worked out again, so a link at its path is never followed.
+    store::ReplaceFileBytes(file, EncodeValues(values), store::WriteAllBytes,
                             store::Temporary::Unnamed, store::Links::Replace);
 }
 

@@ -44,6 +44,10 @@ std::optional<ValueTable> ReadCache(const std::filesystem::path& file);
 // leads to is left alone); throws store::StoreError.
 void WriteCache(const std::filesystem::path& file, const ValueTable& table);
 
+// The same for any cache file in that layout holding count values.
+std::optional<std::vector<double>> ReadValues(const std::filesystem::path& file, std::size_t count);
+void WriteValues(const std::filesystem::path& file, std::span<const double> values);
+
 // The cached table when it is right; otherwise solves it and writes the cache (a cache that
 // cannot be written only costs the next start another solve). Nothing when stopped.
 std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,

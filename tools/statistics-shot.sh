@@ -18,14 +18,22 @@ if [ "${1:-}" = --inside ]; then
     xdotool key Up Up Return
     statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
     sleep 1
-    # Optimal play is worked out in the background: wait until the window changes once more.
+    # Optimal play is worked out in the background, its progress shown as it goes: wait until
+    # the window has changed and then stayed the same for five seconds.
     import -window "$statistics" "$play/waiting.png"
+    cp "$play/waiting.png" "$play/before.png"
+    same=0
     for _ in $(seq 300); do
         sleep 1
         import -window "$statistics" "$out"
-        if [ "$(compare -metric AE "$play/waiting.png" "$out" null: 2>&1 || true)" != 0 ]; then
-            sleep 1
-            import -window "$statistics" "$out"
+        if [ "$(compare -metric AE "$play/before.png" "$out" null: 2>&1 || true)" = 0 ]; then
+            same=$((same + 1))
+        else
+            same=0
+        fi
+        cp "$out" "$play/before.png"
+        if [ "$same" -ge 5 ] &&
+            [ "$(compare -metric AE "$play/waiting.png" "$out" null: 2>&1 || true)" != 0 ]; then
             break
         fi
     done

@@ -24,6 +24,8 @@ public:
     // ready at once.
     void Start();
     std::shared_ptr<const coach::ValueTable> Table() const { return Table_; }
+    // The table's cache file; empty for none.
+    const std::filesystem::path& Cache() const { return Cache_; }
 
 signals:
     void Progress(int permille);

@@ -8,6 +8,7 @@
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "StatisticsCharts.h"
+#include "coach/ExpectationsCache.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
@@ -32,7 +33,6 @@ namespace zorbalo::ui {
 namespace {
 
 const QString Unknown = QStringLiteral("\u2014");
-const QString Pending = QStringLiteral("\u2026");
 constexpr int RowHeight = 20;
 // The latest games listed by date: enough to see a trend, few enough to fit beside the chart.
 constexpr int LastGamesShown = 10;
@@ -57,9 +57,9 @@ QLabel* ValueLabel(QGridLayout* grid, int row, const QString& caption, const cha
     return value;
 }
 
-// The optimal figure beside a player's figure in the grid.
+// The optimal figure beside a player's figure in the grid; empty while it is worked out.
 QLabel* OptimalLabel(QGridLayout* grid, int row, const char* name) {
-    auto* value = new QLabel(Pending);
+    auto* value = new QLabel;
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -124,7 +124,8 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 
 StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
                                    CoachTableLoader& coach)
-    : QDialog(parent), History_(history), Coach_(coach) {
+    : QDialog(parent), History_(history), Coach_(coach),
+      Optimal_(coach, coach::ExpectationsCachePath(coach.Cache())) {
     setObjectName("FMStatistics");
     setWindowTitle("zorbalo statistics");
     setModal(false);
@@ -209,8 +210,15 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     all->addLayout(buttons);
     Content_ = content;
 
-    connect(&Coach_, &CoachTableLoader::Ready, this, &StatisticsWindow::ExpectOptimal);
-    connect(&Coach_, &CoachTableLoader::Failed, this, [this] {
+    // The coach's table first, when this process has not loaded it yet; then the count.
+    connect(&Coach_, &CoachTableLoader::Progress, this, [this](int permille) {
+        if (!Coach_.Table() && Optimal_.Busy()) ShowOptimalWork(true, permille);
+    });
+    connect(&Optimal_, &ExpectationsLoader::Progress, this, [this](int permille) {
+        if (Optimal_.Busy()) ShowOptimalWork(false, permille);
+    });
+    connect(&Optimal_, &ExpectationsLoader::Ready, this, &StatisticsWindow::ShowOptimal);
+    connect(&Optimal_, &ExpectationsLoader::Failed, this, [this] {
         OptimalFailed_ = true;
         ShowOptimal();
     });
@@ -235,35 +243,37 @@ void StatisticsWindow::Refresh() {
 }
 
 void StatisticsWindow::StartOptimal() {
-    // After a failure the next refresh tries again; the loader ignores a start under way.
-    if (Optimal_ || OptimalWorker_.Started()) return;
+    // After a failure the next refresh tries again; work under way goes on.
+    if (Optimal_.Expectations() || Optimal_.Busy()) return;
     OptimalFailed_ = false;
-    if (Coach_.Table())
-        ExpectOptimal(); // the coach window had it worked out already
-    else
-        Coach_.Start();
+    OptimalWork_.clear();
+    ShowOptimalWork(!Coach_.Table(), 0);
+    Optimal_.Start(); // ready at once from the cache
 }
 
-void StatisticsWindow::ExpectOptimal() {
-    // One thread, so the game stays quick; the window's end stops it.
-    OptimalWorker_.Start(
-        [table = Coach_.Table()](std::stop_token stop) {
-            return coach::ExpectedPoints(*table, {}, stop);
-        },
-        [this](std::optional<coach::CategoryExpectations> result) {
-            Optimal_ = std::move(result);
-            OptimalFailed_ = !Optimal_;
-            ShowOptimal();
-        });
+void StatisticsWindow::ShowOptimalWork(bool table, int permille) {
+    const QString done = Percent(permille / static_cast<double>(ProgressDone));
+    OptimalWork_ =
+        table ? "working out\nthe coach's table\u2026\n" + done : "working out\u2026\n" + done;
+    ShowOptimal();
 }
 
 void StatisticsWindow::ShowOptimal() {
-    const QString waiting = OptimalFailed_ ? Unknown : Pending;
-    Widgets_.UpperBonusOptimal->setText(Optimal_ ? Percent(Optimal_->UpperBonusRate()) : waiting);
-    Widgets_.ZorbaloOptimal->setText(Optimal_ ? Percent(Optimal_->ZorbaloRate()) : waiting);
+    const auto& optimal = Optimal_.Expectations();
+    auto* table = Widgets_.CategoryTable;
+    // While it is worked out, one cell down the whole column says how far it got.
+    const bool working = !optimal && !OptimalFailed_;
+    if (working != (table->rowSpan(0, 2) > 1)) table->setSpan(0, 2, working ? CategoryCount : 1, 1);
+    if (working) {
+        SetCell(table, 0, 2, OptimalWork_, Qt::AlignCenter);
+        Widgets_.UpperBonusOptimal->clear();
+        Widgets_.ZorbaloOptimal->clear();
+        return;
+    }
+    Widgets_.UpperBonusOptimal->setText(optimal ? Percent(optimal->UpperBonusRate()) : Unknown);
+    Widgets_.ZorbaloOptimal->setText(optimal ? Percent(optimal->ZorbaloRate()) : Unknown);
     for (std::size_t i = 0; i < CategoryCount; ++i)
-        SetCell(Widgets_.CategoryTable, static_cast<int>(i), 2,
-                Optimal_ ? OneDecimal(Optimal_->Points[i]) : waiting);
+        SetCell(table, static_cast<int>(i), 2, optimal ? OneDecimal(optimal->Points[i]) : Unknown);
 }
 
 void StatisticsWindow::ShowFigures() {

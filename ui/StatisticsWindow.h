@@ -3,9 +3,8 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
-#include "BackgroundWork.h"
 #include "CoachTableLoader.h"
-#include "coach/CategoryExpectations.h"
+#include "ExpectationsLoader.h"
 #include "store/FinishedGame.h"
 
 #include <QDialog>
@@ -45,10 +44,12 @@ public:
     // The coach's loader is the main window's and outlives this window.
     StatisticsWindow(QWidget* parent, HistoryRecorder& history, CoachTableLoader& coach);
 
-    // Reads the history again and shows it; the first time also starts working out optimal play
-    // in the background from the coach's table.
+    // Reads the history again and shows it; the first time also reads optimal play from its
+    // cache, or starts working it out in the background from the coach's table.
     void Refresh();
-    bool OptimalReady() const { return Optimal_.has_value(); }
+    bool OptimalReady() const { return Optimal_.Expectations().has_value(); }
+    // Whether optimal play had to be worked out; a right cache spares it.
+    bool OptimalCounted() const { return Optimal_.Counted(); }
     // Asks for a file and writes the games shown into it.
     void Export();
     // Writes the games shown to file as CSV and says how many went where; false after the
@@ -69,7 +70,7 @@ private:
     void ShowHistogram();
     void StartOptimal();
     static constexpr const char* ExportTitle = "export the history";
-    void ExpectOptimal();
+    void ShowOptimalWork(bool table, int permille);
     void ShowOptimal();
 
     StatisticsWindowWidgets Widgets_;
@@ -79,9 +80,9 @@ private:
     std::vector<store::FinishedGame> Games_;
     CoachTableLoader& Coach_;
     bool OptimalFailed_ = false;
-    std::optional<coach::CategoryExpectations> Optimal_;
-    // Last, so that it is stopped and waited for before anything it reports to goes away.
-    BackgroundWork OptimalWorker_{this, "Working out optimal play for the statistics"};
+    QString OptimalWork_; // what the optimal column says while it is worked out
+    // Last, so that its count is stopped and waited for before anything it reports to goes away.
+    ExpectationsLoader Optimal_;
 };
 
 } // namespace zorbalo::ui

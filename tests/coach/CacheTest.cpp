@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cache file: its bytes, and that only a right file is ever trusted.
 #include "SharedTable.h"
+#include "coach/ExpectationsCache.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
@@ -28,9 +29,9 @@ void PutLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, in
         bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xffu);
 }
 
-// Puts value in place of the fourth value of the file.
-void PutValue(std::string& bytes, double value) {
-    PutLittleEndian(bytes, 24 + 3 * 8, std::bit_cast<std::uint64_t>(value), 8);
+// Puts value in place of the file's value at index, by default the fourth.
+void PutValue(std::string& bytes, double value, std::size_t index = 3) {
+    PutLittleEndian(bytes, 24 + index * 8, std::bit_cast<std::uint64_t>(value), 8);
 }
 
 // Rewrites the trailing checksum, so that only the change under test makes a file wrong.
@@ -198,6 +199,131 @@ TEST(CoachCache, DamagedFileIsSolvedAgainAndReplaced) {
     EXPECT_EQ(dir.Read("table.bin"), coach::EncodeTable(*table));
     EXPECT_TRUE(coach::ReadCache(dir / "table.bin")); // the solved values pass the checks
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"table.bin"}); // no temporary left
+}
+
+// Figures of optimal play no count gives, each one a game can average: a file of them can only
+// have been read, never counted.
+coach::CategoryExpectations Distinctive() {
+    coach::CategoryExpectations e;
+    for (std::size_t i = 0; i < e.Points.size(); ++i)
+        e.Points[i] = 0.5 + static_cast<double>(i) / 8;
+    e.UpperBonus = 35;
+    e.ExtraBonus = 0.125;
+    return e;
+}
+
+void ExpectEqual(const coach::CategoryExpectations& a, const coach::CategoryExpectations& b) {
+    EXPECT_EQ(a.Points, b.Points);
+    EXPECT_EQ(a.UpperBonus, b.UpperBonus);
+    EXPECT_EQ(a.ExtraBonus, b.ExtraBonus);
+}
+
+TEST(ExpectationsCache, SitsBesideTheTableInItsLayout) {
+    EXPECT_EQ(coach::ExpectationsCachePath("/c/zorbalo/coach-table.bin"),
+              std::filesystem::path("/c/zorbalo/category-expectations.bin"));
+    EXPECT_EQ(coach::ExpectationsCachePath({}), std::filesystem::path());
+
+    const auto bytes = coach::EncodeExpectations(Distinctive());
+    ASSERT_EQ(bytes.size(), 24 + 8 * 15 + 8);
+    EXPECT_EQ(bytes.substr(0, 24),
+              coach::EncodeTable(MadeUp()).substr(0, 20) + std::string("\x0f\x00\x00\x00", 4));
+    // The thirteenth category's points, then the two bonuses.
+    EXPECT_EQ(bytes.substr(24 + 12 * 8, 8), std::string("\0\0\0\0\0\0\x00\x40", 8));
+    EXPECT_EQ(bytes.substr(24 + 13 * 8, 8), std::string("\0\0\0\0\0\x80\x41\x40", 8));
+    const auto back = coach::DecodeExpectations(bytes);
+    ASSERT_TRUE(back);
+    ExpectEqual(*back, Distinctive());
+}
+
+class WrongExpectations : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(WrongExpectations, AreNotTrusted) {
+    TempDir dir;
+    auto bytes = coach::EncodeExpectations(Distinctive());
+    ASSERT_TRUE(coach::DecodeExpectations(bytes));
+    GetParam().Apply(bytes);
+    dir.Write("expected.bin", bytes);
+    EXPECT_FALSE(coach::DecodeExpectations(bytes));
+    EXPECT_FALSE(coach::ReadExpectations(dir / "expected.bin"));
+}
+
+// Puts value in place of figure index and seals the file again.
+std::function<void(std::string&)> Figure(std::size_t index, double value) {
+    return [index, value](std::string& b) {
+        PutValue(b, value, index);
+        Reseal(b);
+    };
+}
+
+constexpr std::size_t Ones = 0, Chance = 12, UpperBonus = 13, ExtraBonus = 14;
+
+INSTANTIATE_TEST_SUITE_P(
+    ExpectationsCache, WrongExpectations,
+    ::testing::Values(
+        Damage{"FlippedValueBit", [](std::string& b) { b[40] ^= 0x10; }},
+        Damage{"FlippedChecksumBit", [](std::string& b) { b.back() ^= 0x01; }},
+        Damage{"Empty", [](std::string& b) { b.clear(); }},
+        Damage{"OldVersion",
+               [](std::string& b) {
+                   PutLittleEndian(b, 8, 0, 4);
+                   Reseal(b);
+               }},
+        Damage{"OtherRules",
+               [](std::string& b) {
+                   b[13] ^= 0x01;
+                   Reseal(b);
+               }},
+        Damage{"ABonusMissing",
+               [](std::string& b) {
+                   b.erase(b.size() - 16, 8);
+                   PutLittleEndian(b, 20, 14, 4);
+                   Reseal(b);
+               }},
+        Damage{"TheTablesFile", [](std::string& b) { b = coach::EncodeTable(MadeUp()); }},
+        Damage{"NotANumber", Figure(Chance, std::numeric_limits<double>::quiet_NaN())},
+        Damage{"Infinite", Figure(Ones, std::numeric_limits<double>::infinity())},
+        Damage{"Negative", Figure(Ones, -0.5)},
+        // One point more than five ones, or five sixes, make.
+        Damage{"MoreOnesThanAGameCanScore", Figure(Ones, 5.25)},
+        Damage{"MoreChanceThanAGameCanScore", Figure(Chance, 30.5)},
+        Damage{"MoreThanOneUpperBonus", Figure(UpperBonus, 35.5)},
+        Damage{"MoreExtraBonusesThanCategories", Figure(ExtraBonus, 1200.5)}),
+    CaseName());
+
+TEST(ExpectationsCache, FiguresAtTheirLimitsAreRight) {
+    auto e = Distinctive();
+    e.Points[Ones] = 5;
+    e.Points[Chance] = 30;
+    e.ExtraBonus = 1200;
+    const auto back = coach::DecodeExpectations(coach::EncodeExpectations(e));
+    ASSERT_TRUE(back);
+    ExpectEqual(*back, e);
+}
+
+// A right file is read without a count: the table given is never looked at, not even checked.
+TEST(ExpectationsCache, RightFileIsUsedWithoutCounting) {
+    TempDir dir;
+    const auto file = dir / "zorbalo" / "category-expectations.bin";
+    coach::WriteExpectations(file, Distinctive());
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zorbalo"});
+    std::vector<double> progress;
+    const auto e =
+        coach::LoadOrCount(file, MadeUp(), {}, [&](double done) { progress.push_back(done); });
+    ASSERT_TRUE(e);
+    ExpectEqual(*e, Distinctive());
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+}
+
+// A count stopped leaves a wrong file as it was, to be counted again another time.
+TEST(ExpectationsCache, StoppedCountWritesNothing) {
+    TempDir dir;
+    auto bytes = coach::EncodeExpectations(Distinctive());
+    bytes[30] ^= 0x02;
+    dir.Write("category-expectations.bin", bytes);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(coach::LoadOrCount(dir / "category-expectations.bin", MadeUp(), stop.get_token()));
+    EXPECT_EQ(dir.Read("category-expectations.bin"), bytes);
 }
 
 } // namespace

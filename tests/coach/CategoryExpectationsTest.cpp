@@ -6,6 +6,7 @@
 #include "coach/Autoplay.h"
 #include "tests/support/CaseName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stop_token>
@@ -107,6 +108,24 @@ TEST(CategoryExpectations, SixesOpenAtSixtyMakeTheBonusWithAnySix) {
     const auto e = coach::ExpectedPoints(SharedTable(), OpenOnly({CategoryId::Sixes}, 60));
     ASSERT_TRUE(e);
     EXPECT_NEAR(e->UpperBonusRate(), 1 - std::pow(5.0 / 6.0, 15), 1e-12);
+}
+
+// Progress rises from nothing to done over the positions after the card, and changes no figure.
+TEST(CategoryExpectations, ProgressRisesToDone) {
+    const auto card = OpenOnly({CategoryId::Sixes, CategoryId::Zorbalo, CategoryId::Chance}, 40);
+    std::vector<double> progress;
+    const auto e = coach::ExpectedPoints(SharedTable(), card, {},
+                                         [&](double done) { progress.push_back(done); });
+    ASSERT_TRUE(e);
+    ASSERT_GT(progress.size(), 100u);
+    EXPECT_EQ(progress.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress[progress.size() - 2], 1.0);
+    EXPECT_EQ(progress.back(), 1.0);
+    const auto quiet = coach::ExpectedPoints(SharedTable(), card);
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(e->Points, quiet->Points);
+    EXPECT_EQ(e->UpperBonus, quiet->UpperBonus);
 }
 
 TEST(CategoryExpectations, StoppedGivesNothing) {

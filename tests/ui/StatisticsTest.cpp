@@ -3,6 +3,7 @@
 // and a damaged history reported once.
 #include "ScopedEnv.h"
 #include "UiFixture.h"
+#include "coach/ExpectationsCache.h"
 #include "store/HighscoreFile.h"
 #include "store/History.h"
 #include "ui/StatisticsCharts.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QtCharts/QDateTimeAxis>
+#include <algorithm>
 #include <random>
 #include <sqlite3.h>
 
@@ -34,6 +36,20 @@ protected:
         return item ? item->text() : QString();
     }
     std::filesystem::path HistoryFile() const { return Dir / "history.sqlite"; }
+    // The coach's caches in the test's own folder, so that the figures of optimal play are read
+    // from and written to no folder other tests share; with a copy of the shared table, or none.
+    // Returns the figures' cache file.
+    std::filesystem::path OwnCaches(bool table) {
+        const auto folder = Dir / "cache";
+        std::filesystem::create_directories(folder);
+        if (table)
+            std::filesystem::copy_file(std::filesystem::path(ZORBALO_COACH_TEST_CACHE_HOME) /
+                                           "zorbalo" / "coach-table.bin",
+                                       folder / "coach-table.bin");
+        Main->CoachCachePath = folder / "coach-table.bin";
+        return coach::ExpectationsCachePath(Main->CoachCachePath);
+    }
+    static int Row(C c) { return static_cast<int>(IndexOf(c)); }
     // Twelve low entries; the thirteenth, chance, ends the game with 62 points.
     void PlayAllButTheLastEntry() {
         for (const auto& category : Categories)
@@ -254,17 +270,57 @@ TEST_F(StatisticsTest, ADamagedHistoryIsReportedOnceNamingTheFileAndANewOneStart
     EXPECT_EQ(Script->Unexpected, 0);
 }
 
-TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
+// A right cache of the figures shows them at once: no table loaded, nothing worked out.
+TEST_F(StatisticsTest, OptimalPlayIsReadFromItsCacheAtOnce) {
+    Start();
+    coach::CategoryExpectations cached;
+    for (std::size_t i = 0; i < CategoryCount; ++i)
+        cached.Points[i] = 1.375 + static_cast<double>(i);
+    cached.Points[IndexOf(C::Zorbalo)] = 12.5; // one zorbalo of 50 in four games
+    cached.UpperBonus = 7;                     // the bonus in one game of five
+    coach::WriteExpectations(OwnCaches(false), cached);
+
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->OptimalReady());
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, Row(C::Ones), 2), "1.4");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, Row(C::Chance), 2), "13.4");
+    EXPECT_EQ(CellText(window->Widgets().CategoryTable, Row(C::Zorbalo), 2), "12.5");
+    EXPECT_EQ(window->Widgets().CategoryTable->rowSpan(0, 2), 1);
+    EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "20%");
+    EXPECT_EQ(window->Widgets().ZorbaloOptimal->text(), "25%");
+    EXPECT_FALSE(window->OptimalCounted());
+    EXPECT_EQ(Main->CoachTable().Table(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Main->CoachCachePath)) << "the table was solved";
+}
+
+// A cache that is not right is refused: the figures are worked out, with words on how far that
+// got, and cached for the next start.
+TEST_F(StatisticsTest, OptimalPlayIsWorkedOutAndCachedWhenItsCacheIsWrong) {
 #ifdef ZORBALO_SANITIZED_BUILD
     GTEST_SKIP() << "the exact expectations of a whole card take too long under the sanitizers";
 #endif
     Start();
-    auto* window = OpenStatistics();
+    const auto file = OwnCaches(true);
+    auto e = coach::CategoryExpectations();
+    e.Points[IndexOf(C::Ones)] = 6; // more than five ones
+    Dir.Write("cache/category-expectations.bin", coach::EncodeExpectations(e));
+    ASSERT_FALSE(coach::ReadExpectations(file));
+
+    // Every text the column's first cell shows, in order.
+    QStringList shown;
+    Main->ShowStatistics();
+    auto* window = Main->findChild<ui::StatisticsWindow*>();
     ASSERT_NE(window, nullptr);
-    const auto row = [](C c) { return static_cast<int>(IndexOf(c)); };
-    // The counting goes on in the background; the window shows it is waiting.
-    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "\u2026");
-    EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "\u2026");
+    auto* table = window->Widgets().CategoryTable;
+    QObject::connect(table->model(), &QAbstractItemModel::dataChanged, window,
+                     [&] { shown << CellText(table, 0, 2); });
+    ASSERT_FALSE(window->OptimalReady());
+    // One cell down the whole column says so, in place of figures.
+    shown << CellText(table, 0, 2);
+    EXPECT_EQ(table->rowSpan(0, 2), static_cast<int>(CategoryCount));
+    EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "");
+    EXPECT_EQ(window->Widgets().ZorbaloOptimal->text(), "");
     // The column of optimal figures has its heading, straight above it.
     auto* heading = window->findChild<QLabel*>("OptimalHeading");
     ASSERT_NE(heading, nullptr);
@@ -272,22 +328,38 @@ TEST_F(StatisticsTest, OptimalPlayIsShownOnceTheCoachIsReady) {
     EXPECT_EQ(heading->geometry().right(), window->Widgets().UpperBonusOptimal->geometry().right());
     EXPECT_LT(heading->y(), window->Widgets().GamesValue->y());
     QTRY_VERIFY_WITH_TIMEOUT(window->OptimalReady(), 600000);
+    EXPECT_TRUE(window->OptimalCounted());
 
+    // The coach's table first, then the count, each from 0% up.
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.front(), "working out\nthe coach's table\u2026\n0%");
+    const QString counting = "working out\u2026\n";
+    const auto between = std::count_if(shown.begin(), shown.end(), [&](const QString& text) {
+        return text.startsWith(counting) && text != counting + "0%" && text != counting + "100%";
+    });
+    EXPECT_GT(between, 0) << shown.join(" | ").toStdString();
+
+    EXPECT_EQ(table->rowSpan(0, 2), 1);
     const std::pair<C, const char*> points[] = {
         {C::Ones, "1.9"},     {C::Sixes, "19.2"},         {C::FullHouse, "22.5"},
         {C::Zorbalo, "16.8"}, {C::LargeStraight, "32.5"}, {C::Chance, "22.0"},
     };
     for (const auto& [category, text] : points)
-        EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(category), 2), text);
+        EXPECT_EQ(CellText(table, Row(category), 2), text);
     EXPECT_EQ(window->Widgets().UpperBonusOptimal->text(), "68%");
     EXPECT_EQ(window->Widgets().ZorbaloOptimal->text(), "34%");
     // The player's own columns stay as they were: no games yet.
-    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 1), "\u2014");
+    EXPECT_EQ(CellText(table, Row(C::Chance), 1), "\u2014");
     EXPECT_EQ(window->Widgets().UpperBonusValue->text(), "\u2014");
 
     // Shown again from memory, without counting again.
     window->Refresh();
-    EXPECT_EQ(CellText(window->Widgets().CategoryTable, row(C::Chance), 2), "22.0");
+    EXPECT_EQ(CellText(table, Row(C::Chance), 2), "22.0");
+    // The refused file was replaced by the figures worked out.
+    const auto cached = coach::ReadExpectations(file);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(QString::number(cached->Points[IndexOf(C::Chance)], 'f', 1), "22.0");
+    EXPECT_NEAR(cached->Total(), 253.8252, 5e-5);
 }
 
 TEST_F(StatisticsTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
