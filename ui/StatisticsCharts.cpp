@@ -136,7 +136,7 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
         const int ticks = std::clamp(static_cast<int>(plot.width() / (label + 24)), 2, 7);
         if (time->tickCount() != ticks) time->setTickCount(ticks);
     };
-    fit(QRectF(0, 0, 7 * 1000, 1));
+    fit(QRectF(0, 0, 7 * 1000, 1)); // seven until the chart is laid out
     QObject::connect(chart, &QChart::plotAreaChanged, time, fit);
 
     Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average}, "points");
@@ -182,12 +182,12 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
     chart->addSeries(edges);
     auto* points = new QValueAxis;
     const double from = static_cast<double>(bins.front().From);
-    points->setRange(from, from + band * static_cast<double>(bins.size()));
+    const double span = band * static_cast<double>(bins.size());
+    points->setRange(from, from + span);
     points->setLabelFormat("%d");
     points->setTickType(QValueAxis::TicksDynamic);
     points->setTickAnchor(from);
-    // A round step of at most six, on band edges.
-    const double span = band * static_cast<double>(bins.size());
+    // A round step, at most six of them, on band edges.
     points->setTickInterval(std::ceil(TickStep(span, 6, BandSteps) / band) * band);
     Attach(chart, points, Qt::AlignBottom, {edges}, "points");
     Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series, edges}, "games");
