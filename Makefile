@@ -81,14 +81,16 @@ pictures: deps
 
 # A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
 # then a whole game by keys, photographed with the selection frame; the statistics window over
-# a generated history of 300 games; then the coach's advice and its review of a game played by
-# its marks.
+# a generated history of 300 games, alone and at 200 % beside the game; then the coach's advice
+# and its review of a game played by its marks.
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
+	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets \
+	  docs/statistics-200.png 300 2
 	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 # The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the statistics window under Xvfb, filled from a generated history of seeded games.
-# Usage: statistics-shot.sh BINARY HISTGEN ASSETS_DIR OUTPUT_FILE [GAMES]
+# At a SCALE other than 1, on a screen of 1920 x 1080 at that scale (3840 x 2160 at 2) with a
+# window manager, the game at the screen's left edge is photographed with the statistics window
+# beside it.
+# Usage: statistics-shot.sh BINARY HISTGEN ASSETS_DIR OUTPUT_FILE [GAMES] [SCALE]
 set -euo pipefail
 self=$(realpath "$0")
 source "$(dirname "$self")/play-folder.sh"
@@ -10,7 +13,16 @@ if [ "${1:-}" = --inside ]; then
     binary=$2
     play=$3
     out=$4
-    start_game "$binary"
+    scale=$5
+    export QT_SCALE_FACTOR=$scale
+    if [ "$scale" != 1 ]; then
+        start_window_manager
+        start_game "$binary"
+        xdotool windowmove --sync "$window" 0 0
+        sleep 0.5
+    else
+        start_game "$binary"
+    fi
     xdotool windowfocus --sync "$window"
     # The options menu opens on its first item; two steps up, past the coach, is the statistics.
     xdotool key alt+o
@@ -18,6 +30,13 @@ if [ "${1:-}" = --inside ]; then
     xdotool key Up Up Return
     statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
     sleep 1
+    if [ "$scale" != 1 ]; then
+        # Both windows, cropped from the whole screen.
+        eval "$(geometry "$statistics" S_)"
+        eval "$(geometry "$window" M_)"
+        crop="$((S_X + S_WIDTH + 4))x$((S_Y + S_HEIGHT > M_Y + M_HEIGHT ? S_Y + S_HEIGHT + 4 : M_Y + M_HEIGHT + 4))+0+0"
+        statistics=root
+    fi
     # Optimal play is worked out in the background, its progress shown as it goes: wait until
     # the window has changed and then stayed the same for five seconds.
     import -window "$statistics" "$play/waiting.png"
@@ -34,6 +53,7 @@ if [ "${1:-}" = --inside ]; then
         cp "$out" "$play/before.png"
         if [ "$same" -ge 5 ] &&
             [ "$(compare -metric AE "$play/waiting.png" "$out" null: 2>&1 || true)" != 0 ]; then
+            [ "$scale" = 1 ] || mogrify -crop "$crop" +repage "$out"
             break
         fi
     done
@@ -46,6 +66,7 @@ histgen=$(realpath "$2")
 assets=$(realpath "$3")
 out=$(realpath -m "$4")
 games=${5:-300}
+scale=${6:-1}
 new_play_folder "$assets"
 # A fixed seed and end, so the picture is the same on every run.
 "$histgen" --games "$games" --seed 7 --end 1797000000 --out "$play/history.sqlite"
@@ -53,5 +74,7 @@ new_play_folder "$assets"
 export XDG_CACHE_HOME="$play/cache"
 # The time axis in UTC, wherever the picture is made.
 export TZ=UTC
-rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out"
+screen=1280x1024x24
+[ "$scale" = 1 ] || screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1920 * s, 1080 * s }')
+rerun_in_xvfb "${SCREEN:-$screen}" "$binary" "$play" "$out" "$scale"
 echo "wrote $out"

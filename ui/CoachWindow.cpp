@@ -149,10 +149,16 @@ void CoachWindow::BuildReviewPage() {
     Widgets_.ReviewTable->setFocusPolicy(Qt::NoFocus);
     Widgets_.ReviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Widgets_.ReviewTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    layout->addWidget(Widgets_.ReviewTable, 3);
+    // Rows as high as their text, so that the panel shows a good part of the game at once.
+    auto* rows = Widgets_.ReviewTable->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(Widgets_.ReviewTable->fontMetrics().height() + 6);
+    rows->setDefaultSectionSize(rows->minimumSectionSize());
+    layout->addWidget(Widgets_.ReviewTable, 1);
+    // The chart is the overview and keeps its height; the table of decisions takes the rest.
     Widgets_.Chart = new ReviewChart(Widgets_.ReviewPage);
     Widgets_.Chart->setObjectName("ReviewChart");
-    layout->addWidget(Widgets_.Chart, 2);
+    layout->addWidget(Widgets_.Chart);
     Widgets_.Pages->addWidget(Widgets_.ReviewPage);
 }
 

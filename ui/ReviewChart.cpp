@@ -21,7 +21,9 @@ constexpr std::array<double, 15> Steps{0.2, 0.5, 1,   2,    5,    10,   20,   50
 } // namespace
 
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(360, 200);
+    // Its own height, whatever the panel's: the table of decisions above it takes the rest.
+    setMinimumWidth(360);
+    setFixedHeight(150);
 }
 
 void ReviewChart::SetSeries(std::vector<double> series, std::optional<double> finalScore) {

@@ -8,6 +8,7 @@
 #include "store/HistoryStatistics.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -69,7 +70,7 @@ QValueAxis* CountAxis(double high, int ticks) {
 }
 
 // The width of the histogram's bands for scores from low to high: the high - low + 1 scores in at
-// most sixteen widths, so that every label fits under its bar.
+// most sixteen widths.
 std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
     const double scores = static_cast<double>(high) - low + 1;
     return static_cast<std::int32_t>(TickStep(scores, 16, BandSteps));
@@ -125,8 +126,18 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
                     : hours > 4 * 24 ? "dd MMM"
                     : hours > 20     ? "dd MMM hh:mm"
                                      : "hh:mm");
-    time->setTickCount(7);
     Attach(chart, time, Qt::AlignBottom, {scores, average}, {});
+    // Up to seven dates, as many as fit the plot's width, so that none is cut short.
+    const auto fit = [time](const QRectF& plot) {
+        const QFontMetricsF metrics(time->labelsFont());
+        const double label =
+            std::max(metrics.horizontalAdvance(time->min().toString(time->format())),
+                     metrics.horizontalAdvance(time->max().toString(time->format())));
+        const int ticks = std::clamp(static_cast<int>(plot.width() / (label + 24)), 2, 7);
+        if (time->tickCount() != ticks) time->setTickCount(ticks);
+    };
+    fit(QRectF(0, 0, 7 * 1000, 1)); // seven until the chart is laid out
+    QObject::connect(chart, &QChart::plotAreaChanged, time, fit);
 
     Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average}, "points");
     return chart;
@@ -140,7 +151,10 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
         std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
             return a.FinalScore < b.FinalScore;
         });
-    const auto bins = store::Histogram(games, BandWidth(lowest->FinalScore, highest->FinalScore));
+    const auto width = BandWidth(lowest->FinalScore, highest->FinalScore);
+    const auto bins = store::Histogram(games, width);
+    // Where scores lie too far apart for its bins, the histogram widens the bands.
+    const double band = static_cast<double>(bins.size() > 1 ? bins[1].From - bins[0].From : width);
 
     auto* set = new QBarSet("games");
     set->setColor(ChartBars);
@@ -157,10 +171,26 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
     series->setBarWidth(0.9);
     chart->addSeries(series);
 
+    // The bars stand on a category axis of their own, unlabelled; the points are labelled on a
+    // value axis of the same width, at band edges and few enough to fit at every scale and width.
+    // Its empty series gives that axis a range of its own.
     auto* bands = new QBarCategoryAxis;
     bands->append(labels);
-    Attach(chart, bands, Qt::AlignBottom, {series}, "points from");
-    Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series}, "games");
+    bands->setVisible(false);
+    Attach(chart, bands, Qt::AlignBottom, {series}, {});
+    auto* edges = new QLineSeries;
+    chart->addSeries(edges);
+    auto* points = new QValueAxis;
+    const double from = static_cast<double>(bins.front().From);
+    const double span = band * static_cast<double>(bins.size());
+    points->setRange(from, from + span);
+    points->setLabelFormat("%d");
+    points->setTickType(QValueAxis::TicksDynamic);
+    points->setTickAnchor(from);
+    // A round step, at most six of them, on band edges.
+    points->setTickInterval(std::ceil(TickStep(span, 6, BandSteps) / band) * band);
+    Attach(chart, points, Qt::AlignBottom, {edges}, "points");
+    Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series, edges}, "games");
     return chart;
 }
 

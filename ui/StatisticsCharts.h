@@ -14,7 +14,8 @@ inline constexpr std::size_t MovingAverageWindow = 20;
 
 // Each final score over the time it was reached, with the moving average as a line.
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games);
-// How many games ended in each band of scores; the bands are chosen so their labels fit.
+// How many games ended in each band of scores, at most sixteen bands; the points are labelled at
+// a few of the bands' edges, so that the labels fit at every scale.
 QChart* HistogramOf(const std::vector<store::FinishedGame>& games);
 
 } // namespace zorbalo::ui

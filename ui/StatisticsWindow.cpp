@@ -8,6 +8,7 @@
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "StatisticsCharts.h"
+#include "WindowPlacement.h"
 #include "coach/ExpectationsCache.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
@@ -96,7 +97,8 @@ QChartView* ChartView(const char* name, int height) {
     auto* view = new QChartView;
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(height);
+    // Narrower, the dates, the legend and the bands' labels would no longer fit.
+    view->setMinimumSize(320, height);
     view->setBackgroundBrush(Qt::black);
     return view;
 }
@@ -110,8 +112,7 @@ QSize FittingSize(QSize content, const QVBoxLayout* all, const QScreen* screen) 
                       margins.bottom());
     natural = natural.expandedTo({1040, 760});
     if (!screen) return natural;
-    constexpr QSize Frame(16, 48); // room for the window manager's border and title bar
-    return natural.boundedTo(screen->availableGeometry().size() - Frame);
+    return natural.boundedTo(screen->availableGeometry().size() - FrameAllowance);
 }
 
 QGroupBox* Box(const QString& title, QLayout* layout) {
@@ -228,8 +229,13 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
     // Sized at the first showing, when the fonts and styles that set the content's size apply.
     if (!Sized_) {
         Sized_ = true;
-        resize(FittingSize(Content_->minimumSizeHint(), static_cast<QVBoxLayout*>(layout()),
-                           screen()));
+        const auto* all = static_cast<QVBoxLayout*>(layout());
+        resize(FittingSize(Content_->minimumSizeHint(), all, screen()));
+        // Beside the game where the screen has room, if need be narrowed as far as the figures
+        // and charts allow; only the first time, after that where the player put it.
+        const QMargins margins = all->contentsMargins();
+        PlaceBesideParentOnce(this, Content_->minimumSizeHint().width() + margins.left() +
+                                        margins.right());
     }
     QDialog::showEvent(event);
 }

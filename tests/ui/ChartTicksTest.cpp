@@ -55,33 +55,47 @@ double TickInterval(QChart& chart) {
     return axis ? axis->tickInterval() : -1;
 }
 
+// The histogram's unlabelled axis of bands, and its axis of points labelled at band edges.
+template <typename Axis> Axis* HorizontalAxis(QChart& chart) {
+    for (auto* axis : chart.axes(Qt::Horizontal))
+        if (auto* found = qobject_cast<Axis*>(axis)) return found;
+    return nullptr;
+}
+
 TEST(HistogramSteps, BandsKeepToSixteenAndCountsToSixTicks) {
     struct Row {
         const char* Name;
         std::vector<store::FinishedGame> Games;
         int BandWidth;
         double CountStep;
+        double EdgeStep; // points between labelled band edges: round, at most six steps
     };
     const std::vector<Row> rows{
-        {"160 scores fit sixteen bands of 10", Scores({100, 259}), 10, 1},
-        {"161 scores need bands of 20", Scores({100, 260}), 20, 1},
-        {"400 scores fit bands of 25", Scores({0, 399}), 25, 1},
-        {"401 scores need bands of 50", Scores({0, 400}), 50, 1},
+        {"160 scores fit sixteen bands of 10", Scores({100, 259}), 10, 1, 50},
+        {"161 scores need bands of 20", Scores({100, 260}), 20, 1, 60},
+        {"400 scores fit bands of 25", Scores({0, 399}), 25, 1, 100},
+        {"401 scores need bands of 50", Scores({0, 400}), 50, 1, 100},
+        {"six bands are each labelled", Scores({100, 159}), 10, 1, 10},
         {"12 games in a band count in twos",
-         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 300}), 20, 2},
+         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 300}), 20, 2, 60},
         {"13 games in a band count in fives",
-         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 102, 300}), 20, 5},
+         Scores({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 100, 101, 102, 300}), 20, 5, 60},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
         std::unique_ptr<QChart> chart(ui::HistogramOf(row.Games));
-        const auto axes = chart->axes(Qt::Horizontal);
-        ASSERT_EQ(axes.size(), 1);
-        const auto* bands = qobject_cast<QBarCategoryAxis*>(axes[0]);
+        const auto* bands = HorizontalAxis<QBarCategoryAxis>(*chart);
         ASSERT_NE(bands, nullptr);
         ASSERT_GE(bands->count(), 2);
         EXPECT_EQ(bands->at(1).toInt() - bands->at(0).toInt(), row.BandWidth);
         EXPECT_EQ(TickInterval(*chart), row.CountStep);
+        // The points span the bands exactly, so that each edge label stands between two bars.
+        const auto* points = HorizontalAxis<QValueAxis>(*chart);
+        ASSERT_NE(points, nullptr);
+        EXPECT_EQ(points->min(), bands->at(0).toDouble());
+        EXPECT_EQ(points->max(), bands->at(0).toDouble() + bands->count() * row.BandWidth);
+        EXPECT_EQ(points->tickAnchor(), points->min());
+        EXPECT_EQ(points->tickInterval(), row.EdgeStep);
     }
 }
 
@@ -109,9 +123,7 @@ TEST(ChartSteps, ScoresFarApartKeepTicksAndBandsFew) {
     std::unique_ptr<QChart> scores(ui::ScoreChartOf(games));
     EXPECT_GE(TickInterval(*scores), highest / 8.0);
     std::unique_ptr<QChart> histogram(ui::HistogramOf(games));
-    const auto axes = histogram->axes(Qt::Horizontal);
-    ASSERT_EQ(axes.size(), 1);
-    const auto* bands = qobject_cast<QBarCategoryAxis*>(axes[0]);
+    const auto* bands = HorizontalAxis<QBarCategoryAxis>(*histogram);
     ASSERT_NE(bands, nullptr);
     EXPECT_LE(bands->count(), 17);
     EXPECT_LE(bands->at(0).toLongLong(), lowest);

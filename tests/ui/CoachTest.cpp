@@ -612,6 +612,41 @@ TEST_F(CoachTest, ThePanelDocksBesideTheBoardAndTheReviewStaysWithinIt) {
     EXPECT_EQ(Main->centralWidget()->geometry(), board);
 }
 
+// At 100 %, and at 150 % and 200 % in their own test runs, the review of a whole game stays in
+// the panel beside the board: the window keeps its height and the board its place and size, the
+// chart shows whole and the table of decisions a good part of the game.
+TEST_F(CoachTest, TheReviewFitsThePanelAtEveryScale) {
+    Begin();
+    const QSize closed = Main->size();
+    const QRect board = Main->centralWidget()->geometry();
+    auto* coach = OpenCoach();
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Turn({1, 2, 3, 5, 5}, Categories[i].Id);
+    Script->Press(QMessageBox::Ok);
+    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
+    Turn({1, 2, 3, 5, 5}, Categories.back().Id);
+    ASSERT_TRUE(Script->Done());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return coach->Widgets().Pages->currentWidget() == coach->Widgets().ReviewPage; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Main->height(), closed.height());
+    EXPECT_EQ(Main->centralWidget()->geometry(), board);
+    EXPECT_TRUE(Main->rect().contains(Main->CoachDock()->geometry()));
+    const auto inPanel = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(coach, QPoint(0, 0)), widget->size());
+    };
+    const auto& shown = coach->Widgets();
+    EXPECT_LE(shown.ReviewPage->height(), board.height());
+    for (const QWidget* part :
+         std::initializer_list<const QWidget*>{shown.ReviewSummary, shown.ReviewTable, shown.Chart})
+        EXPECT_TRUE(coach->rect().contains(inPanel(part))) << part->objectName().toStdString();
+    EXPECT_GE(shown.Chart->height(), 150);
+    const auto* table = shown.ReviewTable;
+    EXPECT_GE(table->viewport()->height() / table->rowHeight(0), 8);
+    EXPECT_GT(table->verticalScrollBar()->maximum(), 0); // the rest scrolls
+}
+
 TEST_F(CoachTest, OpenDuringGameBelongsToTheGameItWasOpenIn) {
     Begin();
     OpenCoach();

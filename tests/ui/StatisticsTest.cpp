@@ -6,13 +6,19 @@
 #include "coach/ExpectationsCache.h"
 #include "store/HighscoreFile.h"
 #include "store/History.h"
+#include "ui/CoachWindow.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsWindow.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <random>
 #include <sqlite3.h>
@@ -50,6 +56,17 @@ protected:
         return coach::ExpectationsCachePath(Main->CoachCachePath);
     }
     static int Row(C c) { return static_cast<int>(IndexOf(c)); }
+    // 300 games over two days that fill the histogram's sixteen bands, from 100 to 259 points.
+    void RecordSpreadHistory() {
+        std::vector<store::FinishedGame> games(300);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<std::int32_t> score(100, 259);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            games[i].EndedAt = 1'797'000'000 + static_cast<std::int64_t>(i) * 600;
+            games[i].FinalScore = i == 0 ? 100 : i == 1 ? 259 : score(random);
+        }
+        store::History(HistoryFile()).RecordAll(games);
+    }
     // Twelve low entries; the thirteenth, chance, ends the game with 62 points.
     void PlayAllButTheLastEntry() {
         for (const auto& category : Categories)
@@ -374,6 +391,106 @@ TEST_F(StatisticsTest, TheWindowFitsTheScreenWithItsButtonsInSight) {
              window->Widgets().ExportButton, window->Widgets().CloseButton})
         EXPECT_TRUE(window->rect().contains(button->geometry()))
             << button->objectName().toStdString();
+}
+
+// With the game at the screen's left edge, the statistics open right of it, top-aligned and
+// whole on the screen, as wide as the room beside the game allows; once the player moved the
+// window, it opens where they left it. Run on a large screen at 100 %, 150 % and 200 %.
+TEST_F(StatisticsTest, TheWindowOpensBesideTheGameAtEveryScale) {
+    Start();
+    const QRect free = Main->screen()->availableGeometry();
+    if (free.width() < 1250) GTEST_SKIP() << "a screen too narrow for two windows side by side";
+    Main->move(free.topLeft());
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    const QRect game = Main->frameGeometry();
+    const QRect statistics = window->frameGeometry();
+    EXPECT_GT(statistics.left(), game.right());
+    EXPECT_EQ(statistics.top(), game.top());
+    EXPECT_TRUE(free.contains(statistics)) << statistics.x() << "," << statistics.y() << " "
+                                           << statistics.width() << "x" << statistics.height();
+    // Narrowed at most to the figures and charts: no scrolling sideways.
+    const auto* scroll = window->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+
+    window->close();
+    const QPoint moved = free.topLeft() + QPoint(40, 30);
+    window->move(moved);
+    Main->ShowStatistics();
+    EXPECT_EQ(window->pos(), moved);
+}
+
+// Beside the whole game, its coach's panel included. At 100 % and 150 % the large screen has room
+// for the figures and charts there; at 200 % it has not, and the window stays on the screen
+// clear of the game's menu.
+TEST_F(StatisticsTest, TheWindowOpensBesideTheGameAndItsCoachAtEveryScale) {
+    Start();
+    const QRect free = Main->screen()->availableGeometry();
+    if (free.width() < 1250) GTEST_SKIP() << "a screen too narrow for two windows side by side";
+    Main->move(free.topLeft());
+    Main->OpenCoach();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    const QRect game = Main->frameGeometry();
+    EXPECT_GE(game.width(), ui::CoachPanelWidth + 600);
+    const QRect statistics = window->frameGeometry();
+    EXPECT_TRUE(free.contains(statistics));
+    if (free.width() >= 1700) {
+        EXPECT_GT(statistics.left(), game.right());
+        EXPECT_EQ(statistics.top(), game.top());
+    } else {
+        const auto* bar = Main->menuBar();
+        QRect menu;
+        for (auto* action : bar->actions())
+            menu |= bar->actionGeometry(action);
+        menu.moveTopLeft(bar->mapToGlobal(menu.topLeft()));
+        EXPECT_FALSE(statistics.intersects(menu));
+    }
+}
+
+// The texts a chart shows: its title, its axes' titles and labels.
+QStringList ShownTexts(const QChartView* view) {
+    QStringList texts;
+    for (const auto* item : view->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text && text->isVisible())
+            texts << text->toPlainText();
+    return texts;
+}
+
+// Qt Charts cuts a label short with dots where it does not fit its room, or hides it. At 100 %,
+// and at 150 % and 200 % in their own test runs, every label shows whole.
+TEST_F(StatisticsTest, EveryAxisLabelShowsWholeAtEveryScale) {
+    RecordSpreadHistory();
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const auto* scores = window->Widgets().ScoreChart;
+    const auto* histogram = window->Widgets().HistogramChart;
+    for (const auto* view : {scores, histogram})
+        for (const QString& text : ShownTexts(view))
+            EXPECT_FALSE(text.contains("...") || text.contains(QChar(0x2026)))
+                << view->objectName().toStdString() << ": " << text.toStdString();
+
+    // Each tick of the points and of the time is labelled.
+    const QStringList histogramTexts = ShownTexts(histogram);
+    QValueAxis* points = nullptr;
+    for (auto* axis : histogram->chart()->axes(Qt::Horizontal))
+        if (auto* found = qobject_cast<QValueAxis*>(axis)) points = found;
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->min(), 100);
+    EXPECT_EQ(points->max(), 260);
+    for (double at = points->tickAnchor(); at <= points->max(); at += points->tickInterval())
+        EXPECT_TRUE(histogramTexts.contains(QString::number(at))) << at;
+    const auto* time = qobject_cast<QDateTimeAxis*>(scores->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(time, nullptr);
+    qsizetype dates = 0;
+    for (const QString& text : ShownTexts(scores))
+        dates += QDateTime::fromString(text, time->format()).isValid() ? 1 : 0;
+    EXPECT_EQ(dates, time->tickCount());
 }
 
 // The time axis spans the games with a margin and labels them as finely as their span needs.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on the screens of a configuration file where a test run gives one.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The coach's table shared by the tests, never the player's cache.
     qputenv("XDG_CACHE_HOME", ZORBALO_COACH_TEST_CACHE_HOME);
     QApplication app(argc, argv);
