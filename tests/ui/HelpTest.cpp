@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <set>
 
 namespace zorbalo::testing {
@@ -107,7 +108,7 @@ TEST_F(HelpTest, EachHelpItemOpensATopicOfTheFileTitledAsItShows) {
     }
 }
 
-TEST_F(HelpTest, EveryLinkLeadsToATopicAndEveryTopicCanBeReached) {
+TEST(HelpFile, EveryLinkLeadsToATopicAndEveryTopicCanBeReached) {
     const QString document = HelpDocument();
     const QStringList topics = Matches(document, "<section id=\"([^\"]*)\">");
     const QStringList links = Matches(document, "href=\"([^\"]*)\"");
