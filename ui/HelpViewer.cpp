@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace zorbalo::ui {
@@ -25,6 +26,24 @@ QString HelpSection(const QString& document, const QString& topic) {
     return document.mid(start, end - start + 10);
 }
 
+QString LinkedTopic(const QUrl& link) {
+    if (!link.isRelative() || !link.authority().isEmpty() || !link.path().isEmpty() ||
+        link.hasQuery())
+        return {};
+    return link.fragment();
+}
+
+namespace {
+
+// What the topic shows, as its first heading says it: the window's title says the same.
+QString Heading(const QTextDocument& document) {
+    for (auto block = document.begin(); block != document.end(); block = block.next())
+        if (block.blockFormat().headingLevel() == 1) return block.text().trimmed();
+    return {};
+}
+
+} // namespace
+
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpViewer");
     resize(560, 520);
@@ -36,9 +55,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Widgets_.Browser);
+    connect(Widgets_.Browser, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+}
+
+void HelpViewer::FollowLink(const QUrl& link) {
+    const QString topic = LinkedTopic(link);
+    if (!topic.isEmpty()) ShowTopic(HelpFile_, topic);
 }
 
 void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
+    HelpFile_ = helpFile;
     Topic_ = topic;
     QString path = helpFile;
     if (!QFileInfo::exists(path)) {
@@ -47,7 +73,6 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
         path = QDir::current().filePath(name);
     }
     const QString name = QFileInfo(path).fileName();
-    setWindowTitle(QStringLiteral("zorbalo help - %1").arg(topic));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -63,6 +88,8 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
         else
             Widgets_.Browser->setHtml(section);
     }
+    const QString heading = Heading(*Widgets_.Browser->document());
+    setWindowTitle(QStringLiteral("zorbalo help - %1").arg(heading.isEmpty() ? topic : heading));
     PlaceBesideParentOnce(this);
     show();
     raise();

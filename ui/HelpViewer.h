@@ -8,7 +8,8 @@
 namespace zorbalo::ui {
 
 // The help text is shown as the file's own simple markup, but nothing is ever loaded from
-// elsewhere: no pictures, no style sheets, no links followed out of the window.
+// elsewhere: no pictures, no style sheets, no links followed out of the window. A link to
+// "#Topic" opens that topic of the same file.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -34,11 +35,18 @@ public:
     const HelpViewerWidgets& Widgets() const { return Widgets_; }
 
 private:
+    // Opens the topic a link of the help names; any other link would lead out of the help.
+    void FollowLink(const QUrl& link);
+
     HelpViewerWidgets Widgets_;
+    QString HelpFile_;
     QString Topic_;
 };
 
 // The topic's section of a help document, or an empty string when it has none.
 QString HelpSection(const QString& document, const QString& topic);
+
+// The topic a link inside the help leads to, or an empty string for a link out of it.
+QString LinkedTopic(const QUrl& link);
 
 } // namespace zorbalo::ui

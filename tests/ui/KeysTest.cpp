@@ -227,11 +227,14 @@ TEST_F(KeysTest, DesktopKeysDoWhatTheirMenuItemsDo) {
     EXPECT_TRUE(help->isVisible());
 }
 
-TEST_F(KeysTest, TheHandlingTopicListsTheKeys) {
+TEST_F(KeysTest, TheHandlingTopicLeadsToTheKeys) {
     Start();
     Main->Widgets().HandlingAction->trigger();
     auto* help = Main->findChild<ui::HelpViewer*>();
     ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->Widgets().Browser->toHtml().contains("href=\"#Keys\""));
+    emit help->Widgets().Browser->anchorClicked(QUrl("#Keys"));
+    EXPECT_EQ(help->Topic(), "Keys");
     const QString text = help->Widgets().Browser->toPlainText();
     for (const char* key : {"1 to 5", "Space", "arrow keys", "Return or Enter", "Ctrl+Z", "H",
                             "Ctrl+S", "Ctrl+O", "F1", "Ctrl+Q", "Tab", "F2"})
