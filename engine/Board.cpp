@@ -53,6 +53,7 @@ std::string UpperBonusText(const ScoreCounters& counters, bool afterOnes) {
 
 Board Draw(const GameState& state, const Looks& looks) {
     Board board;
+    board.DiceInPlay = state.Turn.ThrowCount > 0;
     const auto& card = state.Card;
     const auto& counters = card.Counters;
     for (const auto& category : Categories) {
@@ -63,7 +64,7 @@ Board Draw(const GameState& state, const Looks& looks) {
         if (looks.HoveredCategory == static_cast<std::int32_t>(category.Id))
             button.FontColor = HoverRed;
         board.PointsCells[index] = filled ? Decimal(card.PointsOf(category.Id)) : "--";
-        if (!filled && state.Turn.ThrowCount > 0)
+        if (!filled && board.DiceInPlay)
             button.Gain = GainText(GainOf(card, state.Turn.Dice, category.Id));
     }
     board.DiceImages = looks.DiceImages;

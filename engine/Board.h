@@ -48,6 +48,9 @@ struct Board {
     std::array<CategoryButtonLook, CategoryCount> Buttons; // by CategoryId - 1
     std::array<std::string, CategoryCount> PointsCells;
     std::array<PictureSlot, DiceCount> DiceImages; // dice 1..5 in the tray
+    // Thrown this turn, so that a click or a key can hold them: not before a turn's first throw
+    // nor after the game.
+    bool DiceInPlay = false;
     bool StartPromptVisible = true;
     std::string ThrowCounter = "--";
     std::string ThrowButtonCaption = " ";

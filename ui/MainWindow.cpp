@@ -138,9 +138,9 @@ void MainWindow::Mirror() {
         if (!look.Gain.empty()) hint += "\n" + Text(look.Gain);
         if (button->toolTip() != hint) button->setToolTip(hint);
     }
-    // Dice that are not in play (before a turn's first throw, after the game) cannot be held, so
-    // they take no focus: a frame round an empty place would show a control that does nothing.
-    const bool diceInPlay = Game_.State().Turn.ThrowCount > 0;
+    // Dice that are not in play cannot be held, so they take no focus: a frame round an empty
+    // place would show a control that does nothing.
+    const bool diceInPlay = board.DiceInPlay;
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         auto* die = Widgets_.DiceImages[i];
         ShowPixmap(die, board.DiceImages[i]);

@@ -118,12 +118,17 @@ TEST_F(TurnTest, AllDiceHeldStillCountsAndLocks) {
     EXPECT_EQ(B().ThrowButtonGlyph.File, "schloss.bmp");
 }
 
+// The board says so too: the window offers no die to hold then.
 TEST_F(TurnTest, HoldIsRefusedBeforeTheFirstThrowOfATurn) {
     StartGame();
+    EXPECT_FALSE(B().DiceInPlay);
     G.ToggleHold(3);
     EXPECT_FALSE(S().Turn.Held[2]);
     EXPECT_TRUE(Pictures.Loaded.empty());
-    Turn({1, 2, 3, 4, 5}, C::Chance);
+    Throw({1, 2, 3, 4, 5});
+    EXPECT_TRUE(B().DiceInPlay);
+    G.Enter(C::Chance);
+    EXPECT_FALSE(B().DiceInPlay);
     Pictures.Loaded.clear();
     G.ToggleHold(3);
     EXPECT_FALSE(S().Turn.Held[2]);
