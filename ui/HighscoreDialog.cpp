@@ -144,14 +144,18 @@ void HighscoreDialog::MarkNewEntry(std::int32_t score) {
     ShowMark();
 }
 
+int HighscoreDialog::MarkedPlace() const {
+    return NewScore_ && Lines_.size() >= Widgets_.LineLabels.size()
+               ? store::HighscorePlace(Lines_, *NewScore_)
+               : 0;
+}
+
 // Place 1 is always framed, so a new third place would otherwise look like any other line.
 void HighscoreDialog::ShowMark() {
-    MarkedPlace_ = NewScore_ && Lines_.size() >= Widgets_.LineLabels.size()
-                       ? store::HighscorePlace(Lines_, *NewScore_)
-                       : 0;
+    const int place = MarkedPlace();
     for (std::size_t line = 0; line < Widgets_.LineLabels.size(); ++line) {
         auto* label = Widgets_.LineLabels[line];
-        const bool marked = static_cast<int>(line / 2) + 1 == MarkedPlace_;
+        const bool marked = static_cast<int>(line / 2) + 1 == place;
         QPalette colours = palette();
         if (marked) {
             colours.setColor(QPalette::Window, NewHighscoreBackground);

@@ -44,7 +44,7 @@ public:
     // Highlights the place score took in the table, from now until the window closes.
     void MarkNewEntry(std::int32_t score);
     // The place highlighted, 1..11, or 0.
-    int MarkedPlace() const { return MarkedPlace_; }
+    int MarkedPlace() const;
     void Back();
     void ResetHighscores();
 
@@ -61,8 +61,7 @@ private:
     std::filesystem::path File_;
     store::HighscoreLines Lines_;
     bool SkipActivation_ = false;
-    std::optional<std::int32_t> NewScore_;
-    int MarkedPlace_ = 0;
+    std::optional<std::int32_t> NewScore_; // the new entry's, until the window closes
 
     void ShowMark();
 };
