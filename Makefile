@@ -93,12 +93,15 @@ screenshot: build
 	  docs/statistics-200.png 300 2
 	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
-# The real program under Xvfb with a window manager: start-up against a text probe, clicks, memory.
+# The solver, the computer players' decisions and whether each strength's mean score keeps to its
+# band; then the real program under Xvfb with a window manager: start-up against a text probe,
+# clicks, memory.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target zorbalo zorbalo_bench zorbalo_solver_bench \
-	  text_probe zorbalo_startup zorbalo_clicks zorbalo_memory
+	  zorbalo_strength_bench text_probe zorbalo_startup zorbalo_clicks zorbalo_memory
 	build-bench/bench/zorbalo_solver_bench
+	build-bench/bench/zorbalo_strength_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" bench/run.sh build-bench assets
 
 format:

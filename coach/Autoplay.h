@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole games played with the coach's choices through the real engine, with seeded dice.
+// Whole games played by a computer player through the real engine, with seeded dice.
 #pragma once
 
+#include "Strength.h"
 #include "ValueTable.h"
 
 #include <array>
@@ -16,8 +17,10 @@ struct PlayedGame {
     std::array<std::int32_t, CategoryCount> Points{}; // entered in each category, by IndexOf
 };
 
-// One game from a new card; the same seed plays the same game.
-PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed);
+// One game from a new card; the same seed plays the same game. The dice come from one stream
+// of the seed, the choices of a strength short of perfect from another.
+PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed,
+                    Strength strength = Strength::Perfect);
 
 struct SimulationSummary {
     std::int64_t Games = 0;
@@ -32,6 +35,9 @@ struct SimulationSummary {
 // Games 0..games-1 with seeds drawn from seed, spread over threads (0: one per core); the result
 // does not depend on the number of threads.
 SimulationSummary Simulate(const ValueTable& table, std::int64_t games, std::uint64_t seed,
-                           int threads = 0);
+                           int threads = 0, Strength strength = Strength::Perfect);
+
+// The seed of game g of a simulation seeded with seed.
+std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t g);
 
 } // namespace zorbalo::coach

@@ -2,6 +2,7 @@
 // zorbalo-solve: solves the coach's table and tells its expected score, or plays games with it.
 #include "coach/Autoplay.h"
 #include "coach/CategoryExpectations.h"
+#include "coach/Match.h"
 #include "coach/TableCache.h"
 
 #include <charconv>
@@ -10,13 +11,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace zorbalo::coach;
 
 constexpr std::string_view Usage =
-    "usage: zorbalo-solve [--threads N] [--cache[=FILE]] [--categories] [--simulate N [--seed S]]\n"
+    "usage: zorbalo-solve [--threads N] [--cache[=FILE]] [--categories]\n"
+    "                     [--simulate N [--seed S] [--strength NAME | --versus NAME,NAME...]]\n"
     "  Solves the table of optimal play and prints the expected final score of an empty card\n"
     "  and the time the solve took.\n"
     "  --threads N     threads for the solve and the games (default: one per core)\n"
@@ -27,7 +31,13 @@ constexpr std::string_view Usage =
     "  --simulate N    play N games with the coach's choices through the game's engine and\n"
     "                  print the mean final score, its standard error, and how often the\n"
     "                  upper bonus and a zorbalo of 50 were scored\n"
-    "  --seed S        seed of the simulated dice (default 1)\n";
+    "  --seed S        seed of the simulated dice (default 1)\n"
+    "  --strength NAME play those games as a computer player of that strength instead:\n"
+    "                  beginner, casual, strong or perfect (the coach's choices, the default)\n"
+    "  --versus LIST   play each game with the players of the strengths listed (two or more,\n"
+    "                  separated by commas), each on its own card with its own dice, and print\n"
+    "                  each player's mean final score and win rate with their standard errors;\n"
+    "                  players sharing the top score share the win equally\n";
 
 struct Options {
     int Threads = 0;
@@ -35,6 +45,8 @@ struct Options {
     std::int64_t Games = 0;
     std::uint64_t Seed = 1;
     bool ByCategory = false;
+    std::optional<Strength> Plays;
+    std::vector<Strength> Versus;
 };
 
 template <typename Number> std::optional<Number> Parse(std::string_view text) {
@@ -42,6 +54,19 @@ template <typename Number> std::optional<Number> Parse(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Names separated by commas, every one a strength.
+std::optional<std::vector<Strength>> ParseStrengths(std::string_view list) {
+    std::vector<Strength> strengths;
+    for (;;) {
+        const auto comma = list.find(',');
+        const auto strength = StrengthNamed(list.substr(0, comma));
+        if (!strength) return std::nullopt;
+        strengths.push_back(*strength);
+        if (comma == std::string_view::npos) return strengths;
+        list.remove_prefix(comma + 1);
+    }
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -67,10 +92,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto s = Parse<std::uint64_t>(argv[++i]);
             if (!s) return std::nullopt;
             options.Seed = *s;
+        } else if (arg == "--strength" && hasValue) {
+            options.Plays = StrengthNamed(argv[++i]);
+            if (!options.Plays) return std::nullopt;
+        } else if (arg == "--versus" && hasValue) {
+            auto strengths = ParseStrengths(argv[++i]);
+            if (!strengths || strengths->size() < 2) return std::nullopt;
+            options.Versus = std::move(*strengths);
         } else {
             return std::nullopt;
         }
     }
+    // Strengths only make sense for games played, and either alone or against each other.
+    const bool strengths = options.Plays || !options.Versus.empty();
+    if ((strengths && options.Games == 0) || (options.Plays && !options.Versus.empty()))
+        return std::nullopt;
     return options;
 }
 
@@ -110,9 +146,29 @@ int main(int argc, char** argv) {
         std::printf("counted in %.3f s\n", SecondsSince(counted));
     }
 
-    if (options->Games > 0) {
+    if (!options->Versus.empty()) {
         const auto played = std::chrono::steady_clock::now();
-        const auto s = Simulate(*table, options->Games, options->Seed, options->Threads);
+        const auto m =
+            SimulateMatch(*table, options->Versus, options->Games, options->Seed, options->Threads);
+        std::printf("games: %lld (seed %llu) in %.1f s\n", static_cast<long long>(m.Games),
+                    static_cast<unsigned long long>(options->Seed), SecondsSince(played));
+        for (std::size_t p = 0; p < m.Players.size(); ++p) {
+            const auto& player = m.Players[p];
+            const auto name = NameOf(player.Level);
+            std::printf("player %zu %.*s: mean final score %.4f, standard error %.4f; "
+                        "win rate %.4f, standard error %.4f\n",
+                        p + 1, static_cast<int>(name.size()), name.data(), player.Score.Mean,
+                        player.Score.StandardError, player.Wins.Mean, player.Wins.StandardError);
+        }
+        std::printf("top score shared: %.4f of the games, the win split equally\n",
+                    m.SharedTopRate);
+    } else if (options->Games > 0) {
+        const auto strength = options->Plays.value_or(Strength::Perfect);
+        const auto played = std::chrono::steady_clock::now();
+        const auto s = Simulate(*table, options->Games, options->Seed, options->Threads, strength);
+        if (strength != Strength::Perfect)
+            std::printf("strength: %.*s\n", static_cast<int>(NameOf(strength).size()),
+                        NameOf(strength).data());
         std::printf("games: %lld (seed %llu) in %.1f s\n", static_cast<long long>(s.Games),
                     static_cast<unsigned long long>(options->Seed), SecondsSince(played));
         std::printf("mean final score: %.4f, standard error %.4f\n", s.Mean, s.StandardError);

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Computer players of given strengths against each other, over many seeded games.
+#pragma once
+
+#include "Estimate.h"
+#include "Strength.h"
+#include "ValueTable.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zorbalo::coach {
+
+struct PlayerSummary {
+    Strength Level = Strength::Perfect;
+    Estimate Score;
+    Estimate Wins; // of the win shares
+};
+
+struct MatchSummary {
+    std::int64_t Games = 0;
+    std::vector<PlayerSummary> Players; // in the order given
+    double SharedTopRate = 0;           // games in which several players share the top score
+};
+
+// Each player's share of one game's win: 1 for the top score alone, 1/k for each of k players
+// sharing it, 0 below it.
+std::vector<double> WinShares(std::span<const std::int32_t> scores);
+
+// The final scores of one game: each player on a card of its own with dice of its own, all drawn
+// from seed. Players do not meet in play; only their scores are compared.
+std::vector<std::int32_t> PlayMatch(const ValueTable& table, std::span<const Strength> players,
+                                    std::uint64_t seed);
+
+// Games 0..games-1 seeded from seed, spread over threads (0: one per core); the result does not
+// depend on the number of threads.
+MatchSummary SimulateMatch(const ValueTable& table, std::span<const Strength> players,
+                           std::int64_t games, std::uint64_t seed, int threads = 0);
+
+} // namespace zorbalo::coach
