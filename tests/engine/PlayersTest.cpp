@@ -5,6 +5,7 @@
 #include "tests/support/CaseName.h"
 
 #include <functional>
+#include <random>
 #include <stdexcept>
 
 namespace zorbalo::testing {
@@ -147,6 +148,10 @@ struct RankingCase {
     std::vector<Standing> Expected;
 };
 
+void PrintTo(const RankingCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class RankingTest : public ::testing::TestWithParam<RankingCase> {};
 
 TEST_P(RankingTest, OrdersTheSeatsByTotal) {
@@ -180,6 +185,10 @@ struct UndoCase {
     bool Undone;
     std::size_t Current; // whose turn after the undo
 };
+
+void PrintTo(const UndoCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class PlayersUndoTest : public PlayersTest, public ::testing::WithParamInterface<UndoCase> {};
 
@@ -325,6 +334,82 @@ TEST_F(PlayersTest, SoloNeverPassesTheTurn) {
     EXPECT_EQ(Dialogs.Calls,
               (std::vector<DialogCall>{{"message", "You achieved 62 points!", "Congratulation"}}));
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
+}
+
+// The counts of a card as its points make them.
+void CheckCard(const Scorecard& card) {
+    std::int32_t filled = 0, upperFilled = 0, upperSum = 0, sum = 0;
+    for (const auto& category : Categories) {
+        if (!card.IsFilled(category.Id)) continue;
+        const auto points = card.PointsOf(category.Id);
+        ++filled;
+        sum += points;
+        if (category.Upper) {
+            ++upperFilled;
+            upperSum += points;
+        }
+    }
+    const auto& counters = card.Counters;
+    EXPECT_EQ(counters.FilledCount, filled);
+    EXPECT_EQ(counters.UpperFilledCount, upperFilled);
+    EXPECT_EQ(counters.UpperSum, upperSum);
+    EXPECT_EQ(counters.UpperBonusGiven, upperSum >= UpperBonusThreshold);
+    EXPECT_EQ(counters.TotalScore, sum + (counters.UpperBonusGiven ? UpperBonusPoints : 0) +
+                                       ExtraZorbaloBonus * counters.ExtraZorbaloCount);
+}
+
+// Random games at tables of every size, with undos across the change of player: every card
+// stays consistent, and the seats before the current one have made one entry more.
+TEST_F(PlayersTest, RandomTablesKeepTurnsAndCardsInStep) {
+    std::mt19937 random{20261213};
+    auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto check = [&] {
+        const auto& s = S();
+        for (const auto& card : s.Cards)
+            CheckCard(card);
+        if (s.AllCardsFull()) return;
+        for (std::size_t seat = 0; seat < s.Cards.size(); ++seat)
+            EXPECT_EQ(s.Cards[seat].Counters.FilledCount,
+                      s.Card().Counters.FilledCount + (seat < s.Current ? 1 : 0))
+                << "seat " << seat << " of " << s.Cards.size();
+    };
+    for (int game = 0; game < 60 && !HasFailure(); ++game) {
+        std::vector<Seat> seats(static_cast<std::size_t>(2 + game % 5));
+        for (auto& seat : seats)
+            seat.Computer = chance(3) == 0;
+        G.NewGame(seats);
+        while (!S().AllCardsFull() && !HasFailure()) {
+            for (int t = 1 + chance(3); t > 0; --t) {
+                for (int die = 0; die < DiceCount; ++die)
+                    if (!S().Turn.Held[static_cast<std::size_t>(die)]) Dice.Push({1 + chance(6)});
+                G.Throw();
+                for (int die = 1; die <= DiceCount; ++die)
+                    if (chance(3) == 0) G.ToggleHold(die);
+            }
+            std::vector<CategoryId> open;
+            for (const auto& category : Categories)
+                if (!G.IsFilled(category.Id)) open.push_back(category.Id);
+            const auto pick = open[static_cast<std::size_t>(chance(static_cast<int>(open.size())))];
+            const auto before = S();
+            G.Enter(pick);
+            check();
+            if (chance(3) == 0 && !S().AllCardsFull()) {
+                G.Undo();
+                if (before.CurrentSeat().Computer) {
+                    EXPECT_TRUE(S().Cards[before.Current].IsFilled(pick)); // refused
+                } else {
+                    auto expected = before;
+                    expected.Turn.Held = {};
+                    expected.Turn.ThrowLocked = true;
+                    EXPECT_EQ(S(), expected);
+                    G.Enter(pick);
+                }
+                check();
+            }
+        }
+        EXPECT_FALSE(S().UndoAllowed);
+    }
+    EXPECT_TRUE(Dice.Faces.empty());
 }
 
 TEST_F(PlayersTest, NewGameTakesOneToSixSeats) {
