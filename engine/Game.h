@@ -44,8 +44,8 @@ public:
     // each entry the turn passes to the next seat whose card is not full, and the game ends when
     // every card is. Throws std::invalid_argument, before anything changes, for no or too many.
     void NewGame(std::vector<Seat> seats);
-    // The throw button: a new face for every die not held, at most three times a turn. After a
-    // complete card it starts a new game instead.
+    // The throw button: a new face for every die not held, at most three times a turn. After the
+    // game's end it starts a new game at the same table instead.
     void Throw();
     // A click on die 1..5 between throws holds it, or releases it when held.
     void ToggleHold(int die);
@@ -54,7 +54,8 @@ public:
     // Blank dice and the cup glyph on the throw button, as after every entry.
     void ClearTray();
     // Enters the dice into an open category after at least one throw: its points, the upper
-    // bonus, the extra five-of-a-kind bonus and the total; the 13th entry ends the game.
+    // bonus, the extra five-of-a-kind bonus and the total; the entry that fills the last card ends
+    // the game.
     void Enter(CategoryId c);
     // A filled category of the current card shows its points and takes no further entry.
     bool IsFilled(CategoryId c) const { return State_.Card().IsFilled(c); }

@@ -90,7 +90,8 @@ public:
     virtual void TurnPassed(const Game&, std::size_t /*fromSeat*/) {}
     // The game now is the saved one, from the load on.
     virtual void Loaded(const Game&) {}
-    // The last entry filled the card; comes after the end-of-game boxes.
+    // The last entry filled the last card; in solo play after the end-of-game boxes, at a table
+    // with no box, once, for the windows to show the ranking.
     virtual void GameEnded(const Game&) {}
 };
 
