@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
             break;
         }
         ++turn;
-        if (game.State().Card.Counters.FilledCount == CategoryCount) {
+        if (game.State().Card().Counters.FilledCount == CategoryCount) {
             ++games;
             turn = 0;
             if (games == 1) {

@@ -45,8 +45,8 @@ PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed, Strength streng
     PlayedGame played;
     played.Score = finished.FinalScore;
     played.Points = finished.Points;
-    played.UpperBonus = game.State().Card.Counters.UpperBonusGiven;
-    played.Zorbalo = game.State().Card.Counters.ZorbaloScored;
+    played.UpperBonus = game.State().Card().Counters.UpperBonusGiven;
+    played.Zorbalo = game.State().Card().Counters.ZorbaloScored;
     return played;
 }
 

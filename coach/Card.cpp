@@ -23,7 +23,7 @@ Card CardOf(const Scorecard& scorecard) {
 }
 
 Card CardOf(const Game& game) {
-    return CardOf(game.State().Card);
+    return CardOf(game.State().Card());
 }
 
 } // namespace zorbalo::coach

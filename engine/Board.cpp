@@ -54,7 +54,7 @@ std::string UpperBonusText(const ScoreCounters& counters, bool afterOnes) {
 Board Draw(const GameState& state, const Looks& looks) {
     Board board;
     board.DiceInPlay = state.Turn.ThrowCount > 0;
-    const auto& card = state.Card;
+    const auto& card = state.Card();
     const auto& counters = card.Counters;
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
@@ -80,6 +80,8 @@ Board Draw(const GameState& state, const Looks& looks) {
     if (looks.ExtraBonusShown) board.ExtraBonusCell = Decimal(counters.ExtraZorbaloCount) + "x";
     board.LinkHighlighted = looks.LinkHighlighted;
     board.SelectedCategory = looks.SelectedCategory;
+    board.CurrentPlayer = state.CurrentSeat().Name;
+    board.PlayerCount = state.Seats.size();
     return board;
 }
 

@@ -7,6 +7,7 @@
 #include "State.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,9 @@ struct Board {
     std::string ExtraBonusCell = "--";
     bool LinkHighlighted = false; // blue and underlined under the pointer
     std::int32_t SelectedCategory = 0;
+    // Whose card the board shows: the seat's name, empty for the solo player.
+    std::string CurrentPlayer;
+    std::size_t PlayerCount = 1;
 
     CategoryButtonLook& Button(CategoryId id) { return Buttons[IndexOf(id)]; }
     const CategoryButtonLook& Button(CategoryId id) const { return Buttons[IndexOf(id)]; }

@@ -8,7 +8,7 @@ namespace zorbalo {
 static_assert(IndexOf(CategoryId::Zorbalo) == store::ZorbaloIndex);
 
 void Game::EndOfGame() {
-    const auto total = State_.Card.Counters.TotalScore;
+    const auto total = State_.Card().Counters.TotalScore;
     Ports_.Dialogs.Message("You achieved " + Decimal(total) + " points!", "Congratulation");
     State_.UndoAllowed = false;
     if (store::QualifiesForHighscores(HighscoreList_, total))
@@ -18,11 +18,16 @@ void Game::EndOfGame() {
 }
 
 store::FinishedGame Game::Finished(std::int64_t endedAt) const {
+    return Finished(endedAt, State_.Current);
+}
+
+store::FinishedGame Game::Finished(std::int64_t endedAt, std::size_t seat) const {
+    const auto& card = State_.Cards.at(seat);
     store::FinishedGame finished;
     finished.EndedAt = endedAt;
-    const auto& counters = State_.Card.Counters;
+    const auto& counters = card.Counters;
     finished.FinalScore = counters.TotalScore;
-    finished.Points = State_.Card.Points;
+    finished.Points = card.Points;
     finished.UpperBonus = counters.UpperBonusGiven ? UpperBonusPoints : 0;
     finished.ExtraBonuses = counters.ExtraZorbaloCount;
     finished.LoadedFromSave = LoadedFromSave_;
@@ -30,11 +35,11 @@ store::FinishedGame Game::Finished(std::int64_t endedAt) const {
 }
 
 void Game::ReportBonus() {
-    const auto sum = State_.Card.Counters.UpperSum;
+    const auto sum = State_.Card().Counters.UpperSum;
     if (sum >= UpperBonusThreshold)
         Ports_.Dialogs.Message("well done, with " + Decimal(sum) + " points you deserve a bonus!",
                                "BONUS !!!!");
-    else if (State_.Card.Counters.UpperFilledCount < UpperCategoryCount)
+    else if (State_.Card().Counters.UpperFilledCount < UpperCategoryCount)
         Ports_.Dialogs.Message("you still need " + Decimal(Sub(UpperBonusThreshold, sum)) +
                                    " points on the left side!",
                                "close...");

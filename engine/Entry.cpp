@@ -9,20 +9,22 @@ namespace zorbalo {
 
 void Game::Enter(CategoryId c) {
     auto& turn = State_.Turn;
-    auto& counters = State_.Card.Counters;
+    auto& card = State_.Card(); // the mover's, also once the turn has passed
+    auto& counters = card.Counters;
     if (turn.ThrowCount == 0 || IsFilled(c)) return;
     const GameState before = State_;
-    State_.UndoAllowed = true;
+    State_.UndoAllowed = !State_.CurrentSeat().Computer;
     UndoSnapshot_ = {.Category = static_cast<std::int32_t>(c),
                      .Dice = turn.Dice,
                      .ThrowCount = turn.ThrowCount,
                      .Counters = counters,
-                     .Rolled = turn.Rolled};
+                     .Rolled = turn.Rolled,
+                     .EnteredBy = State_.Current};
 
     const auto& category = CategoryOf(c);
-    const EntryGain gain = GainOf(State_.Card, turn.Dice, c);
+    const EntryGain gain = GainOf(card, turn.Dice, c);
     const auto points = gain.Points;
-    State_.Card.Points[IndexOf(c)] = points;
+    card.Points[IndexOf(c)] = points;
     counters.TotalScore = Add(counters.TotalScore, points);
     if (category.Upper) counters.UpperSum = Add(counters.UpperSum, points);
     if (c == CategoryId::Zorbalo && points == ZorbaloPoints) counters.ZorbaloScored = true;
@@ -55,9 +57,10 @@ void Game::Enter(CategoryId c) {
     counters.FilledCount = Add(counters.FilledCount, 1);
     KeepSelectionOpen();
     Tell([&](GameEvents& f) { f.Entered(*this, c, before); });
+    const bool ended = State_.AllCardsFull();
+    if (!ended) PassTurn();
     // Pictures after the scorecard, so a missing file never leaves it half-scored; the end of the
     // game runs all the same, and the picture's failure is reported after it.
-    const bool ended = counters.FilledCount == CategoryCount;
     try {
         ClearTray();
     } catch (const PictureError&) {
@@ -69,7 +72,11 @@ void Game::Enter(CategoryId c) {
 
 void Game::EndGame() {
     AtExit tell([this] { Tell([this](GameEvents& f) { f.GameEnded(*this); }); });
-    EndOfGame();
+    if (State_.Solo()) {
+        EndOfGame();
+        return;
+    }
+    State_.UndoAllowed = false;
 }
 
 } // namespace zorbalo

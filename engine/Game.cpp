@@ -4,6 +4,8 @@
 
 #include "Int32.h"
 
+#include <algorithm>
+
 namespace zorbalo {
 
 Game::Game(Ports ports, std::filesystem::path dir)
@@ -15,8 +17,8 @@ const Board& Game::View() const {
 }
 
 void Game::ReadHighscoresAtStartUp() {
-    State_.Card.Counters.ExtraZorbaloCount = 0;
-    State_.Card.Counters.ZorbaloScored = false;
+    State_.Card().Counters.ExtraZorbaloCount = 0;
+    State_.Card().Counters.ZorbaloScored = false;
     State_.UndoAllowed = false;
     // Read last: a missing file is reported, and the game still starts with an empty list.
     HighscoreList_.clear();
@@ -36,8 +38,10 @@ void Game::ShowDie(int index, bool held) {
 }
 
 bool Game::IsUnderWay() const {
-    const auto filled = State_.Card.Counters.FilledCount;
-    return filled < CategoryCount && (filled > 0 || State_.Turn.ThrowCount > 0);
+    if (State_.AllCardsFull()) return false;
+    return State_.Turn.ThrowCount > 0 ||
+           std::any_of(State_.Cards.begin(), State_.Cards.end(),
+                       [](const Scorecard& card) { return card.Counters.FilledCount > 0; });
 }
 
 } // namespace zorbalo

@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "GameFiles.h"
 #include "Ports.h"
+#include "Ranking.h"
 #include "State.h"
 #include "store/FinishedGame.h"
 #include "store/Highscores.h"
@@ -37,33 +38,46 @@ public:
     // into HighscoreList. A missing file throws after the state is set.
     void ReadHighscoresAtStartUp();
     // Opens every category, blanks the dice and points; the next throw is the first of a game.
+    // Solo: one unnamed seat.
     void NewGame();
-    // The throw button: a new face for every die not held, at most three times a turn. After a
-    // complete card it starts a new game instead.
+    // The same at a table of one to MaxSeats seats in turn order; the first seat begins. After
+    // each entry the turn passes to the next seat whose card is not full, and the game ends when
+    // every card is. Throws std::invalid_argument, before anything changes, for no or too many.
+    void NewGame(std::vector<Seat> seats);
+    // The throw button: a new face for every die not held, at most three times a turn. After the
+    // game's end it starts a new game at the same table instead.
     void Throw();
     // A click on die 1..5 between throws holds it, or releases it when held.
     void ToggleHold(int die);
-    // Starts a new game, asking first while one is under way.
+    // Starts a new game at the same table, asking first while one is under way.
     void Restart();
     // Blank dice and the cup glyph on the throw button, as after every entry.
     void ClearTray();
     // Enters the dice into an open category after at least one throw: its points, the upper
-    // bonus, the extra five-of-a-kind bonus and the total; the 13th entry ends the game.
+    // bonus, the extra five-of-a-kind bonus and the total; the entry that fills the last card ends
+    // the game.
     void Enter(CategoryId c);
-    // A filled category shows its points and takes no further entry.
-    bool IsFilled(CategoryId c) const { return State_.Card.IsFilled(c); }
-    // Takes back the last entry with every bonus it brought, until the next throw.
+    // A filled category of the current card shows its points and takes no further entry.
+    bool IsFilled(CategoryId c) const { return State_.Card().IsFilled(c); }
+    // Takes back the last entry with every bonus it brought, until the next throw; at a table
+    // it gives the turn back to whoever made it. Never a computer's entry.
     void Undo();
-    // Announces the final score and offers it to the highscore table.
+    // Announces the final score and offers it to the highscore table. Solo only: at a table the
+    // end is the windows' to show, from GameEnded and the ranking.
     void EndOfGame();
-    // The history's record of a game that has ended with its last entry; what the coach saw of
-    // it is the caller's to add.
+    // The history's record of a seat's game once it has ended, by default the current seat's;
+    // what the coach saw of it is the caller's to add.
     store::FinishedGame Finished(std::int64_t endedAt) const;
+    store::FinishedGame Finished(std::int64_t endedAt, std::size_t seat) const;
+    // The seats by their totals, as the end of a game at a table reports them; the number of
+    // players is its size.
+    std::vector<Standing> Ranking() const { return zorbalo::Ranking(State_.Cards); }
     // Says how far the upper bonus is.
     void ReportBonus();
-    // Writes the game to the saved-game file, asking before it replaces one.
+    // Writes the game to the saved-game file, asking before it replaces one. Solo only: a
+    // game at a table is refused with a message.
     void SaveGame();
-    // Rebuilds the game from the saved-game file.
+    // Rebuilds the game from the saved-game file, as a solo game.
     void LoadGame();
     // True from a successful load until the next new game.
     bool LoadedFromSave() const { return LoadedFromSave_; }
@@ -88,7 +102,9 @@ public:
 
 private:
     // The new game without its event, for the load that builds on it.
-    void ClearForNewGame();
+    void ClearForNewGame(std::vector<Seat> seats);
+    // After an entry that leaves a card open: the next seat in order with an open card.
+    void PassTurn();
     // The end of the game, then its event, even when a box fails.
     void EndGame();
     template <typename Event> void Tell(Event&& event) {

@@ -8,6 +8,7 @@
 #include "store/Highscores.h"
 #include "store/SaveRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,9 +85,13 @@ public:
     // The game as the entry found it.
     virtual void Entered(const Game&, CategoryId, const GameState& /*before*/) {}
     virtual void Undone(const Game&, CategoryId) {}
+    // At a table: the current seat changed, after an entry (following Entered) or back by an
+    // undo (following Undone). Never in solo play, nor at the end of a game.
+    virtual void TurnPassed(const Game&, std::size_t /*fromSeat*/) {}
     // The game now is the saved one, from the load on.
     virtual void Loaded(const Game&) {}
-    // The last entry filled the card; comes after the end-of-game boxes.
+    // The last entry filled the last card; in solo play after the end-of-game boxes, at a table
+    // with no box, once, for the windows to show the ranking.
     virtual void GameEnded(const Game&) {}
 };
 

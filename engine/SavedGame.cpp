@@ -7,15 +7,20 @@
 namespace zorbalo {
 
 void Game::SaveGame() {
+    // The record holds one card; a table's game would come back as someone's solo game.
+    if (!State_.Solo()) {
+        Ports_.Dialogs.Message("only a game of one player can be saved!", "SAVE");
+        return;
+    }
     const auto& turn = State_.Turn;
     store::SaveRecord record;
-    record.Points = State_.Card.Points;
+    record.Points = State_.Card().Points;
     if (turn.ThrowCount != 0)
         record.Dice = turn.Dice;
     else
         record.Dice.fill(-1);
     record.ThrowCount = turn.ThrowCount;
-    record.Counters = State_.Card.Counters;
+    record.Counters = State_.Card().Counters;
     record.ThrowEnabled = !turn.ThrowLocked;
     record.UndoAllowed = false;
 
@@ -41,7 +46,7 @@ void Game::LoadGame() {
         !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
         return;
     try {
-        ClearForNewGame();
+        ClearForNewGame({Seat{}});
     } catch (const PictureError&) {
         // Stopped by a picture, the load has still begun a new game.
         Tell([this](GameEvents& f) { f.GameStarted(*this); });
@@ -49,10 +54,10 @@ void Game::LoadGame() {
     }
     auto& turn = State_.Turn;
     Looks_.StartPromptVisible = false;
-    State_.Card.Points = record.Points;
+    State_.Card().Points = record.Points;
     KeepSelectionOpen();
     turn.ThrowCount = record.ThrowCount;
-    State_.Card.Counters = record.Counters;
+    State_.Card().Counters = record.Counters;
     LoadedFromSave_ = true;
     // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
     State_.UndoAllowed = false;

@@ -32,7 +32,7 @@ inline void EnterUnwatched(Game& game, CategoryId c) {
     try {
         game.Enter(c);
     } catch (const store::StoreError&) {
-        if (game.State().Card.Counters.FilledCount != CategoryCount) throw;
+        if (!game.State().AllCardsFull()) throw;
     }
 }
 

@@ -25,7 +25,7 @@ std::string Named(const Category& category) {
 SpokenBoard Speak(const GameState& state, const Looks& looks) {
     SpokenBoard spoken;
     const auto& turn = state.Turn;
-    const auto& card = state.Card;
+    const auto& card = state.Card();
     const auto& counters = card.Counters;
     for (int i = 0; i < DiceCount; ++i) {
         const auto index = static_cast<std::size_t>(i);

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zorbalo {
 
@@ -49,10 +52,34 @@ struct TurnState {
     bool operator==(const TurnState&) const = default;
 };
 
+// A place at the table. How well a computer plays is the windows' and the coach's business.
+struct Seat {
+    std::string Name; // empty for the solo player
+    bool Computer = false;
+
+    bool operator==(const Seat&) const = default;
+};
+
+inline constexpr std::size_t MaxSeats = 6;
+
+// The seats in turn order with one card each, and whose turn it is; solo is one unnamed seat.
+// Every rule reads and writes the current card, so one player's game is every player's.
 struct GameState {
-    Scorecard Card;
+    std::vector<Seat> Seats{Seat{}};
+    std::vector<Scorecard> Cards{Scorecard{}}; // by seat
+    std::size_t Current = 0;
     TurnState Turn;
     bool UndoAllowed = false;
+
+    Scorecard& Card() { return Cards[Current]; }
+    const Scorecard& Card() const { return Cards[Current]; }
+    const Seat& CurrentSeat() const { return Seats[Current]; }
+    bool Solo() const { return Cards.size() == 1; }
+    bool AllCardsFull() const {
+        return std::all_of(Cards.begin(), Cards.end(), [](const Scorecard& card) {
+            return card.Counters.FilledCount >= CategoryCount;
+        });
+    }
 
     bool operator==(const GameState&) const = default;
 };
@@ -64,6 +91,7 @@ struct UndoRecord {
     std::int32_t ThrowCount = 0;
     ScoreCounters Counters;
     std::array<bool, DiceCount> Rolled{};
+    std::size_t EnteredBy = 0; // the seat: undo gives the turn back to it
 
     bool operator==(const UndoRecord&) const = default;
 };

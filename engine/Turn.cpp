@@ -4,16 +4,26 @@
 #include "Game.h"
 #include "Int32.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace zorbalo {
 
 void Game::NewGame() {
+    NewGame({Seat{}});
+}
+
+void Game::NewGame(std::vector<Seat> seats) {
+    if (seats.empty() || seats.size() > MaxSeats)
+        throw std::invalid_argument("a game takes 1 to " + std::to_string(MaxSeats) + " seats");
     AtExit tell([this] { Tell([this](GameEvents& f) { f.GameStarted(*this); }); });
-    ClearForNewGame();
+    ClearForNewGame(std::move(seats));
 }
 
 // In this order: a picture that fails stops the new game with the card and its total still there.
-void Game::ClearForNewGame() {
-    auto& counters = State_.Card.Counters;
+void Game::ClearForNewGame(std::vector<Seat> seats) {
+    auto& counters = State_.Card().Counters;
     auto& turn = State_.Turn;
     LoadedFromSave_ = false;
     turn.ThrowCount = 0;
@@ -32,34 +42,35 @@ void Game::ClearForNewGame() {
     for (auto& die : Looks_.DiceImages)
         ShowPicture(die, "black.bmp");
     ShowPicture(Looks_.ThrowButtonGlyph, "becher.bmp");
-    State_.Card.Points = Scorecard::AllOpen();
+    // Every card open with its counts cleared, the first seat to play.
+    State_.Cards.assign(seats.size(), Scorecard{});
+    State_.Seats = std::move(seats);
+    State_.Current = 0;
     Looks_.Opened.fill(OpenedBy::NewGame);
     Looks_.Bonus = BonusText::NotShown;
-    counters.TotalScore = 0;
-    counters.FilledCount = 0;
-    counters.UpperSum = 0;
-    counters.UpperFilledCount = 0;
 }
 
 void Game::Restart() {
-    const auto filled = State_.Card.Counters.FilledCount;
-    if (filled >= CategoryCount || filled <= 0) {
-        NewGame();
+    const bool anyEntry =
+        std::any_of(State_.Cards.begin(), State_.Cards.end(),
+                    [](const Scorecard& card) { return card.Counters.FilledCount > 0; });
+    if (State_.AllCardsFull() || !anyEntry) {
+        NewGame(State_.Seats);
         return;
     }
     if (Ports_.Dialogs.AskYesNo(
             "                     Attention ! \r\r  All achieved points will be "
             "lost.\r       Do you really want to proceed??",
             "RESTART"))
-        NewGame();
+        NewGame(State_.Seats);
 }
 
 void Game::Throw() {
     auto& turn = State_.Turn;
     if (turn.ThrowLocked) return;
     State_.UndoAllowed = false;
-    if (State_.Card.Counters.FilledCount >= CategoryCount) {
-        NewGame();
+    if (State_.AllCardsFull()) {
+        NewGame(State_.Seats);
         return;
     }
     const GameState before = State_;

@@ -22,7 +22,7 @@ void CoachSession::Thrown(const Game&, const GameState& before) {
     unsigned kept = 0;
     for (std::size_t i = 0; i < turn.Held.size(); ++i)
         if (turn.Held[i]) kept |= 1u << i;
-    Record_.Hold(coach::CardOf(before.Card), turn.Dice, used, kept);
+    Record_.Hold(coach::CardOf(before.Card()), turn.Dice, used, kept);
 }
 
 void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
@@ -32,7 +32,7 @@ void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
         Broken_ = true;
         return;
     }
-    Record_.Enter(coach::CardOf(before.Card), turn.Dice, turn.ThrowCount, c, turn.ThrowLocked);
+    Record_.Enter(coach::CardOf(before.Card()), turn.Dice, turn.ThrowCount, c, turn.ThrowLocked);
 }
 
 void CoachSession::Undone(const Game&, CategoryId) {
@@ -45,7 +45,7 @@ void CoachSession::Loaded(const Game& game) {
     const auto& turn = game.State().Turn;
     if (coach::HasValue(turn))
         Record_.StartWithDice(
-            {coach::CardOf(game.State().Card), turn.Dice, turn.ThrowCount, turn.ThrowLocked});
+            {coach::CardOf(game.State().Card()), turn.Dice, turn.ThrowCount, turn.ThrowLocked});
 }
 
 void CoachSession::GameEnded(const Game&) {

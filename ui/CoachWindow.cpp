@@ -267,7 +267,7 @@ void CoachWindow::PutEntriesFirst(bool entriesFirst) {
 }
 
 void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) {
-    const double final = game.State().Card.Counters.TotalScore;
+    const double final = game.State().Card().Counters.TotalScore;
     Widgets_.ReviewSummary->setText(
         QString("Final score %1. Expected at the start: %2.\n"
                 "Lost to choices (skill): %3. From the dice (luck): %4%5.")

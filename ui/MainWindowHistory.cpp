@@ -16,7 +16,7 @@ HistoryRecorder& MainWindow::History() {
 // A game ends with its last entry, and is recorded at once: a game left on the boxes that
 // announce its end, and then killed, is kept.
 void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
-    if (game.State().Card.Counters.FilledCount != CategoryCount) return;
+    if (game.State().Card().Counters.FilledCount != CategoryCount) return;
     const auto endedAt = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
     auto finished = Game_.Finished(endedAt.count());

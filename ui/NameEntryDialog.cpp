@@ -104,7 +104,7 @@ void NameEntryDialog::Done() {
         const QString name = CleanName(Widgets_.NameEdit->text());
         try {
             store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(),
-                                  Game_.State().Card.Counters.TotalScore);
+                                  Game_.State().Card().Counters.TotalScore);
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
             Widgets_.LeaveHint->show();
@@ -112,7 +112,7 @@ void NameEntryDialog::Done() {
         }
         Entered_ = name;
         Done_ = true; // this window closes once the table has been seen
-        HighscoreWindow_->MarkNewEntry(Game_.State().Card.Counters.TotalScore);
+        HighscoreWindow_->MarkNewEntry(Game_.State().Card().Counters.TotalScore);
         HighscoreWindow_->exec();
         Done_ = false;
         accept();

@@ -43,7 +43,7 @@ TEST_F(EndOfGameTest, OpensTheTableForAScoreOnePointLower) {
 
 TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
     PlayToTheEnd(ElevenPlaces(500), {1, 2, 3, 2, 2});
-    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 13);
     EXPECT_EQ(S().Turn.ThrowCount, 0);
     for (const auto& button : B().Buttons)
         EXPECT_FALSE(button.Enabled);
@@ -69,7 +69,7 @@ TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
     EXPECT_EQ(Dialogs.Calls.size(), 1u);
     EXPECT_TRUE(Windows.Shown.empty());
     EXPECT_FALSE(S().UndoAllowed);
-    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 13);
 }
 
 TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {

@@ -51,7 +51,7 @@ TEST_F(EntryTest, EndsTheTurnAndFillsTheCategory) {
     EXPECT_EQ(S().Turn.ThrowCount, 0);
     EXPECT_EQ(S().Turn.Held, (std::array<bool, 5>{}));
     EXPECT_EQ(S().Turn.Dice, (Dice5{3, 3, 3, 3, 5})); // the faces stay
-    EXPECT_EQ(S().Card.Counters.FilledCount, 1);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 1);
     EXPECT_TRUE(S().UndoAllowed);
     EXPECT_EQ(B().ThrowCounter, "--");
     EXPECT_TRUE(B().ThrowButtonEnabled);
@@ -99,9 +99,9 @@ TEST_P(UpperBonusTest, KeepsTheBookAndTheText) {
     for (const auto& step : row.Steps)
         Turn(step.Dice, step.Category);
     EXPECT_EQ(B().BonusCell, row.BonusCell);
-    EXPECT_EQ(S().Card.Counters.UpperSum, row.UpperSum);
-    EXPECT_EQ(S().Card.Counters.TotalScore, row.TotalScore);
-    EXPECT_EQ(S().Card.Counters.UpperBonusGiven, row.BonusGiven);
+    EXPECT_EQ(S().Card().Counters.UpperSum, row.UpperSum);
+    EXPECT_EQ(S().Card().Counters.TotalScore, row.TotalScore);
+    EXPECT_EQ(S().Card().Counters.UpperBonusGiven, row.BonusGiven);
     EXPECT_EQ(B().TotalCell, std::to_string(row.TotalScore));
 }
 
@@ -119,20 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Upper, UpperBonusTest, ::testing::Values(
 
 TEST_F(EntryTest, ExtraBonusNeedsFiftyInTheZorbaloCategory) {
     Turn({4, 4, 4, 4, 4}, C::Chance); // zorbalo still open: no extra bonus
-    EXPECT_EQ(S().Card.Counters.TotalScore, 20);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 20);
     EXPECT_EQ(B().ExtraBonusCell, "--");
     Turn({2, 2, 2, 2, 2}, C::Zorbalo);
-    EXPECT_TRUE(S().Card.Counters.ZorbaloScored);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 70);
+    EXPECT_TRUE(S().Card().Counters.ZorbaloScored);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 70);
     EXPECT_EQ(B().ExtraBonusCell, "--");
 
     Turn({4, 4, 4, 4, 4}, C::ThreeOfAKind);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 70 + 20 + 100);
-    EXPECT_EQ(S().Card.Counters.ExtraZorbaloCount, 1);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 70 + 20 + 100);
+    EXPECT_EQ(S().Card().Counters.ExtraZorbaloCount, 1);
     EXPECT_EQ(B().ExtraBonusCell, "1x");
     Turn({5, 5, 5, 5, 5}, C::Fives);
     EXPECT_EQ(B().ExtraBonusCell, "2x");
-    EXPECT_EQ(S().Card.Counters.TotalScore, 190 + 25 + 100);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 190 + 25 + 100);
     EXPECT_EQ(B().TotalCell, "315");
 }
 
@@ -142,17 +142,17 @@ TEST_F(EntryTest, NoExtraBonusInFullHouseOrStraights) {
         Turn({6, 6, 6, 6, 6}, c);
         EXPECT_EQ(B().Cell(c), "0");
     }
-    EXPECT_EQ(S().Card.Counters.ExtraZorbaloCount, 0);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 50);
+    EXPECT_EQ(S().Card().Counters.ExtraZorbaloCount, 0);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 50);
     EXPECT_EQ(B().ExtraBonusCell, "--");
 }
 
 TEST_F(EntryTest, ZorbaloScoredWithZeroBlocksEveryExtraBonus) {
     Turn({2, 2, 2, 2, 1}, C::Zorbalo);
-    EXPECT_FALSE(S().Card.Counters.ZorbaloScored);
+    EXPECT_FALSE(S().Card().Counters.ZorbaloScored);
     Turn({6, 6, 6, 6, 6}, C::Chance);
-    EXPECT_EQ(S().Card.Counters.ExtraZorbaloCount, 0);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 30);
+    EXPECT_EQ(S().Card().Counters.ExtraZorbaloCount, 0);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 30);
 }
 
 TEST_F(EntryTest, TotalShowsAfterUpperEntriesAndScoringLowerOnes) {
@@ -183,7 +183,7 @@ TEST_F(EntryTest, TheLastEntryEndsTheGameWithEveryBonusCounted) {
     Turn({1, 1, 1, 2, 3}, C::Ones);
     Turn({2, 2, 2, 1, 3}, C::Twos);
     EXPECT_TRUE(Dialogs.Calls.empty());
-    EXPECT_EQ(S().Card.Counters.TotalScore, 214);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 214);
     // the thirteenth entry brings 15 points, the upper bonus and an extra bonus
     Turn({3, 3, 3, 3, 3}, C::Threes);
     ASSERT_EQ(Dialogs.Calls.size(), 1u);
@@ -298,9 +298,9 @@ TEST_F(EntryTest, TheGainShownIsWhatTheEntryBrings) {
     Throw({6, 6, 6, 6, 6});
     EXPECT_EQ(B().Button(C::Zorbalo).Gain, ""); // filled
     EXPECT_EQ(B().Button(C::Chance).Gain, "now: 30 points + 100 extra bonus");
-    const auto total = S().Card.Counters.TotalScore;
+    const auto total = S().Card().Counters.TotalScore;
     G.Enter(C::Chance);
-    EXPECT_EQ(S().Card.Counters.TotalScore, total + 130);
+    EXPECT_EQ(S().Card().Counters.TotalScore, total + 130);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ public:
     void GameEnded(const Game&) override { Lines.push_back("ended"); }
 
     static std::string Filled(const GameState& state) {
-        return std::to_string(state.Card.Counters.FilledCount);
+        return std::to_string(state.Card().Counters.FilledCount);
     }
     std::vector<std::string> Lines;
 };

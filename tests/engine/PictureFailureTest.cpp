@@ -52,8 +52,8 @@ TEST_F(PictureFailureTest, EntryScoresFullyBeforeTheBlankPictureFails) {
     EXPECT_NE(message.find("black.bmp"), std::string::npos);
     EXPECT_EQ(B().Cell(C::FullHouse), "25");
     EXPECT_EQ(B().TotalCell, "25");
-    EXPECT_EQ(S().Card.Counters.TotalScore, 25);
-    EXPECT_EQ(S().Card.Counters.FilledCount, 1);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 25);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 1);
     EXPECT_FALSE(B().Button(C::FullHouse).Enabled);
     EXPECT_TRUE(S().UndoAllowed);
     EXPECT_EQ(B().DiceImages[0].File, "wurf6.bmp"); // the faces of the last throw stay
@@ -69,7 +69,7 @@ TEST_F(PictureFailureTest, TheLastEntryEndsTheGameEvenWithoutTheBlankPicture) {
     Dialogs.Calls.clear();
     auto message = FailureOf([&] { G.Enter(C::Chance); });
     EXPECT_NE(message.find("black.bmp"), std::string::npos);
-    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 13);
     ASSERT_FALSE(Dialogs.Calls.empty());
     EXPECT_EQ(Dialogs.Calls.front().Title, "Congratulation");
     EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"}); // 139 does not qualify
@@ -81,7 +81,7 @@ TEST_F(PictureFailureTest, UndoRestoresEverythingBeforeThePictures) {
     Pictures.Failing = {"schloss.bmp"};
     FailureOf([&] { G.Undo(); });
     EXPECT_TRUE(B().Button(C::FullHouse).Enabled);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 0);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 0);
     EXPECT_EQ(B().TotalCell, "0");
     EXPECT_FALSE(B().ThrowButtonEnabled);
 }

@@ -23,7 +23,7 @@ protected:
         return sum;
     }
     void CheckScorecard() {
-        const auto& s = S().Card.Counters;
+        const auto& s = S().Card().Counters;
         EXPECT_EQ(s.TotalScore, CellSum(false) + (s.UpperBonusGiven ? UpperBonusPoints : 0) +
                                     ExtraZorbaloBonus * s.ExtraZorbaloCount);
         EXPECT_EQ(s.UpperSum, CellSum(true));
@@ -38,7 +38,7 @@ protected:
     void CheckSelection() {
         const auto selected = B().SelectedCategory;
         EXPECT_TRUE(selected == 0 || !G.IsFilled(static_cast<CategoryId>(selected)));
-        EXPECT_TRUE(!SelectionShown || S().Card.Counters.FilledCount >= CategoryCount ||
+        EXPECT_TRUE(!SelectionShown || S().Card().Counters.FilledCount >= CategoryCount ||
                     selected != 0);
     }
     // A few arrow keys, from dice of their own so the games stay those of the other draws.
@@ -89,11 +89,11 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
         else
             G.Throw(); // after the last entry this starts a new game
         int entries = 0;
-        while (S().Card.Counters.FilledCount < CategoryCount && !HasFailure()) {
+        while (S().Card().Counters.FilledCount < CategoryCount && !HasFailure()) {
             RandomThrows();
             const auto pick = RandomOpenCategory();
 
-            if (Chance(4) == 0 && S().Card.Counters.FilledCount < CategoryCount - 1) {
+            if (Chance(4) == 0 && S().Card().Counters.FilledCount < CategoryCount - 1) {
                 const auto stateBefore = S();
                 auto boardBefore = B();
                 G.Enter(pick);
@@ -145,12 +145,12 @@ TEST_F(PropertyTest, RecordsFromPlayedGamesLoadAsTheyWereSaved) {
                 EXPECT_EQ(B().Button(category.Id), board.Button(category.Id));
             else
                 EXPECT_FALSE(!board.Button(category.Id).Enabled);
-        EXPECT_EQ(B().TotalCell, std::to_string(S().Card.Counters.TotalScore));
+        EXPECT_EQ(B().TotalCell, std::to_string(S().Card().Counters.TotalScore));
     };
     G.NewGame();
     for (int game = 0; game < 150 && !HasFailure(); ++game) {
         saveAndLoad();
-        while (S().Card.Counters.FilledCount < CategoryCount && !HasFailure()) {
+        while (S().Card().Counters.FilledCount < CategoryCount && !HasFailure()) {
             RandomThrows(saveAndLoad);
             const auto pick = RandomOpenCategory();
             G.Enter(pick);

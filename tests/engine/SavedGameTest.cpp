@@ -164,7 +164,7 @@ TEST_F(SavedGameTest, ALongerFileLoadsFromItsFirst104Bytes) {
     auto bytes = store::EncodeSaveRecord(record);
     Dir.Write("save.dat", std::string(bytes.begin(), bytes.end()) + "trailing bytes");
     G.LoadGame();
-    EXPECT_EQ(S().Card.Counters.TotalScore, 27);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 27);
     EXPECT_EQ(B().TotalCell, "27");
 }
 
@@ -256,11 +256,11 @@ TEST_F(SavedGameTest, AFinishedGameLoadsFinished) {
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
     SaveAndLoad();
-    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 13);
     for (const auto& button : B().Buttons)
         EXPECT_FALSE(button.Enabled);
     G.Throw();
-    EXPECT_EQ(S().Card.Counters.FilledCount, 0);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 0);
     EXPECT_TRUE(B().StartPromptVisible);
 }
 
@@ -347,7 +347,7 @@ TEST_F(SavedGameTest, ALoadAsksFirstOnlyWhileAGameIsUnderWay) {
             EXPECT_EQ(asked, row.asks);
             Dialogs.Answers.clear();
             const bool loads = yes || !row.asks;
-            EXPECT_EQ(S().Card.Points[static_cast<std::size_t>(C::Zorbalo) - 1] == 50, loads);
+            EXPECT_EQ(S().Card().Points[static_cast<std::size_t>(C::Zorbalo) - 1] == 50, loads);
             if (!loads) {
                 EXPECT_EQ(S(), before);
             }

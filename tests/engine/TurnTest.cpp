@@ -141,9 +141,9 @@ TEST_F(TurnTest, ThrowAfterTheLastEntryStartsANewGameWithoutThrowing) {
     StartGame();
     for (const auto& category : Categories)
         Turn({1, 2, 3, 4, 5}, category.Id);
-    ASSERT_EQ(S().Card.Counters.FilledCount, 13);
+    ASSERT_EQ(S().Card().Counters.FilledCount, 13);
     G.Throw(); // the script is empty: a throw would fail
-    EXPECT_EQ(S().Card.Counters.FilledCount, 0);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 0);
     EXPECT_EQ(S().Turn.ThrowCount, 0);
     EXPECT_TRUE(B().Button(C::Chance).Enabled);
     Throw({1, 1, 1, 1, 1});
@@ -176,7 +176,7 @@ TEST_F(TurnTest, RestartAsksOnlyWhileAGameIsUnderWay) {
             EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"ask", question, "RESTART"}}));
         else
             EXPECT_TRUE(Dialogs.Calls.empty());
-        EXPECT_EQ(S().Card.Counters.FilledCount, 0);
+        EXPECT_EQ(S().Card().Counters.FilledCount, 0);
         EXPECT_EQ(S().Turn.ThrowCount, 0);
         Dialogs.Answers.clear();
     }

@@ -91,16 +91,16 @@ TEST_F(UndoTest, TakesBackTheUpperBonusWithTheEntry) {
     Turn({4, 4, 4, 1, 1}, C::Fours); // 56
     Turn({1, 1, 2, 3, 3}, C::Ones);  // 58
     Turn({3, 3, 3, 3, 3}, C::Threes);
-    ASSERT_TRUE(S().Card.Counters.UpperBonusGiven);
-    ASSERT_EQ(S().Card.Counters.TotalScore, 73 + 35);
+    ASSERT_TRUE(S().Card().Counters.UpperBonusGiven);
+    ASSERT_EQ(S().Card().Counters.TotalScore, 73 + 35);
     G.Undo();
-    EXPECT_FALSE(S().Card.Counters.UpperBonusGiven);
-    EXPECT_EQ(S().Card.Counters.UpperSum, 58);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 58);
+    EXPECT_FALSE(S().Card().Counters.UpperBonusGiven);
+    EXPECT_EQ(S().Card().Counters.UpperSum, 58);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 58);
     EXPECT_EQ(B().BonusCell, "(need 5P.)");
     EXPECT_EQ(B().TotalCell, "58");
     G.Enter(C::Threes); // reaching 63 again adds the bonus again
-    EXPECT_EQ(S().Card.Counters.TotalScore, 73 + 35);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 73 + 35);
 }
 
 TEST_F(UndoTest, TakesBackTheExtraBonusWithTheEntry) {
@@ -108,19 +108,19 @@ TEST_F(UndoTest, TakesBackTheExtraBonusWithTheEntry) {
     Turn({3, 3, 3, 3, 3}, C::Chance);
     ASSERT_EQ(B().ExtraBonusCell, "1x");
     G.Undo();
-    EXPECT_EQ(S().Card.Counters.ExtraZorbaloCount, 0);
+    EXPECT_EQ(S().Card().Counters.ExtraZorbaloCount, 0);
     EXPECT_EQ(B().ExtraBonusCell, "0x");
-    EXPECT_EQ(S().Card.Counters.TotalScore, 50);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 50);
     G.Enter(C::ThreeOfAKind);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 50 + 15 + 100);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 50 + 15 + 100);
     EXPECT_EQ(B().ExtraBonusCell, "1x");
 }
 
 TEST_F(UndoTest, ZorbaloUndoneClearsItsFlag) {
     Turn({2, 2, 2, 2, 2}, C::Zorbalo);
     G.Undo();
-    EXPECT_FALSE(S().Card.Counters.ZorbaloScored);
-    EXPECT_EQ(S().Card.Counters.TotalScore, 0);
+    EXPECT_FALSE(S().Card().Counters.ZorbaloScored);
+    EXPECT_EQ(S().Card().Counters.TotalScore, 0);
     EXPECT_TRUE(B().Button(C::Zorbalo).Enabled);
 }
 
@@ -170,7 +170,7 @@ TEST_F(UndoTest, TheThirteenthEntryCannotBeUndone) {
     Dialogs.Calls.clear();
     G.Undo();
     EXPECT_EQ(Dialogs.Calls, std::vector<DialogCall>{NotPossible});
-    EXPECT_EQ(S().Card.Counters.FilledCount, 13);
+    EXPECT_EQ(S().Card().Counters.FilledCount, 13);
 }
 
 } // namespace

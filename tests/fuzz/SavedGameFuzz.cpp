@@ -108,18 +108,18 @@ void CheckScorecard(const Game& game) {
     }
     Require(state.Turn.ThrowCount >= 0 && state.Turn.ThrowCount <= MaxThrows,
             "at most three throws");
-    Require(state.Card.Counters.FilledCount == filled, "the filled count matches the card");
-    Require(state.Card.Counters.UpperFilledCount == upperFilled,
+    Require(state.Card().Counters.FilledCount == filled, "the filled count matches the card");
+    Require(state.Card().Counters.UpperFilledCount == upperFilled,
             "the upper count matches the card");
-    Require(state.Card.Counters.UpperSum == upperSum, "the upper sum matches the card");
-    Require(state.Card.Counters.UpperBonusGiven == (upperSum >= UpperBonusThreshold),
+    Require(state.Card().Counters.UpperSum == upperSum, "the upper sum matches the card");
+    Require(state.Card().Counters.UpperBonusGiven == (upperSum >= UpperBonusThreshold),
             "the bonus follows the sum");
-    Require(state.Card.Counters.ExtraZorbaloCount >= 0 &&
-                state.Card.Counters.ExtraZorbaloCount < CategoryCount,
+    Require(state.Card().Counters.ExtraZorbaloCount >= 0 &&
+                state.Card().Counters.ExtraZorbaloCount < CategoryCount,
             "extra bonuses stay few");
-    Require(state.Card.Counters.TotalScore ==
-                sum + (state.Card.Counters.UpperBonusGiven ? UpperBonusPoints : 0) +
-                    state.Card.Counters.ExtraZorbaloCount * ExtraZorbaloBonus,
+    Require(state.Card().Counters.TotalScore ==
+                sum + (state.Card().Counters.UpperBonusGiven ? UpperBonusPoints : 0) +
+                    state.Card().Counters.ExtraZorbaloCount * ExtraZorbaloBonus,
             "the total is the card's points and bonuses");
     if (state.Turn.ThrowCount > 0)
         for (auto face : state.Turn.Dice)

@@ -403,7 +403,7 @@ TEST_F(KeysTest, AWholeGameByKeys) {
         }
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
-        EXPECT_EQ(G().State().Card.Counters.FilledCount, turn + 1);
+        EXPECT_EQ(G().State().Card().Counters.FilledCount, turn + 1);
     }
     EXPECT_TRUE(Script->Done());
     EXPECT_EQ(Script->Seen.at(0).Title, "Congratulation");

@@ -93,7 +93,7 @@ TEST_F(ShellTest, EachHelpItemOpensItsTopicBesideTheGame) {
             bar->actionGeometry(Main->Widgets().InfoMenu->menuAction()).bottomRight()));
     EXPECT_FALSE(Help()->frameGeometry().intersects(menu)) << Help()->x() << "," << Help()->y();
     PlayAFewMoves(); // the game goes on while help is open
-    EXPECT_EQ(G().State().Card.Counters.FilledCount, 1);
+    EXPECT_EQ(G().State().Card().Counters.FilledCount, 1);
 }
 
 TEST_F(ShellTest, AMissingHelpFileOrTopicIsReportedInTheWindow) {

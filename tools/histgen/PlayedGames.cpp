@@ -129,7 +129,7 @@ std::vector<store::FinishedGame> PlayGames(int count, std::uint32_t seed, std::i
     for (int played = 0; played < count; ++played) {
         game.NewGame();
         const double skill = 0.55 + 0.4 * std::min(1.0, played / (0.6 * std::max(count, 1)));
-        while (game.State().Card.Counters.FilledCount < CategoryCount)
+        while (game.State().Card().Counters.FilledCount < CategoryCount)
             player.PlayTurn(skill);
         auto finished = game.Finished(0); // the times are spread out below
         finished.CoachOpen = false;
