@@ -80,15 +80,15 @@ void PlayersDialog::Build() {
     w.KindBox = Named(new QComboBox(this), "KindBox", "kind of player");
     for (const auto kind : {PlayerKind::Human, PlayerKind::Computer})
         w.KindBox->addItem(KindWord(kind), static_cast<int>(kind));
-    w.NameEdit = Named(new QLineEdit(this), "NameEdit", "name");
+    w.NameEdit = Named(new QLineEdit(this), "NameEdit", "player's name");
     w.NameEdit->setValidator(new NameValidator(w.NameEdit));
-    w.StrengthBox = Named(new QComboBox(this), "StrengthBox", "strength");
+    w.StrengthBox = Named(new QComboBox(this), "StrengthBox", "computer's strength");
     for (const auto strength : coach::AllStrengths)
         w.StrengthBox->addItem(StrengthWord(strength), static_cast<int>(strength));
     w.SpeedBox = Named(new QComboBox(this), "SpeedBox", "speed of the computer players");
     for (const auto speed : AllSpeeds)
         w.SpeedBox->addItem(NameOf(speed), static_cast<int>(speed));
-    w.SpeedBox->setCurrentIndex(static_cast<int>(Lineup_.Speed()));
+    w.SpeedBox->setCurrentIndex(w.SpeedBox->findData(static_cast<int>(Lineup_.Speed())));
 
     w.Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     w.Buttons->setObjectName("Buttons");
