@@ -24,6 +24,7 @@ void PrintTo(const PlayerLineup& lineup, std::ostream* out) {
 namespace zorbalo::testing {
 namespace {
 
+using namespace std::string_literals;
 using coach::Strength;
 using ui::Player;
 using ui::PlayerLineup;
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsTest,
     ::testing::Values(
         DamagedCase{"Empty", "", Solo()},
-        DamagedCase{"NotText", std::string("\0\xff\x01[[[=\n\x80\x81]", 13), Solo()},
+        DamagedCase{"NotText", "\0\xff\x01[[[=\n\x80\x81]"s, Solo()},
         DamagedCase{"SevenPlayers", Computers(7, "strong"), Of(std::vector(6, Strong))},
         DamagedCase{"HugeSize", AnnAndStrong + "size=2147483647\n", Of({Ann, Strong})},
         DamagedCase{"NegativeSize", AnnAndStrong + "size=-2\n", Solo()},
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A damaged file is no lock: the choice saved over it reads back.
 TEST_F(LineupSettingsTest, SavingReplacesADamagedFile) {
     std::filesystem::create_directories(Dir / "zorbalo");
-    Dir.Write("zorbalo/zorbalo.conf", std::string("\0\xff[[=\n\x80", 8));
+    Dir.Write("zorbalo/zorbalo.conf", "\0\xff[[=\n\x80"s);
     const PlayerLineup lineup({Ann, Strong}, PlaySpeed::Fast);
     ASSERT_TRUE(ui::SaveLineup(lineup));
     EXPECT_EQ(ui::LoadLineup(), lineup);
