@@ -49,6 +49,8 @@ public:
     void Undo();
     void OpenHighscores();
     void ShowStatistics();
+    // Who plays the next games; the choice is kept in the settings file.
+    void ChoosePlayers();
     void Restart();
     void SaveGame();
     void LoadGame();

@@ -315,6 +315,9 @@ void MainWindow::BuildMenu() {
     // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
     Widgets_.CoachAction->setAutoRepeat(false);
+    separator(Widgets_.OptionsMenu, "PlayersSeparator");
+    Widgets_.PlayersAction =
+        item(Widgets_.OptionsMenu, "PlayersItem", "players...", &MainWindow::ChoosePlayers);
 
     Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
     Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

@@ -69,6 +69,7 @@ struct MainWindowWidgets {
     QAction* ResetHighscoresAction;
     QAction* StatisticsAction;
     QAction* CoachAction;
+    QAction* PlayersAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;
