@@ -315,9 +315,7 @@ void MainWindow::BuildMenu() {
     // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
     Widgets_.CoachAction->setAutoRepeat(false);
-    separator(Widgets_.OptionsMenu, "PlayersSeparator");
-    Widgets_.PlayersAction =
-        item(Widgets_.OptionsMenu, "PlayersItem", "players...", &MainWindow::ChoosePlayers);
+    // "players..." joins the menu once a game can be played with the players chosen.
 
     Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
     Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

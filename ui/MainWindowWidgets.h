@@ -69,7 +69,6 @@ struct MainWindowWidgets {
     QAction* ResetHighscoresAction;
     QAction* StatisticsAction;
     QAction* CoachAction;
-    QAction* PlayersAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;

@@ -253,7 +253,7 @@ TEST_F(PlayersDialogTest, MnemonicsReachTheFields) {
               PlayerLineup({Player::Computer(Strength::Strong)}, PlaySpeed::Normal));
 }
 
-// The options menu opens the window with the saved choice; OK keeps the new one, and the game
+// The window opens with the saved choice; OK keeps the new one, and the game
 // on the board goes on as it was.
 class PlayersMenuTest : public UiTest {
 protected:
@@ -279,7 +279,7 @@ TEST_F(PlayersMenuTest, OpensTheWindowWithTheSavedChoice) {
         QTest::mouseClick(players->Widgets().RemoveButton, Qt::LeftButton);
         players->Widgets().Buttons->button(QDialogButtonBox::Ok)->click();
     });
-    Main->Widgets().PlayersAction->trigger();
+    Main->ChoosePlayers();
     EXPECT_TRUE(Script->Done());
     EXPECT_EQ(shown, saved);
     EXPECT_EQ(ui::LoadLineup(), PlayerLineup({Player::Human("ann")}, PlaySpeed::Fast));
