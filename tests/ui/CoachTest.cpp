@@ -65,6 +65,17 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return coach->Table() != nullptr; }, 120000));
         return coach;
     }
+    // A whole game of the same dice in every category, to the coach's review of it.
+    bool PlayToTheReview(ui::CoachWindow* coach) {
+        for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+            Turn({1, 2, 3, 5, 5}, Categories[i].Id);
+        Script->Press(QMessageBox::Ok);
+        Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
+        Turn({1, 2, 3, 5, 5}, Categories.back().Id);
+        return Script->Done() && QTest::qWaitFor([&] {
+                   return coach->Widgets().Pages->currentWidget() == coach->Widgets().ReviewPage;
+               });
+    }
     std::vector<bool> DiceMarks() const {
         std::vector<bool> marks;
         for (auto* die : Main->Widgets().DiceImages)
@@ -594,14 +605,7 @@ TEST_F(CoachTest, ThePanelDocksBesideTheBoardAndTheReviewStaysWithinIt) {
     EXPECT_EQ(coach->width(), ui::CoachPanelWidth);
 
     // A whole game: the review shows in the panel, no taller than the board beside it.
-    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
-        Turn({1, 2, 3, 5, 5}, Categories[i].Id);
-    Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
-    Turn({1, 2, 3, 5, 5}, Categories.back().Id);
-    ASSERT_TRUE(Script->Done());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return coach->Widgets().Pages->currentWidget() == coach->Widgets().ReviewPage; }));
+    ASSERT_TRUE(PlayToTheReview(coach));
     EXPECT_EQ(Main->height(), closed.height());
     EXPECT_LE(coach->Widgets().ReviewPage->height(), board.height());
     EXPECT_GT(coach->Widgets().ReviewTable->verticalScrollBar()->maximum(), 0); // it scrolls
@@ -620,14 +624,7 @@ TEST_F(CoachTest, TheReviewFitsThePanelAtEveryScale) {
     const QSize closed = Main->size();
     const QRect board = Main->centralWidget()->geometry();
     auto* coach = OpenCoach();
-    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
-        Turn({1, 2, 3, 5, 5}, Categories[i].Id);
-    Script->Press(QMessageBox::Ok);
-    Script->Then([&](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
-    Turn({1, 2, 3, 5, 5}, Categories.back().Id);
-    ASSERT_TRUE(Script->Done());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return coach->Widgets().Pages->currentWidget() == coach->Widgets().ReviewPage; }));
+    ASSERT_TRUE(PlayToTheReview(coach));
     QCoreApplication::processEvents();
 
     EXPECT_EQ(Main->height(), closed.height());
