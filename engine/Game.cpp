@@ -4,8 +4,6 @@
 
 #include "Int32.h"
 
-#include <algorithm>
-
 namespace zorbalo {
 
 Game::Game(Ports ports, std::filesystem::path dir)
@@ -39,9 +37,7 @@ void Game::ShowDie(int index, bool held) {
 
 bool Game::IsUnderWay() const {
     if (State_.AllCardsFull()) return false;
-    return State_.Turn.ThrowCount > 0 ||
-           std::any_of(State_.Cards.begin(), State_.Cards.end(),
-                       [](const Scorecard& card) { return card.Counters.FilledCount > 0; });
+    return State_.Turn.ThrowCount > 0 || State_.AnyEntry();
 }
 
 } // namespace zorbalo

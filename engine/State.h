@@ -75,6 +75,10 @@ struct GameState {
     const Scorecard& Card() const { return Cards[Current]; }
     const Seat& CurrentSeat() const { return Seats[Current]; }
     bool Solo() const { return Cards.size() == 1; }
+    bool AnyEntry() const {
+        return std::any_of(Cards.begin(), Cards.end(),
+                           [](const Scorecard& card) { return card.Counters.FilledCount > 0; });
+    }
     bool AllCardsFull() const {
         return std::all_of(Cards.begin(), Cards.end(), [](const Scorecard& card) {
             return card.Counters.FilledCount >= CategoryCount;

@@ -4,7 +4,6 @@
 #include "Game.h"
 #include "Int32.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -51,10 +50,7 @@ void Game::ClearForNewGame(std::vector<Seat> seats) {
 }
 
 void Game::Restart() {
-    const bool anyEntry =
-        std::any_of(State_.Cards.begin(), State_.Cards.end(),
-                    [](const Scorecard& card) { return card.Counters.FilledCount > 0; });
-    if (State_.AllCardsFull() || !anyEntry) {
+    if (State_.AllCardsFull() || !State_.AnyEntry()) {
         NewGame(State_.Seats);
         return;
     }
