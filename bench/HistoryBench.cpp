@@ -105,7 +105,8 @@ void ShowOptimalPlay(benchmark::State& state) {
         opening.reset();
         opening = std::make_unique<Opening>();
         if (cached)
-            coach::WriteExpectations(opening->Folder / "category-expectations.bin", figures);
+            coach::WriteExpectations(
+                coach::ExpectationsCachePath(opening->Folder / "coach-table.bin"), figures);
         else
             std::filesystem::copy_file(table, opening->Folder / "coach-table.bin");
         opening->Coach =

@@ -56,8 +56,8 @@ BENCHMARK(TurnStart)->Unit(benchmark::kMicrosecond);
 struct Band {
     double Low, High;
 };
-// Perfect play's mean is known exactly; the others aim for the middle of their bands.
-constexpr double PerfectMean = 253.8252;
+// Perfect play's mean is the table's own expectation; the others aim for the middle of their
+// bands.
 constexpr std::array<Band, 3> Bands{{{170, 190}, {205, 220}, {235, 245}}};
 
 // Games seeded 1, as zorbalo-solve --simulate plays them.
@@ -70,10 +70,11 @@ void MeanScore(benchmark::State& state) {
     state.counters["mean"] = summary.Mean;
     state.counters["stderr"] = summary.StandardError;
     Label(state);
-    const bool inBand = strength == Strength::Perfect
-                            ? std::abs(summary.Mean - PerfectMean) <= 3 * summary.StandardError
-                            : summary.Mean >= Bands[static_cast<std::size_t>(strength)].Low &&
-                                  summary.Mean <= Bands[static_cast<std::size_t>(strength)].High;
+    const bool inBand =
+        strength == Strength::Perfect
+            ? std::abs(summary.Mean - Table().ExpectedFinalScore({})) <= 3 * summary.StandardError
+            : summary.Mean >= Bands[static_cast<std::size_t>(strength)].Low &&
+                  summary.Mean <= Bands[static_cast<std::size_t>(strength)].High;
     if (!inBand) {
         state.SkipWithError("mean final score outside its band");
         OutOfBand = true;

@@ -31,9 +31,7 @@ double Uniform(std::mt19937_64& random) {
     return static_cast<double>(random() >> 11) * 0x1p-53;
 }
 
-} // namespace
-
-std::vector<ChoiceOdds> OddsOf(double temperature, const TurnValues& turn, const Dice5& dice,
+std::vector<ChoiceOdds> OddsAt(double temperature, const TurnValues& turn, const Dice5& dice,
                                int throwsUsed) {
     auto options = Ranked(turn, dice, throwsUsed);
     if (temperature <= 0) {
@@ -56,9 +54,11 @@ std::vector<ChoiceOdds> OddsOf(double temperature, const TurnValues& turn, const
     return options;
 }
 
+} // namespace
+
 std::vector<ChoiceOdds> OddsOf(Strength strength, const TurnValues& turn, const Dice5& dice,
                                int throwsUsed) {
-    return OddsOf(Temperature(strength), turn, dice, throwsUsed);
+    return OddsAt(Temperature(strength), turn, dice, throwsUsed);
 }
 
 Choice Choose(Strength strength, const TurnValues& turn, const Dice5& dice, int throwsUsed,

@@ -22,8 +22,6 @@ struct ChoiceOdds {
 // makes the coach's best choice, listed first, with certainty.
 std::vector<ChoiceOdds> OddsOf(Strength strength, const TurnValues& turn, const Dice5& dice,
                                int throwsUsed);
-std::vector<ChoiceOdds> OddsOf(double temperature, const TurnValues& turn, const Dice5& dice,
-                               int throwsUsed);
 
 // One choice drawn with those odds from random; perfect plays BestChoice and draws nothing, so
 // the same stream replays the same choices.

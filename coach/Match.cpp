@@ -4,7 +4,6 @@
 
 #include "Autoplay.h"
 #include "Parallel.h"
-#include "SeededDice.h"
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ std::vector<std::int32_t> PlayMatch(const ValueTable& table, std::span<const Str
                                     std::uint64_t seed) {
     std::vector<std::int32_t> scores;
     for (std::size_t p = 0; p < players.size(); ++p)
-        scores.push_back(PlayGame(table, MixSeed(seed ^ MixSeed(~p)), players[p]).Score);
+        scores.push_back(PlayGame(table, GameSeed(seed, ~std::uint64_t{p}), players[p]).Score);
     return scores;
 }
 

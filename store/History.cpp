@@ -7,6 +7,7 @@
 #include "Quote.h"
 #include "StoreError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
@@ -422,7 +423,10 @@ void Insert(sqlite3* db, sqlite3_stmt* s, const FinishedGame& game) {
 }
 
 const GameColumn& NameColumn() {
-    return GameColumns.back();
+    static const GameColumn& column =
+        *std::find_if(GameColumns.begin(), GameColumns.end(),
+                      [](const GameColumn& each) { return each.Name == "highscore_name"; });
+    return column;
 }
 
 const std::string& InsertSql() {
@@ -456,7 +460,8 @@ void History::NameLastGame(const std::string& name) {
     Guarded("Cannot keep the name in the game history", [&] {
         // The game went with its file when that was moved or replaced since.
         if (Identity_ != LastRecorded_->File) return;
-        auto update = Prepare(Db_, "UPDATE games SET highscore_name = ? WHERE id = ?");
+        const std::string column(NameColumn().Name);
+        auto update = Prepare(Db_, "UPDATE games SET " + column + " = ? WHERE id = ?");
         Bind(update.get(), 1, value);
         sqlite3_bind_int64(update.get(), 2, LastRecorded_->Id);
         if (const int code = sqlite3_step(update.get()); code != SQLITE_DONE) Fail(Db_, code);
@@ -465,8 +470,9 @@ void History::NameLastGame(const std::string& name) {
 
 std::optional<std::string> History::LastName() {
     return Guarded("Cannot read the game history", [&]() -> std::optional<std::string> {
-        auto select = Prepare(Db_, "SELECT highscore_name FROM games WHERE highscore_name IS NOT "
-                                   "NULL ORDER BY id DESC LIMIT 1");
+        const std::string column(NameColumn().Name);
+        auto select = Prepare(Db_, "SELECT " + column + " FROM games WHERE " + column +
+                                       " IS NOT NULL ORDER BY id DESC LIMIT 1");
         if (!Step(Db_, select)) return std::nullopt;
         FinishedGame game;
         if (!NameColumn().Set(game, ValueAt(select.get(), 0, ColumnKind::Text)))

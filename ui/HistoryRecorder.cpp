@@ -11,33 +11,28 @@ namespace zorbalo::ui {
 HistoryRecorder::HistoryRecorder(QWidget* parent, std::filesystem::path file)
     : Parent_(parent), History_(std::move(file)) {}
 
+// The notice of a file set aside comes before the error box, and without one.
+void HistoryRecorder::Run(const std::function<void()>& work) {
+    if (RunHandler(Parent_, work, [this] { ReportNotice(); })) ReportNotice();
+}
+
 void HistoryRecorder::Record(const store::FinishedGame& game) {
-    // The notice of a file set aside comes before the error box, and without one.
-    if (RunHandler(
-            Parent_, [&] { History_.Record(game); }, [this] { ReportNotice(); }))
-        ReportNotice();
+    Run([&] { History_.Record(game); });
 }
 
 std::vector<store::FinishedGame> HistoryRecorder::ReadAll() {
     std::vector<store::FinishedGame> games;
-    if (RunHandler(
-            Parent_, [&] { games = History_.ReadAll(); }, [this] { ReportNotice(); }))
-        ReportNotice();
+    Run([&] { games = History_.ReadAll(); });
     return games;
 }
 
 void HistoryRecorder::NameLastGame(const QString& name) {
-    if (RunHandler(
-            Parent_, [&] { History_.NameLastGame(name.toStdString()); },
-            [this] { ReportNotice(); }))
-        ReportNotice();
+    Run([&] { History_.NameLastGame(name.toStdString()); });
 }
 
 std::optional<QString> HistoryRecorder::LastName() {
     std::optional<std::string> name;
-    if (RunHandler(
-            Parent_, [&] { name = History_.LastName(); }, [this] { ReportNotice(); }))
-        ReportNotice();
+    Run([&] { name = History_.LastName(); });
     if (!name) return std::nullopt;
     return QString::fromStdString(*name);
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     std::optional<QString> LastName();
 
 private:
+    void Run(const std::function<void()>& work);
     void ReportNotice();
 
     QWidget* Parent_;

@@ -2,8 +2,9 @@
 // The players' choice kept between runs, in the game's settings file.
 #include "LineupSettings.h"
 
+#include "store/BaseDirectory.h"
+
 #include <QFile>
-#include <QStandardPaths>
 
 namespace zorbalo::ui {
 
@@ -34,8 +35,10 @@ std::optional<Player> ReadPlayer(const QSettings& settings) {
 } // namespace
 
 QString SettingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/zorbalo/zorbalo.conf");
+    // The same XDG rule as the game's data and cache folders.
+    const auto config = store::BaseDirectory("XDG_CONFIG_HOME", ".config");
+    return config ? QString::fromStdString((*config / "zorbalo" / "zorbalo.conf").string())
+                  : QString();
 }
 
 PlayerLineup ReadLineup(QSettings& settings) {
@@ -72,12 +75,14 @@ bool WriteLineup(QSettings& settings, const PlayerLineup& lineup) {
 }
 
 PlayerLineup LoadLineup() {
+    if (SettingsFile().isEmpty()) return {};
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     return ReadLineup(settings);
 }
 
 bool SaveLineup(const PlayerLineup& lineup) {
     const QString file = SettingsFile();
+    if (file.isEmpty()) return false;
     // QSettings writes nothing over a file it could not parse; the file holds only the choice
     // being replaced, so a damaged one goes.
     bool damaged = false;

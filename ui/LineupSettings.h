@@ -11,7 +11,7 @@ namespace zorbalo::ui {
 
 // $XDG_CONFIG_HOME/zorbalo/zorbalo.conf, ~/.config/zorbalo/zorbalo.conf by default. The path is
 // given to QSettings whole, so no application or organisation name is set, which would show in
-// every window title.
+// every window title. Empty when no home can be found: nothing is then read or kept.
 QString SettingsFile();
 
 // Whatever the file holds, a lineup the game can play: each player read whole is kept in order,

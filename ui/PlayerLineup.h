@@ -3,6 +3,7 @@
 #pragma once
 
 #include "coach/Strength.h"
+#include "engine/State.h"
 
 #include <QString>
 #include <array>
@@ -12,7 +13,7 @@
 namespace zorbalo::ui {
 
 inline constexpr int MinPlayers = 1;
-inline constexpr int MaxPlayers = 6;
+inline constexpr int MaxPlayers = static_cast<int>(MaxSeats); // the engine's table
 
 enum class PlayerKind { Human, Computer };
 

@@ -252,7 +252,6 @@ void StatisticsWindow::StartOptimal() {
     // After a failure the next refresh tries again; work under way goes on.
     if (Optimal_.Expectations() || Optimal_.Busy()) return;
     OptimalFailed_ = false;
-    OptimalWork_.clear();
     ShowOptimalWork(!Coach_.Table(), 0);
     Optimal_.Start(); // ready at once from the cache
 }
