@@ -34,13 +34,7 @@ void CoachTableLoader::Start() {
         [this](std::stop_token stop) -> std::shared_ptr<const coach::ValueTable> {
             coach::SolveOptions options;
             options.Stop = stop;
-            options.Progress = [this](double done) {
-                const int permille = static_cast<int>(done * ProgressDone);
-                if (permille == LastPermille_) return;
-                LastPermille_ = permille;
-                QMetaObject::invokeMethod(
-                    this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
-            };
+            options.Progress = PermilleProgress(this);
             auto solved = coach::LoadOrSolve(Cache_, options);
             if (!solved) return nullptr; // stopped
             return std::make_shared<const coach::ValueTable>(std::move(*solved));

@@ -7,12 +7,25 @@
 
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace zorbalo::ui {
 
 // The progress of the work in permille: the table is ready.
 inline constexpr int ProgressDone = 1000;
+
+// A worker thread's progress from 0 to 1, as owner's Progress signal in permille on owner's own
+// thread, each value once. Made anew for each piece of work, so none starts with another's last.
+template <typename Owner> std::function<void(double)> PermilleProgress(Owner* owner) {
+    return [owner, last = -1](double done) mutable {
+        const int permille = static_cast<int>(done * ProgressDone);
+        if (permille == last) return;
+        last = permille;
+        QMetaObject::invokeMethod(
+            owner, [owner, permille] { emit owner->Progress(permille); }, Qt::QueuedConnection);
+    };
+}
 
 class CoachTableLoader : public QObject {
     Q_OBJECT
@@ -38,7 +51,6 @@ private:
     std::filesystem::path Cache_;
     std::shared_ptr<const coach::ValueTable> Table_;
     bool Started_ = false;
-    int LastPermille_ = -1; // only the solving thread touches it
     BackgroundWork Worker_{this, "Working out the coach's table"}; // last: it stops first
 };
 

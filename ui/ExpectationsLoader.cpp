@@ -56,14 +56,7 @@ void ExpectationsLoader::Count() {
     // One thread, so the game stays quick.
     Worker_.Start(
         [this, table = Coach_.Table()](std::stop_token stop) {
-            LastPermille_ = -1; // here, as a count stopped before may have set it till now
-            return coach::LoadOrCount(Cache_, *table, stop, [this](double done) {
-                const int permille = static_cast<int>(done * ProgressDone);
-                if (permille == LastPermille_) return;
-                LastPermille_ = permille;
-                QMetaObject::invokeMethod(
-                    this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
-            });
+            return coach::LoadOrCount(Cache_, *table, stop, PermilleProgress(this));
         },
         [this](std::optional<coach::CategoryExpectations> expected) {
             Finish(std::move(expected));

@@ -44,7 +44,6 @@ private:
     std::filesystem::path Cache_;
     std::optional<coach::CategoryExpectations> Expectations_;
     bool Started_ = false;
-    int LastPermille_ = -1; // only the counting thread touches it
     // Last, so that it stops first.
     BackgroundWork Worker_{this, "Working out optimal play for the statistics"};
 };
