@@ -52,10 +52,12 @@ struct TurnState {
     bool operator==(const TurnState&) const = default;
 };
 
-// A place at the table. How well a computer plays is the windows' and the coach's business.
+// A place at the table. How well a computer plays is the windows' and the coach's business:
+// the engine only keeps its name, so a saved table comes back with the same opponents.
 struct Seat {
     std::string Name; // empty for the solo player
     bool Computer = false;
+    std::string Strength; // a computer's, by name; empty for a human
 
     bool operator==(const Seat&) const = default;
 };

@@ -38,7 +38,7 @@ public:
 class PlayersTest : public GameFixture {
 public:
     void SetUp() override {
-        G.NewGame({{"Ann", false}, {"Bea", false}, {"Cid", true}});
+        G.NewGame({{"Ann", false, ""}, {"Bea", false, ""}, {"Cid", true, "perfect"}});
         Pictures.Loaded.clear();
     }
     void Turn(const Dice5& dice, CategoryId c) { GameFixture::Turn(dice, c); }
@@ -127,7 +127,8 @@ TEST_F(PlayersTest, EndsOnceAfterTheLastCardIsFullAndNotBefore) {
     G.Throw();
     EXPECT_EQ(Filled(), (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(S().Current, 0u);
-    EXPECT_EQ(S().Seats, (std::vector<Seat>{{"Ann", false}, {"Bea", false}, {"Cid", true}}));
+    EXPECT_EQ(S().Seats, (std::vector<Seat>{
+                             {"Ann", false, ""}, {"Bea", false, ""}, {"Cid", true, "perfect"}}));
 }
 
 TEST_F(PlayersTest, FinishedRecordsEachSeatsCard) {
@@ -421,7 +422,7 @@ TEST_F(PlayersTest, NewGameTakesOneToSixSeats) {
 
     G.NewGame(std::vector<Seat>(6));
     EXPECT_EQ(S().Cards.size(), 6u);
-    G.NewGame({{"Ann", false}});
+    G.NewGame({{"Ann", false, ""}});
     EXPECT_TRUE(S().Solo());
     EXPECT_EQ(B().CurrentPlayer, "Ann");
 }
@@ -448,7 +449,7 @@ TEST_F(PlayersTest, SavingIsRefusedAndLoadingMakesASoloGame) {
     G.NewGame();
     Turn({1, 2, 3, 4, 6}, C::Chance);
     G.SaveGame();
-    G.NewGame({{"Ann", false}, {"Bea", false}});
+    G.NewGame({{"Ann", false, ""}, {"Bea", false, ""}});
     Turn({6, 6, 6, 6, 6}, C::Zorbalo);
     Dialogs.Answers = {true};
     G.LoadGame();
