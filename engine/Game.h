@@ -51,6 +51,8 @@ public:
     void ToggleHold(int die);
     // Starts a new game at the same table, asking first while one is under way.
     void Restart();
+    // The same with other seats: a game of other players asks as a restart does.
+    void Restart(std::vector<Seat> seats);
     // Blank dice and the cup glyph on the throw button, as after every entry.
     void ClearTray();
     // Enters the dice into an open category after at least one throw: its points, the upper

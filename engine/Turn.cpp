@@ -50,15 +50,19 @@ void Game::ClearForNewGame(std::vector<Seat> seats) {
 }
 
 void Game::Restart() {
+    Restart(State_.Seats);
+}
+
+void Game::Restart(std::vector<Seat> seats) {
     if (State_.AllCardsFull() || !State_.AnyEntry()) {
-        NewGame(State_.Seats);
+        NewGame(std::move(seats));
         return;
     }
     if (Ports_.Dialogs.AskYesNo(
             "                     Attention ! \r\r  All achieved points will be "
             "lost.\r       Do you really want to proceed??",
             "RESTART"))
-        NewGame(State_.Seats);
+        NewGame(std::move(seats));
 }
 
 void Game::Throw() {

@@ -75,6 +75,7 @@ MainWindow::MainWindow(DicePort* dice)
         manager.release();
     });
     ReadHighscoresAtStartUp();
+    BuildPlayers();
 }
 
 MainWindow::~MainWindow() {
@@ -140,7 +141,7 @@ void MainWindow::Mirror() {
     }
     // Dice that are not in play cannot be held, so they take no focus: a frame round an empty
     // place would show a control that does nothing.
-    const bool diceInPlay = board.DiceInPlay;
+    const bool diceInPlay = board.DiceInPlay && BoardTakesInput();
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         auto* die = Widgets_.DiceImages[i];
         ShowPixmap(die, board.DiceImages[i]);
@@ -153,10 +154,11 @@ void MainWindow::Mirror() {
     // Disabled while it has the focus, the button would hand it on to die 1, whose frame would
     // then show to a player who never pressed a key. The board's keys need no focus, so it waits
     // in the tray until the button can take it back.
-    if (!board.ThrowButtonEnabled && focusWidget() == Widgets_.ThrowButton)
+    if (!(board.ThrowButtonEnabled && BoardTakesInput()) && focusWidget() == Widgets_.ThrowButton)
         Widgets_.Tray->setFocus(Qt::OtherFocusReason);
-    Widgets_.ThrowButton->setEnabled(board.ThrowButtonEnabled);
-    if (board.ThrowButtonEnabled && focusWidget() == Widgets_.Tray)
+    const bool throwEnabled = board.ThrowButtonEnabled && BoardTakesInput();
+    Widgets_.ThrowButton->setEnabled(throwEnabled);
+    if (throwEnabled && focusWidget() == Widgets_.Tray)
         Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
     const QPixmap glyph =
         board.ThrowButtonGlyph.File.empty() ? StoredGlyph_ : PixmapOf(board.ThrowButtonGlyph);
@@ -171,6 +173,7 @@ void MainWindow::Mirror() {
     MirrorSelection();
     MirrorAccessibility();
     MirrorCoach();
+    MirrorPlayers();
     Mirroring_ = wasMirroring;
 }
 
@@ -197,17 +200,18 @@ void MainWindow::ShowHighscores() {
 }
 
 // The coach and the history follow the game through its events.
+// While a computer plays, the board refuses what a player would do to it.
 void MainWindow::Throw() {
-    Run([this] { Game_.Throw(); });
+    if (BoardTakesInput()) Run([this] { Game_.Throw(); });
 }
 void MainWindow::ToggleHold(int die) {
-    Run([this, die] { Game_.ToggleHold(die); });
+    if (BoardTakesInput()) Run([this, die] { Game_.ToggleHold(die); });
 }
 void MainWindow::Enter(CategoryId c) {
-    Run([this, c] { Game_.Enter(c); });
+    if (BoardTakesInput()) Run([this, c] { Game_.Enter(c); });
 }
 void MainWindow::ReportBonus() {
-    Run([this] { Game_.ReportBonus(); });
+    if (BoardTakesInput()) Run([this] { Game_.ReportBonus(); });
 }
 void MainWindow::Undo() {
     Run([this] { Game_.Undo(); });
@@ -244,11 +248,14 @@ void MainWindow::OpenCoach() {
         CoachWindow_ = new CoachWindow(CoachDock_, CoachTable());
         CoachDock_->setWidget(CoachWindow_);
         addDockWidget(Qt::RightDockWidgetArea, CoachDock_);
+        // At a table the two panels share the place beside the board, as tabs.
+        if (PlayersDock_ && !PlayersDock_->isHidden()) tabifyDockWidget(PlayersDock_, CoachDock_);
         connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
-        connect(CoachDock_, &QDockWidget::visibilityChanged, this, [this] { FitToCoach(); });
+        connect(CoachDock_, &QDockWidget::visibilityChanged, this, [this] { FitToDocks(); });
     }
     CoachDock_->show();
-    FitToCoach();
+    CoachDock_->raise();
+    FitToDocks();
     CoachWindow_->Open();
     MirrorCoach();
 }
@@ -257,12 +264,16 @@ void MainWindow::CloseCoach() {
     if (CoachDock_) CoachDock_->close();
 }
 
-void MainWindow::FitToCoach() {
+void MainWindow::FitToDocks() {
     QSize size = BoardWindowSize_;
-    // isHidden, not isVisible: the panel counts while the window itself is minimised.
-    if (CoachDock_ && !CoachDock_->isHidden())
-        size.rwidth() += CoachDock_->minimumSizeHint().width() +
-                         style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    // isHidden, not isVisible: a panel counts while the window itself is minimised, and while
+    // it waits behind the other's tab.
+    int docked = 0;
+    for (auto* dock : {CoachDock_, PlayersDock_})
+        if (dock && !dock->isHidden()) docked = std::max(docked, dock->minimumSizeHint().width());
+    if (docked > 0)
+        size.rwidth() +=
+            docked + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     if (this->size() != size || minimumSize() != size) setFixedSize(size);
 }
 

@@ -24,6 +24,9 @@ class HistoryRecorder;
 class StatisticsWindow;
 class CoachWindow;
 class CoachTableLoader;
+class ComputerTurns;
+class PlayersPanel;
+class PlayerLineup;
 
 class MainWindow : public QMainWindow, private WindowPort, private GameEvents {
     Q_OBJECT
@@ -49,8 +52,15 @@ public:
     void Undo();
     void OpenHighscores();
     void ShowStatistics();
-    // Who plays the next games; the choice is kept in the settings file.
+    // Who plays the next games; the choice is kept in the settings file. A new choice of
+    // players starts a game for them, asking first while one is under way.
     void ChoosePlayers();
+    // The computers' turns, and the panel of every player's card at a table.
+    ComputerTurns& Computers() const { return *Computers_; }
+    QDockWidget* PlayersDock() const { return PlayersDock_; }
+    PlayersPanel* Players() const { return PlayersPanel_; }
+    // Whether the board takes a player's input: not while a computer has the turn.
+    bool BoardTakesInput() const;
     void Restart();
     void SaveGame();
     void LoadGame();
@@ -93,6 +103,14 @@ private:
     void ShowHighscores() override;
     // The history records each game that ends with its last entry.
     void Entered(const Game& game, CategoryId c, const GameState& before) override;
+    // At a table: the ranking, then the humans' highscores in finishing order.
+    void GameEnded(const Game& game) override;
+    void ShowResults();
+    void OfferTableHighscores();
+    // The seats of a lineup; one player is the solo game as it has always been.
+    void StartLineup(const PlayerLineup& lineup);
+    void BuildPlayers();
+    void MirrorPlayers();
     // Every handler goes through here: the event boundary, then the board is shown.
     void Run(const std::function<void()>& handler);
     // Pointer moves change only colours; they cannot fail.
@@ -110,8 +128,8 @@ private:
     void MirrorAccessibility();
     // The coach panel and its marks on the board follow the game while the panel is open.
     void MirrorCoach();
-    // The window's size: the board's alone, or with the coach's panel beside it.
-    void FitToCoach();
+    // The window's size: the board's alone, or with the docked panels beside it.
+    void FitToDocks();
     bool ConfirmQuit();
     void ShowHelpTopic(const QString& topic);
 
@@ -128,6 +146,9 @@ private:
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;
     QDockWidget* CoachDock_ = nullptr;
+    QDockWidget* PlayersDock_ = nullptr;
+    PlayersPanel* PlayersPanel_ = nullptr;
+    ComputerTurns* Computers_ = nullptr;
     QSize BoardWindowSize_; // the window without the coach, fixed at start-up
     std::unique_ptr<CoachTableLoader> CoachTable_;
     ui::BossAlert Boss_{this};

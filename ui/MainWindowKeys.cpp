@@ -57,6 +57,7 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::MoveSelection(Direction d) {
+    if (!BoardTakesInput()) return;
     Game_.MoveSelection(d);
     Mirror();
 }

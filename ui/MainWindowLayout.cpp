@@ -172,6 +172,11 @@ void MainWindow::BuildBoard() {
         MakeImage(Widgets_.Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
     Widgets_.Motto = MakeLabel(Widgets_.Scorecard, "StaticText2", {195, 74, 113, 20},
                                "... alea iacta est! ", BoardFont(13, true), PointsRed, true);
+    // Below the title and above the categories, clear of the picture's version number.
+    Widgets_.TurnLabel = MakeLabel(Widgets_.Scorecard, "TurnLabel", {120, 82, 281, 20}, QString(),
+                                   BoardFont(13, true), TurnYellow, false);
+    Widgets_.TurnLabel->setAlignment(Qt::AlignCenter);
+    Widgets_.TurnLabel->hide();
     for (auto [image, name, left] :
          {std::tuple{&Widgets_.LeftPencil, "Image7", 24}, {&Widgets_.RightPencil, "Image6", 464}}) {
         *image = Named(new Image(Widgets_.Scorecard), name);
@@ -251,7 +256,9 @@ void MainWindow::BuildSideColumn() {
             [this] { Undo(); });
     command(Widgets_.RestartPanel, Widgets_.RestartPicture, "Image25", {21, 13, 40, 43},
             ":/pictures/restart.bmp", &Widgets_.RestartCaption, "Label16", {22, 51, 37, 16},
-            "restart", [this] { Restart(); });
+            "restart", [this] {
+                if (BoardTakesInput()) Restart();
+            });
     command(Widgets_.QuitPanel, Widgets_.QuitPicture, "Image13", {9, 21, 65, 43},
             ":/pictures/exit.bmp", nullptr, nullptr, {}, nullptr, [this] { Quit(); });
 
@@ -315,7 +322,8 @@ void MainWindow::BuildMenu() {
     // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
     Widgets_.CoachAction->setAutoRepeat(false);
-    // "players..." joins the menu once a game can be played with the players chosen.
+    Widgets_.PlayersAction =
+        item(Widgets_.OptionsMenu, "PlayersItem", "players...", &MainWindow::ChoosePlayers);
 
     Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
     Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);

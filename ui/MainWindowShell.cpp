@@ -5,9 +5,7 @@
 #include "AppTitle.h"
 #include "CoachWindow.h"
 #include "HelpViewer.h"
-#include "LineupSettings.h"
 #include "MainWindow.h"
-#include "PlayersDialog.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -35,11 +33,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowAbout() {
     AboutBox_->exec();
-}
-
-void MainWindow::ChoosePlayers() {
-    PlayersDialog dialog(this, LoadLineup());
-    dialog.exec();
 }
 
 void MainWindow::ShowHelpTopic(const QString& topic) {

@@ -33,6 +33,8 @@ struct MainWindowWidgets {
     TriangleMark* ExtraBonusArrow;
     Image* TitlePicture;
     Label* Motto;
+    // At a table, in the motto's place: whose turn it is, and a computer's moves.
+    Label* TurnLabel;
     Image* RightPencil;
     Image* LeftPencil;
     // Dice tray.
@@ -69,6 +71,7 @@ struct MainWindowWidgets {
     QAction* ResetHighscoresAction;
     QAction* StatisticsAction;
     QAction* CoachAction;
+    QAction* PlayersAction;
     QAction* HelpAction;
     QAction* RulesAction;
     QAction* HandlingAction;

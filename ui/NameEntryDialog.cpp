@@ -99,12 +99,20 @@ void NameEntryDialog::OfferName(const QString& name) {
     if (Widgets_.NameEdit->text().isEmpty()) Widgets_.NameEdit->setText(CleanName(name));
 }
 
+void NameEntryDialog::EnterFor(std::optional<std::int32_t> score, const QString& name) {
+    Score_ = score;
+    if (score) Widgets_.NameEdit->setText(CleanName(name));
+}
+
+std::int32_t NameEntryDialog::Score() const {
+    return Score_.value_or(Game_.State().Card().Counters.TotalScore);
+}
+
 void NameEntryDialog::Done() {
     RunHandler(this, [this] {
         const QString name = CleanName(Widgets_.NameEdit->text());
         try {
-            store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(),
-                                  Game_.State().Card().Counters.TotalScore);
+            store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(), Score());
         } catch (const std::exception& error) {
             Failure_ = QString::fromStdString(error.what());
             Widgets_.LeaveHint->show();
@@ -112,7 +120,7 @@ void NameEntryDialog::Done() {
         }
         Entered_ = name;
         Done_ = true; // this window closes once the table has been seen
-        HighscoreWindow_->MarkNewEntry(Game_.State().Card().Counters.TotalScore);
+        HighscoreWindow_->MarkNewEntry(Score());
         HighscoreWindow_->exec();
         Done_ = false;
         accept();

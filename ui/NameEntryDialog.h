@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace zorbalo::ui {
 
@@ -31,6 +32,10 @@ public:
     void FocusName();
     // Puts name in an empty field, so that a player who has typed keeps what they typed.
     void OfferName(const QString& name);
+    // At a table: the score to enter, and the player's name in the field, which stays
+    // editable. Nothing: the current card's total, as in solo play.
+    void EnterFor(std::optional<std::int32_t> score, const QString& name);
+    std::int32_t Score() const;
     // The name the last "done" entered, as the highscore file keeps it.
     const QString& EnteredName() const { return Entered_; }
 
@@ -57,6 +62,7 @@ private:
     bool Done_ = false;
     QString Failure_; // why the last "done" failed; empty before any failure
     QString Entered_;
+    std::optional<std::int32_t> Score_;
 };
 
 } // namespace zorbalo::ui

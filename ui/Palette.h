@@ -21,6 +21,8 @@ inline const QColor ButtonRed = ToQColor(DarkRed);
 inline const QColor PointsRed(255, 0, 0);
 // The maker's address under the pointer.
 inline const QColor LinkBlue(0, 0, 255);
+// Whose turn it is at a table, where the motto stands in solo play.
+inline const QColor TurnYellow(255, 220, 0);
 // The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.
 inline const QColor SelectionFrameColor(255, 255, 0);
 // A new entry's line in the highscore table, until the table closes.

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ public:
     void Push(std::initializer_list<std::int32_t> faces) { Faces.insert(Faces.end(), faces); }
     void Reseed() override { ++Reseeds; }
     std::int32_t Roll() override {
+        // A computer player throws as often as it likes: past the script, seeded dice.
+        if (Faces.empty() && Endless)
+            return std::uniform_int_distribution<std::int32_t>(1, 6)(Random);
         if (Faces.empty()) throw std::logic_error("the dice script ran out");
         auto face = Faces.front();
         Faces.pop_front();
@@ -26,6 +30,8 @@ public:
     }
     std::deque<std::int32_t> Faces;
     int Reseeds = 0;
+    bool Endless = false;
+    std::mt19937 Random{1};
 };
 
 // Knows the seventeen picture files; a name outside them, or one told to fail, cannot be loaded.

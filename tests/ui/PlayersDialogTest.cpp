@@ -253,8 +253,8 @@ TEST_F(PlayersDialogTest, MnemonicsReachTheFields) {
               PlayerLineup({Player::Computer(Strength::Strong)}, PlaySpeed::Normal));
 }
 
-// The window opens with the saved choice; OK keeps the new one, and the game
-// on the board goes on as it was.
+// The window opens with the saved choice; OK keeps the new one and starts a game for it, which a
+// game without an entry needs no question for.
 class PlayersMenuTest : public UiTest {
 protected:
     TempDir ConfigDir;
@@ -266,10 +266,9 @@ TEST_F(PlayersMenuTest, OpensTheWindowWithTheSavedChoice) {
                              PlaySpeed::Fast);
     ASSERT_TRUE(ui::SaveLineup(saved));
     Start();
+    EXPECT_EQ(G().State().Seats.size(), 2u);
     Throw({1, 2, 3, 4, 5});
     const QString title = Main->windowTitle();
-    const auto state = G().State();
-    const auto board = G().View();
     PlayerLineup shown;
     Script->Then([&](QDialog* dialog) {
         auto* players = qobject_cast<ui::PlayersDialog*>(dialog);
@@ -284,8 +283,8 @@ TEST_F(PlayersMenuTest, OpensTheWindowWithTheSavedChoice) {
     EXPECT_EQ(shown, saved);
     EXPECT_EQ(ui::LoadLineup(), PlayerLineup({Player::Human("ann")}, PlaySpeed::Fast));
     EXPECT_EQ(Main->windowTitle(), title);
-    EXPECT_EQ(G().State(), state);
-    EXPECT_EQ(G().View(), board);
+    EXPECT_EQ(G().State(), GameState{});
+    EXPECT_EQ(G().View().ThrowCounter, "--");
 }
 
 } // namespace

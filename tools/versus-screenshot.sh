@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Photographs a game of three players under Xvfb with a window manager: the players window
+# (players.png), then a computer's turn on the board beside the players panel (versus.png).
+# Usage: versus-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [TABLE]
+# TABLE: a solved table to start from instead of solving one.
+set -euo pipefail
+self=$(realpath "$0")
+source "$(dirname "$self")/play-folder.sh"
+
+if [ "${1:-}" = --inside ]; then
+    binary=$2
+    play=$3
+    out=$4
+    wait=$5
+    start_window_manager
+    start_game "${frozen_clock[@]}" "$binary"
+    xdotool windowmove --sync "$window" 20 20
+    sleep "$wait"
+    measure_board
+    crop() {
+        import -window root "$play/root.png"
+        eval "$(geometry "$1" C_)"
+        # The frame's title bar above the client area belongs in the picture.
+        convert "$play/root.png" -crop "$((C_WIDTH + 2))x$((C_HEIGHT + 24))+$((C_X - 1))+$((C_Y - 23))" \
+            +repage "$out/$2"
+    }
+
+    # The players window as the saved choice opens it.
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+o
+    sleep 0.5
+    # The last item of the options menu.
+    xdotool key Up Return
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^players$' | head -n 1)
+    xdotool windowmove --sync "$dialog" 60 60
+    sleep 0.8
+    xdotool mousemove 1270 1010
+    sleep 0.3
+    crop "$dialog" players.png
+    xdotool key Escape
+    sleep 0.5
+
+    # Ann's turn, then the computer's: at the normal pace it throws after one step and shows
+    # its hold after the second.
+    xdotool windowfocus --sync "$window"
+    throw
+    upper 5
+    sleep 2.2
+    xdotool mousemove 1270 1010
+    sleep 0.2
+    import -window root "$play/root.png"
+    eval "$(geometry "$window" NOW_)"
+    convert "$play/root.png" -crop "$((NOW_X + NOW_WIDTH + 12))x$((NOW_Y + NOW_HEIGHT + 10))+0+0" \
+        +repage "$out/versus.png"
+    kill "$pid"
+    exit 0
+fi
+
+binary=$(realpath "$1")
+assets=$(realpath "$2")
+out=$(realpath -m "$3")
+mkdir -p "$out"
+new_play_folder "$assets"
+mkdir -p "$play/cache/zorbalo" "$play/config/zorbalo"
+wait=15
+if [ -n "${4:-}" ]; then
+    cp "$4" "$play/cache/zorbalo/coach-table.bin"
+    wait=3
+fi
+cat >"$play/config/zorbalo/zorbalo.conf" <<'CONF'
+[General]
+speed=normal
+
+[players]
+size=3
+1\kind=human
+1\name=Ann
+2\kind=computer
+2\strength=perfect
+3\kind=human
+3\name=Ben
+CONF
+export XDG_CACHE_HOME="$play/cache" XDG_CONFIG_HOME="$play/config"
+rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out" "$wait"
+echo "wrote players.png and versus.png into $out"

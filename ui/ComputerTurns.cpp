@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computers' turns, played out on the board one readable step at a time.
+#include "ComputerTurns.h"
+
+#include "CoachTableLoader.h"
+#include "coach/Card.h"
+#include "coach/ComputerPlayer.h"
+#include "coach/TurnValues.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace zorbalo::ui {
+
+namespace {
+
+// While a box or a dialog is open, the computer waits and looks again this often.
+constexpr std::chrono::milliseconds ModalWait{100};
+
+QString Faces(const std::vector<std::int32_t>& faces) {
+    QStringList words;
+    for (auto face : faces)
+        words << QString::number(face);
+    return words.join(' ');
+}
+
+coach::Strength StrengthOf(const Seat& seat) {
+    return coach::StrengthNamed(seat.Strength).value_or(coach::Strength::Perfect);
+}
+
+} // namespace
+
+std::chrono::milliseconds PaceOf(PlaySpeed speed) {
+    switch (speed) {
+    case PlaySpeed::Normal:
+        return std::chrono::milliseconds(900);
+    case PlaySpeed::Fast:
+        return std::chrono::milliseconds(300);
+    case PlaySpeed::Instant:
+        break;
+    }
+    return std::chrono::milliseconds(0);
+}
+
+ComputerTurns::ComputerTurns(QObject* parent, const Game& game,
+                             std::function<CoachTableLoader&()> table, ComputerMoves moves)
+    : QObject(parent), Game_(game), TableLoader_(std::move(table)), Moves_(std::move(moves)) {
+    Timer_.setSingleShot(true);
+    connect(&Timer_, &QTimer::timeout, this, &ComputerTurns::Step);
+}
+
+CoachTableLoader& ComputerTurns::Table() {
+    if (!Table_) {
+        Table_ = &TableLoader_();
+        connect(Table_, &CoachTableLoader::Ready, this, [this] {
+            if (Playing() && !Timer_.isActive()) Schedule();
+        });
+    }
+    return *Table_;
+}
+
+bool ComputerTurns::Playing() const {
+    const auto& state = Game_.State();
+    return !state.Solo() && state.CurrentSeat().Computer && !state.AllCardsFull();
+}
+
+QString ComputerTurns::Name() const {
+    return QString::fromStdString(Game_.State().CurrentSeat().Name);
+}
+
+void ComputerTurns::Begin() {
+    Pending_.reset();
+    Shown_ = false;
+    if (Random_.size() != Game_.State().Seats.size()) {
+        std::random_device seed;
+        Random_.clear();
+        for (std::size_t i = 0; i < Game_.State().Seats.size(); ++i)
+            Random_.emplace_back((std::uint64_t{seed()} << 32) | seed());
+    }
+    // The table is read, or worked out, while the humans play their first turns.
+    const auto& seats = Game_.State().Seats;
+    if (std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return seat.Computer; }))
+        Table().Start();
+    if (!Playing()) {
+        Timer_.stop();
+        if (!LastMove_.isEmpty()) Say({});
+        return;
+    }
+    Say(Name() + "'s turn");
+    Schedule();
+}
+
+void ComputerTurns::Schedule() {
+    if (Playing()) Timer_.start(PaceOf(Speed_));
+}
+
+void ComputerTurns::Say(const QString& words) {
+    LastMove_ = words;
+    emit Moved(words);
+}
+
+coach::Choice ComputerTurns::Decide(const coach::ValueTable& table) {
+    const auto& state = Game_.State();
+    const coach::TurnValues values(table, coach::CardOf(state.Card()));
+    return coach::Choose(StrengthOf(state.CurrentSeat()), values, state.Turn.Dice,
+                         state.Turn.ThrowCount, Random_.at(state.Current));
+}
+
+void ComputerTurns::Step() {
+    if (!Playing()) return;
+    // A box the player has open comes first; the move waits behind it.
+    if (QApplication::activeModalWidget()) {
+        Timer_.start(std::max(ModalWait, PaceOf(Speed_)));
+        return;
+    }
+    const auto& state = Game_.State();
+    const auto& turn = state.Turn;
+    const auto seat = state.Current;
+    const QString name = Name();
+    if (turn.ThrowCount == 0) {
+        Moves_.Throw();
+        Say(name + " throws " + Faces({turn.Dice.begin(), turn.Dice.end()}));
+        Schedule();
+        return;
+    }
+    const auto table = Table().Table();
+    if (!table) {
+        // Ready schedules the step again.
+        Table().Start();
+        return;
+    }
+    if (!coach::HasValue(turn)) {
+        // A picture failed during the throw: throw again, or enter where the dice stand.
+        if (!turn.ThrowLocked) {
+            Moves_.Throw();
+        } else {
+            for (const auto& category : Categories)
+                if (!state.Card().IsFilled(category.Id)) {
+                    Moves_.Enter(category.Id);
+                    break;
+                }
+        }
+        Schedule();
+        return;
+    }
+    if (!Pending_) Pending_ = Decide(*table);
+    const auto choice = *Pending_;
+    if (choice.IsEntry) {
+        const auto& category = CategoryOf(choice.Category);
+        if (!Shown_) {
+            Moves_.Select(choice.Category);
+            Shown_ = true;
+            const auto points = coach::TurnValues(*table, coach::CardOf(state.Card()))
+                                    .Outcome(turn.Dice, choice.Category)
+                                    .Points;
+            Say(name + " enters " +
+                QString::fromLatin1(category.SpokenName.data(),
+                                    static_cast<qsizetype>(category.SpokenName.size())) +
+                ": " + QString::number(points));
+            Schedule();
+            return;
+        }
+        Pending_.reset();
+        Shown_ = false;
+        Moves_.Enter(choice.Category);
+        // The entry passed the turn, or ended the game: Begin has spoken for the next seat.
+        if (Game_.State().Current == seat && Playing()) Schedule();
+        return;
+    }
+    if (!Shown_) {
+        for (int die = 0; die < DiceCount; ++die) {
+            const bool keep = (choice.HoldMask >> die & 1u) != 0;
+            if (turn.Held[static_cast<std::size_t>(die)] != keep) Moves_.ToggleHold(die + 1);
+        }
+        Shown_ = true;
+        const auto kept = coach::KeptFaces(turn.Dice, choice.HoldMask);
+        Say(kept.empty() ? name + " throws all five again" : name + " keeps " + Faces(kept));
+        Schedule();
+        return;
+    }
+    Pending_.reset();
+    Shown_ = false;
+    Moves_.Throw();
+    Say(name + " throws " + Faces({turn.Dice.begin(), turn.Dice.end()}));
+    Schedule();
+}
+
+} // namespace zorbalo::ui

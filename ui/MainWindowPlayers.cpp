@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window at a table: the players chosen, the computers' turns, the players panel and
+// the end of a game of several players.
+#include "Accessibility.h"
+#include "CoachTableLoader.h"
+#include "ComputerTurns.h"
+#include "HighscoreDialog.h"
+#include "LineupSettings.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "NameEntryDialog.h"
+#include "PlayersDialog.h"
+#include "PlayersPanel.h"
+#include "store/HighscoreFile.h"
+
+#include <QApplication>
+
+namespace zorbalo::ui {
+
+namespace {
+
+std::vector<Seat> SeatsOf(const PlayerLineup& lineup) {
+    // One player is the solo game, unnamed, whoever was chosen.
+    if (lineup.Count() == 1) return {Seat{}};
+    std::vector<Seat> seats;
+    for (int i = 0; i < lineup.Count(); ++i) {
+        const auto& player = lineup.At(i);
+        const bool computer = player.Kind == PlayerKind::Computer;
+        seats.push_back({lineup.DisplayName(i).toStdString(), computer,
+                         computer ? std::string(coach::NameOf(player.Strength)) : std::string()});
+    }
+    return seats;
+}
+
+} // namespace
+
+void MainWindow::BuildPlayers() {
+    Computers_ =
+        new ComputerTurns(this, Game_, [this]() -> CoachTableLoader& { return CoachTable(); },
+                          {[this] { Run([this] { Game_.Throw(); }); },
+                           [this](int die) { Run([this, die] { Game_.ToggleHold(die); }); },
+                           [this](CategoryId c) {
+                               Game_.SelectCategory(c);
+                               Mirror();
+                           },
+                           [this](CategoryId c) { Run([this, c] { Game_.Enter(c); }); }});
+    Game_.Follow(*Computers_);
+    connect(Computers_, &ComputerTurns::Moved, this, [this] { MirrorPlayers(); });
+    const auto lineup = LoadLineup();
+    Computers_->SetSpeed(lineup.Speed());
+    if (lineup.Count() > 1) StartLineup(lineup);
+}
+
+bool MainWindow::BoardTakesInput() const {
+    return !Computers_ || !Computers_->Playing();
+}
+
+void MainWindow::ChoosePlayers() {
+    PlayersDialog dialog(this, LoadLineup());
+    if (dialog.exec() != QDialog::Accepted) return;
+    Computers_->SetSpeed(dialog.Lineup().Speed());
+    StartLineup(dialog.Lineup());
+}
+
+void MainWindow::StartLineup(const PlayerLineup& lineup) {
+    auto seats = SeatsOf(lineup);
+    // The same players again: the game under way goes on.
+    if (seats == Game_.State().Seats) return;
+    Run([this, &seats] { Game_.Restart(std::move(seats)); });
+}
+
+void MainWindow::MirrorPlayers() {
+    const auto& state = Game_.State();
+    const bool table = !state.Solo();
+    Widgets_.Motto->setVisible(!table);
+    Widgets_.TurnLabel->setVisible(table);
+    if (table) {
+        QString text;
+        if (state.AllCardsFull())
+            text = "game over";
+        else if (Computers_ && Computers_->Playing() && !Computers_->LastMove().isEmpty())
+            text = Computers_->LastMove();
+        else
+            text = QString::fromStdString(state.CurrentSeat().Name) + "'s turn";
+        const auto& metrics = Widgets_.TurnLabel->fontMetrics();
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, Widgets_.TurnLabel->width());
+        if (Widgets_.TurnLabel->text() != shown) Widgets_.TurnLabel->setText(shown);
+        SetAccessibleText(Widgets_.TurnLabel, text);
+    }
+    if (table && !PlayersDock_) {
+        PlayersDock_ = new QDockWidget("players", this);
+        PlayersDock_->setObjectName("PlayersDock");
+        PlayersDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        PlayersDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+        PlayersPanel_ = new PlayersPanel(PlayersDock_);
+        PlayersDock_->setWidget(PlayersPanel_);
+        addDockWidget(Qt::RightDockWidgetArea, PlayersDock_);
+        if (CoachDock_ && !CoachDock_->isHidden()) tabifyDockWidget(CoachDock_, PlayersDock_);
+        PlayersDock_->hide();
+    }
+    if (!PlayersDock_) return;
+    if (table) PlayersPanel_->Show(state);
+    if (PlayersDock_->isHidden() == table) {
+        PlayersDock_->setVisible(table);
+        if (table) PlayersDock_->raise();
+    }
+    // The panel widens with more players, or with longer names.
+    FitToDocks();
+}
+
+void MainWindow::GameEnded(const Game& game) {
+    if (game.State().Solo()) return;
+    // After the entry's handler: a follower must not throw, and the boxes can fail.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Run([this] {
+                ShowResults();
+                OfferTableHighscores();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::ShowResults() {
+    const auto& seats = Game_.State().Seats;
+    QStringList lines;
+    for (const auto& standing : Game_.Ranking())
+        lines << QString("%1. %2: %3 points")
+                     .arg(standing.Rank)
+                     .arg(QString::fromStdString(seats.at(standing.Seat).Name))
+                     .arg(standing.Score);
+    ShowMessageBox(this, QMessageBox::NoIcon, "results", lines.join('\n'), QMessageBox::Ok);
+}
+
+void MainWindow::OfferTableHighscores() {
+    const auto& state = Game_.State();
+    bool entered = false;
+    for (const auto& standing : Game_.Ranking()) {
+        const auto& seat = state.Seats.at(standing.Seat);
+        if (seat.Computer) continue;
+        // Read again for each: the entry before may have pushed the last place out.
+        const auto list = store::ReadHighscoreFile(Game_.HighscoreFile());
+        if (!store::QualifiesForHighscores(list, standing.Score)) continue;
+        NameEntry_->EnterFor(standing.Score, QString::fromStdString(seat.Name));
+        if (NameEntry_->exec() == QDialog::Accepted) entered = true;
+        NameEntry_->EnterFor(std::nullopt, {});
+    }
+    if (!entered) HighscoreWindow_->exec();
+}
+
+} // namespace zorbalo::ui
