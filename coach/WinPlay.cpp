@@ -151,7 +151,7 @@ bool InWinEndgame(std::span<const Scorecard> cards, std::size_t me) {
 }
 
 WinTurn::WinTurn(const ValueTable& table, std::span<const Scorecard> cards, std::size_t me)
-    : Table_(&table), Card_(CardOf(Checked(cards, me))), Win_(OthersFinalScores(table, cards, me)) {
+    : Card_(CardOf(Checked(cards, me))), Win_(OthersFinalScores(table, cards, me)) {
     BeforeThrow_ = Turn(PositionOf(Card_), Card_.TotalScore, true);
     Memo_ = {}; // the later turns' values serve only this one's
 }

@@ -63,7 +63,6 @@ private:
     // stages the decisions read.
     double Turn(const Position& p, std::int32_t total, bool keep);
 
-    const ValueTable* Table_;
     Card Card_;
     WinChance Win_;
     std::unordered_map<std::uint64_t, double> Memo_; // by position and total between turns
