@@ -128,6 +128,7 @@ void WinDecision(benchmark::State& state) {
     state.counters["decisions"] = static_cast<double>(seconds.size());
     if (seconds.empty()) return;
     state.counters["median_ms"] = 1e3 * seconds[seconds.size() / 2];
+    state.counters["p99_ms"] = 1e3 * seconds[seconds.size() * 99 / 100];
     state.counters["worst_ms"] = 1e3 * seconds.back();
 }
 BENCHMARK(WinDecision)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

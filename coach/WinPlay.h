@@ -15,8 +15,9 @@
 namespace zorbalo::coach {
 
 // The exact endgame: the player to choose and every other player each have at most this many
-// open categories (and the player at least one). Three keeps a turn's first decision to a few
-// milliseconds, and the ones after it far below; four would take seconds.
+// open categories (and the player at least one). With three a decision takes a tenth of a
+// millisecond as a rule and about ten at worst (the first of a turn with three open on every
+// card); four wins a little more often but takes up to four times as long.
 inline constexpr int WinPlayOpen = 3;
 
 // The chance of each final total of a card the coach plays on from here with its best choices.
