@@ -32,7 +32,6 @@ public:
 
     const Game& Played() const { return Game_; }
     const Scorecard& Card() const { return Game_.State().Card(); }
-    bool Over() const { return Game_.State().AllCardsFull(); }
 
     // What a player chooses with the dice showing after throw throwsUsed.
     using Chooser = std::function<Choice(const TurnValues&, const Dice5&, int throwsUsed)>;
