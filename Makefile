@@ -94,7 +94,7 @@ screenshot: build
 	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 # The solver, the computer players' decisions and whether each strength's mean score keeps to its
-# band; then the real program under Xvfb with a window manager: start-up against a text probe,
+# band, and whether perfect-win wins more often than perfect; then the real program under Xvfb with a window manager: start-up against a text probe,
 # clicks, memory.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON

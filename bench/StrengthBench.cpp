@@ -3,12 +3,17 @@
 // its band. A mean outside its band fails the run.
 #include "coach/Autoplay.h"
 #include "coach/ComputerPlayer.h"
+#include "coach/Match.h"
 #include "coach/TableCache.h"
+#include "coach/WinPlay.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace zorbalo {
 
@@ -85,6 +90,66 @@ BENCHMARK(MeanScore)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// Every decision of perfect-win in the endgames of seeded games against perfect, timed as the
+// window makes it: one ChooseToWin call each, the others' cards as they stand at its turn.
+void WinDecision(benchmark::State& state) {
+    const auto games = static_cast<std::uint64_t>(state.range(0));
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        seconds.clear();
+        for (std::uint64_t g = 0; g < games; ++g) {
+            const auto seed = coach::GameSeed(1, g);
+            coach::AutoGame win(coach::GameSeed(seed, ~std::uint64_t{0}));
+            coach::AutoGame other(coach::GameSeed(seed, ~std::uint64_t{1}));
+            const std::size_t winSeat = g % 2;
+            for (int round = 0; round < CategoryCount; ++round)
+                for (std::size_t seat = 0; seat < 2; ++seat) {
+                    if (seat != winSeat) {
+                        other.PlayTurn(Table(), Strength::Perfect);
+                        continue;
+                    }
+                    const std::vector cards{win.Card(), other.Card()};
+                    win.PlayTurn(Table(), [&](const coach::TurnValues& mine, const Dice5& dice,
+                                              int throwsUsed) {
+                        const auto start = std::chrono::steady_clock::now();
+                        const auto chosen =
+                            coach::ChooseToWin(Table(), mine, cards, 0, dice, throwsUsed);
+                        if (chosen)
+                            seconds.push_back(std::chrono::duration<double>(
+                                                  std::chrono::steady_clock::now() - start)
+                                                  .count());
+                        return chosen.value_or(coach::BestChoice(mine, dice, throwsUsed));
+                    });
+                }
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["decisions"] = static_cast<double>(seconds.size());
+    if (seconds.empty()) return;
+    state.counters["median_ms"] = 1e3 * seconds[seconds.size() / 2];
+    state.counters["p99_ms"] = 1e3 * seconds[seconds.size() * 99 / 100];
+    state.counters["worst_ms"] = 1e3 * seconds.back();
+}
+BENCHMARK(WinDecision)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// Perfect-win against perfect, as zorbalo-solve --versus perfect-win,perfect --seed 1 plays it;
+// playing to win is only worth it clear of a coin toss.
+void WinRate(benchmark::State& state) {
+    const std::vector players{coach::PerfectToWin, coach::MatchPlayer{Strength::Perfect}};
+    coach::MatchSummary summary;
+    for (auto _ : state)
+        summary = coach::SimulateMatch(Table(), players, state.range(0), 1);
+    const auto& wins = summary.Players[0].Wins;
+    state.counters["win_rate"] = wins.Mean;
+    state.counters["stderr"] = wins.StandardError;
+    state.counters["mean"] = summary.Players[0].Score.Mean;
+    if (wins.Mean <= 0.5 + 3 * wins.StandardError) {
+        state.SkipWithError("playing to win does not win more often");
+        OutOfBand = true;
+    }
+}
+BENCHMARK(WinRate)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace zorbalo

@@ -5,48 +5,53 @@
 #include "ComputerPlayer.h"
 #include "Estimate.h"
 #include "Parallel.h"
-#include "SeededDice.h"
-#include "engine/SilentPorts.h"
 
 #include <algorithm>
-#include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace zorbalo::coach {
 
-PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed, Strength strength) {
-    std::mt19937_64 random(seed);
-    SeededDice dice([&random] { return FaceOf(random()); });
-    std::mt19937_64 choices(MixSeed(~seed));
-    SilentPorts silent;
-    Game game(silent.With(dice));
-    game.NewGame();
-    for (int turn = 0; turn < CategoryCount; ++turn) {
-        const TurnValues values(table, CardOf(game));
-        game.Throw();
-        for (;;) {
-            const auto& state = game.State();
-            const auto choice =
-                Choose(strength, values, state.Turn.Dice, state.Turn.ThrowCount, choices);
-            if (choice.IsEntry) {
-                EnterUnwatched(game, choice.Category);
-                break;
-            }
-            for (int die = 0; die < DiceCount; ++die)
-                if (state.Turn.Held[static_cast<std::size_t>(die)] !=
-                    ((choice.HoldMask >> die & 1u) != 0))
-                    game.ToggleHold(die + 1);
-            game.Throw();
+AutoGame::AutoGame(std::uint64_t seed)
+    : Random_(seed), Dice_(Draw{&Random_}), Choices_(MixSeed(~seed)), Game_(Silent_.With(Dice_)) {
+    Game_.NewGame();
+}
+
+void AutoGame::PlayTurn(const ValueTable& table, const Chooser& choose) {
+    const TurnValues values(table, CardOf(Game_));
+    Game_.Throw();
+    for (;;) {
+        const auto& state = Game_.State();
+        const auto choice = choose(values, state.Turn.Dice, state.Turn.ThrowCount);
+        if (choice.IsEntry) {
+            EnterUnwatched(Game_, choice.Category);
+            return;
         }
+        for (int die = 0; die < DiceCount; ++die)
+            if (state.Turn.Held[static_cast<std::size_t>(die)] !=
+                ((choice.HoldMask >> die & 1u) != 0))
+                Game_.ToggleHold(die + 1);
+        Game_.Throw();
     }
-    const auto finished = game.Finished(0);
+}
+
+void AutoGame::PlayTurn(const ValueTable& table, Strength strength) {
+    PlayTurn(table, [&](const TurnValues& values, const Dice5& dice, int throwsUsed) {
+        return Choose(strength, values, dice, throwsUsed, Choices_);
+    });
+}
+
+PlayedGame PlayGame(const ValueTable& table, std::uint64_t seed, Strength strength) {
+    AutoGame game(seed);
+    for (int turn = 0; turn < CategoryCount; ++turn)
+        game.PlayTurn(table, strength);
+    const auto finished = game.Played().Finished(0);
     PlayedGame played;
     played.Score = finished.FinalScore;
     played.Points = finished.Points;
-    played.UpperBonus = game.State().Card().Counters.UpperBonusGiven;
-    played.Zorbalo = game.State().Card().Counters.ZorbaloScored;
+    played.UpperBonus = game.Card().Counters.UpperBonusGiven;
+    played.Zorbalo = game.Card().Counters.ZorbaloScored;
     return played;
 }
 

@@ -64,5 +64,35 @@ TEST(ComputerGames, MatchesReplayAndWinsAddUp) {
               coach::PlayMatch(SharedTable(), players, 123));
 }
 
+// Turns taken round by round leave players who do not play to win on the games they play alone.
+TEST(ComputerGames, MatchPlayersPlayTheirOwnGames) {
+    const std::vector players{Strength::Casual, Strength::Perfect};
+    const auto scores = coach::PlayMatch(SharedTable(), players, 77);
+    for (std::size_t p = 0; p < players.size(); ++p)
+        EXPECT_EQ(scores[p],
+                  coach::PlayGame(SharedTable(), coach::GameSeed(77, ~std::uint64_t{p}), players[p])
+                      .Score);
+}
+
+TEST(ComputerGames, PlayingToWinReplaysAndNamesItself) {
+    const std::vector players{coach::PerfectToWin, coach::MatchPlayer{Strength::Perfect}};
+    const auto one = coach::SimulateMatch(SharedTable(), players, 8, 5, 1);
+    const auto two = coach::SimulateMatch(SharedTable(), players, 8, 5, 2);
+    EXPECT_TRUE(one.Players[0].PlaysToWin);
+    EXPECT_FALSE(one.Players[1].PlaysToWin);
+    EXPECT_EQ(one.Players[0].Wins.Mean, two.Players[0].Wins.Mean);
+    EXPECT_EQ(one.Players[0].Score.Mean, two.Players[0].Score.Mean);
+    // The opponent's games do not depend on how the other plays.
+    const std::vector plain{Strength::Perfect, Strength::Perfect};
+    for (std::uint64_t seed : {3u, 4u})
+        EXPECT_EQ(coach::PlayMatch(SharedTable(), players, seed, seed % 2)[1],
+                  coach::PlayMatch(SharedTable(), plain, seed)[1]);
+
+    EXPECT_EQ(coach::NameOf(coach::PerfectToWin), "perfect-win");
+    EXPECT_EQ(coach::PlayerNamed("perfect-win"), coach::PerfectToWin);
+    EXPECT_EQ(coach::PlayerNamed("casual"), coach::MatchPlayer{Strength::Casual});
+    EXPECT_FALSE(coach::PlayerNamed("casual-win"));
+}
+
 } // namespace
 } // namespace zorbalo

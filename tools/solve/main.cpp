@@ -37,7 +37,10 @@ constexpr std::string_view Usage =
     "  --versus LIST   play each game with the players of the strengths listed (two or more,\n"
     "                  separated by commas), each on its own card with its own dice, and print\n"
     "                  each player's mean final score and win rate with their standard errors;\n"
-    "                  players sharing the top score share the win equally\n";
+    "                  players sharing the top score share the win equally. perfect-win plays\n"
+    "                  as perfect, but for the best chance of winning once every card has at\n"
+    "                  most three categories open; game g begins with player g modulo the\n"
+    "                  number of players\n";
 
 struct Options {
     int Threads = 0;
@@ -46,7 +49,7 @@ struct Options {
     std::uint64_t Seed = 1;
     bool ByCategory = false;
     std::optional<Strength> Plays;
-    std::vector<Strength> Versus;
+    std::vector<MatchPlayer> Versus;
 };
 
 template <typename Number> std::optional<Number> Parse(std::string_view text) {
@@ -56,15 +59,15 @@ template <typename Number> std::optional<Number> Parse(std::string_view text) {
     return value;
 }
 
-// Names separated by commas, every one a strength.
-std::optional<std::vector<Strength>> ParseStrengths(std::string_view list) {
-    std::vector<Strength> strengths;
+// Names separated by commas, every one a strength or perfect-win.
+std::optional<std::vector<MatchPlayer>> ParsePlayers(std::string_view list) {
+    std::vector<MatchPlayer> players;
     for (;;) {
         const auto comma = list.find(',');
-        const auto strength = StrengthNamed(list.substr(0, comma));
-        if (!strength) return std::nullopt;
-        strengths.push_back(*strength);
-        if (comma == std::string_view::npos) return strengths;
+        const auto player = PlayerNamed(list.substr(0, comma));
+        if (!player) return std::nullopt;
+        players.push_back(*player);
+        if (comma == std::string_view::npos) return players;
         list.remove_prefix(comma + 1);
     }
 }
@@ -96,9 +99,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.Plays = StrengthNamed(argv[++i]);
             if (!options.Plays) return std::nullopt;
         } else if (arg == "--versus" && hasValue) {
-            auto strengths = ParseStrengths(argv[++i]);
-            if (!strengths || strengths->size() < 2) return std::nullopt;
-            options.Versus = std::move(*strengths);
+            auto players = ParsePlayers(argv[++i]);
+            if (!players || players->size() < 2) return std::nullopt;
+            options.Versus = std::move(*players);
         } else {
             return std::nullopt;
         }
@@ -154,11 +157,11 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(options->Seed), SecondsSince(played));
         for (std::size_t p = 0; p < m.Players.size(); ++p) {
             const auto& player = m.Players[p];
-            const auto name = NameOf(player.Level);
-            std::printf("player %zu %.*s: mean final score %.4f, standard error %.4f; "
+            const auto name = NameOf(MatchPlayer{player.Level, player.PlaysToWin});
+            std::printf("player %zu %s: mean final score %.4f, standard error %.4f; "
                         "win rate %.4f, standard error %.4f\n",
-                        p + 1, static_cast<int>(name.size()), name.data(), player.Score.Mean,
-                        player.Score.StandardError, player.Wins.Mean, player.Wins.StandardError);
+                        p + 1, name.c_str(), player.Score.Mean, player.Score.StandardError,
+                        player.Wins.Mean, player.Wins.StandardError);
         }
         std::printf("top score shared: %.4f of the games, the win split equally\n",
                     m.SharedTopRate);
