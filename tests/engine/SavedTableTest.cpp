@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace zorbalo::testing {
 namespace {
@@ -70,6 +71,9 @@ struct RoundTrip {
     std::vector<Seat> Seats;
     std::function<void(TableRoundTripTest&)> Play;
 };
+void PrintTo(const RoundTrip& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class TableRoundTripTest : public SavedTableTest, public ::testing::WithParamInterface<RoundTrip> {
 public:
@@ -206,6 +210,9 @@ struct Ages {
     std::optional<int> Table;
     enum { NoGame, SoloGame, TableGame } Loads;
 };
+void PrintTo(const Ages& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class LoadChoiceTest : public SavedTableTest, public ::testing::WithParamInterface<Ages> {};
 
@@ -280,6 +287,9 @@ struct Unreachable {
     std::string Name;
     std::function<void(GameState&)> Change;
 };
+void PrintTo(const Unreachable& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class UnreachableTableTest : public SavedTableTest,
                              public ::testing::WithParamInterface<Unreachable> {};

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,9 @@ struct Damage {
     std::string With;   // by these
     bool Reseal = true;
 };
+void PrintTo(const Damage& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 // Offsets into the fixture.
 constexpr std::size_t SeatCountAt = 5, CurrentAt = 6, KindAt = 7, NameAt = 8, StrengthAt = 13,
