@@ -33,6 +33,7 @@ public:
     const store::HighscoreLines& HighscoreList() const { return HighscoreList_; }
     std::filesystem::path HighscoreFile() const { return DirFiles_.HighscoreFile(); }
     std::filesystem::path SaveFile() const { return DirFiles_.SaveFile(); }
+    std::filesystem::path TableSaveFile() const { return DirFiles_.TableSaveFile(); }
 
     // At program start: the extra-bonus counters are cleared and the highscore file is read
     // into HighscoreList. A missing file throws after the state is set.
@@ -76,10 +77,11 @@ public:
     std::vector<Standing> Ranking() const { return zorbalo::Ranking(State_.Cards); }
     // Says how far the upper bonus is.
     void ReportBonus();
-    // Writes the game to the saved-game file, asking before it replaces one. Solo only: a
-    // game at a table is refused with a message.
+    // Writes the game to the saved-game file, asking before it replaces one: a solo game to the
+    // solo record, a game at a table to the table's file.
     void SaveGame();
-    // Rebuilds the game from the saved-game file, as a solo game.
+    // Rebuilds the game from the saved game written last: the table's file when it is newer than
+    // the solo record or the only one, else the solo record, as a solo game.
     void LoadGame();
     // True from a successful load until the next new game.
     bool LoadedFromSave() const { return LoadedFromSave_; }
@@ -105,6 +107,9 @@ public:
 private:
     // The new game without its event, for the load that builds on it.
     void ClearForNewGame(std::vector<Seat> seats);
+    // SaveGame and LoadGame at a table, with the table's file.
+    void SaveTable();
+    void LoadTable();
     // After an entry that leaves a card open: the next seat in order with an open card.
     void PassTurn();
     // The end of the game, then its event, even when a box fails.

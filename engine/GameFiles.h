@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's two files in its play directory, reached through the store.
+// The game's files in its play directory, reached through the store.
 #pragma once
 
 #include "Ports.h"
@@ -14,12 +14,18 @@ public:
 
     std::filesystem::path HighscoreFile() const;
     std::filesystem::path SaveFile() const;
+    std::filesystem::path TableSaveFile() const;
 
     store::HighscoreLines ReadHighscores() override;
     void ResetHighscores(store::HighscoreLines& list) override;
     bool SavedGameExists() override;
     std::optional<store::SaveRecord> ReadSavedGame() override;
     void WriteSavedGame(const store::SaveRecord& record) override;
+    bool TableSaveExists() override;
+    std::optional<store::TableRecord> ReadTableSave() override;
+    void WriteTableSave(const store::TableRecord& record) override;
+    std::optional<std::filesystem::file_time_type> SavedGameTime() override;
+    std::optional<std::filesystem::file_time_type> TableSaveTime() override;
 
 private:
     std::filesystem::path Dir_;

@@ -7,9 +7,11 @@
 #include "State.h"
 #include "store/Highscores.h"
 #include "store/SaveRecord.h"
+#include "store/TableSave.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -55,8 +57,8 @@ public:
     virtual std::int32_t Roll() = 0; // uniform in 1..6
 };
 
-// The game's files: its highscore list and its saved game. A file that cannot be read or
-// written throws store::StoreError naming it.
+// The game's files: its highscore list and its saved games, one of a single player and one of a
+// table. A file that cannot be read or written throws store::StoreError naming it.
 class FilePort {
 public:
     virtual ~FilePort() = default;
@@ -67,6 +69,14 @@ public:
     // Nothing when there is no complete record to read.
     virtual std::optional<store::SaveRecord> ReadSavedGame() = 0;
     virtual void WriteSavedGame(const store::SaveRecord& record) = 0;
+    virtual bool TableSaveExists() = 0;
+    // Nothing when the file is missing or damaged.
+    virtual std::optional<store::TableRecord> ReadTableSave() = 0;
+    virtual void WriteTableSave(const store::TableRecord& record) = 0;
+    // When each saved game was last written; nothing for one that does not exist. The load takes
+    // the newer.
+    virtual std::optional<std::filesystem::file_time_type> SavedGameTime() = 0;
+    virtual std::optional<std::filesystem::file_time_type> TableSaveTime() = 0;
 };
 
 class Game;

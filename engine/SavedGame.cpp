@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the game to its 104-byte record and rebuilding the board from it.
+// Saving a solo game to its 104-byte record and rebuilding the board from it; a table has its own
+// file.
 #include "Game.h"
 #include "SavedGameCheck.h"
 #include "store/SaveRecord.h"
@@ -9,7 +10,7 @@ namespace zorbalo {
 void Game::SaveGame() {
     // The record holds one card; a table's game would come back as someone's solo game.
     if (!State_.Solo()) {
-        Ports_.Dialogs.Message("only a game of one player can be saved!", "SAVE");
+        SaveTable();
         return;
     }
     const auto& turn = State_.Turn;
@@ -31,6 +32,13 @@ void Game::SaveGame() {
 }
 
 void Game::LoadGame() {
+    // Whichever was saved last; a tie goes to the solo record, as before there were tables.
+    const auto tableTime = Files_.TableSaveTime();
+    const auto soloTime = Files_.SavedGameTime();
+    if (tableTime && (!soloTime || *tableTime > *soloTime)) {
+        LoadTable();
+        return;
+    }
     auto loaded = Files_.ReadSavedGame();
     if (!loaded) {
         Ports_.Dialogs.Message("no saved game available!", "ERROR");

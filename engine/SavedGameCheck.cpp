@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether a saved-game record describes a state that play can reach.
+// Whether a saved game describes a state that play can reach.
 #include "SavedGameCheck.h"
 
 #include "Categories.h"
@@ -41,16 +41,31 @@ bool DiceFit(const store::SaveRecord& record) {
     return std::all_of(dice.begin(), dice.end(), [](auto face) { return face >= 1 && face <= 6; });
 }
 
+bool NoneSet(const std::array<bool, DiceCount>& flags) {
+    return std::none_of(flags.begin(), flags.end(), [](bool flag) { return flag; });
+}
+
+// The turn as throws, holds, entries and undo leave it. Before the first throw of a turn nothing
+// is held, rolled or locked, and the dice are the last turn's faces, or none at a game's start.
+bool TurnFits(const TurnState& turn, bool anyEntry) {
+    const auto& dice = turn.Dice;
+    const bool faces =
+        std::all_of(dice.begin(), dice.end(), [](auto face) { return face >= 1 && face <= 6; });
+    if (turn.ThrowCount < 0 || turn.ThrowCount > MaxThrows) return false;
+    // The third throw locks the button; an open one would count a fourth.
+    if (turn.ThrowCount == MaxThrows && !turn.ThrowLocked) return false;
+    if (turn.ThrowCount > 0) return faces;
+    const bool blank = std::all_of(dice.begin(), dice.end(), [](auto face) { return face == 0; });
+    return NoneSet(turn.Held) && NoneSet(turn.Rolled) && !turn.ThrowLocked &&
+           (faces || (blank && !anyEntry));
+}
+
 } // namespace
 
-bool IsReachableRecord(const store::SaveRecord& record) {
-    if (record.ThrowCount < 0 || record.ThrowCount > MaxThrows || !DiceFit(record)) return false;
-    // The third throw locks the button; an open one would count a fourth.
-    if (record.ThrowCount == MaxThrows && record.ThrowEnabled) return false;
-
+bool IsReachableCard(const Scorecard& card) {
     std::int32_t filled = 0, upperFilled = 0, upperSum = 0, sum = 0, extraPlaces = 0;
     for (const auto& category : Categories) {
-        const auto points = record.Points[IndexOf(category.Id)];
+        const auto points = card.PointsOf(category.Id);
         if (points == NotFilled) continue;
         if (points < 0 || points > MaxPoints ||
             !ScorablePoints()[IndexOf(category.Id)].test(static_cast<std::size_t>(points)))
@@ -63,18 +78,44 @@ bool IsReachableRecord(const store::SaveRecord& record) {
         }
         if (category.ExtraBonus) ++extraPlaces;
     }
-    const auto zorbaloPoints = record.Points[IndexOf(CategoryId::Zorbalo)];
     const bool bonus = upperSum >= UpperBonusThreshold;
-    const auto& counters = record.Counters;
+    const auto& counters = card.Counters;
     const auto extra = counters.ExtraZorbaloCount;
-
-    // After the last entry the turn is over: the next throw starts a new game.
-    if (filled == CategoryCount && record.ThrowCount != 0) return false;
     return counters.FilledCount == filled && counters.UpperFilledCount == upperFilled &&
            counters.UpperSum == upperSum && counters.UpperBonusGiven == bonus &&
-           counters.ZorbaloScored == (zorbaloPoints == ZorbaloPoints) && extra >= 0 &&
-           extra <= extraPlaces && (extra == 0 || counters.ZorbaloScored) &&
+           counters.ZorbaloScored == (card.PointsOf(CategoryId::Zorbalo) == ZorbaloPoints) &&
+           extra >= 0 && extra <= extraPlaces && (extra == 0 || counters.ZorbaloScored) &&
            counters.TotalScore == sum + (bonus ? UpperBonusPoints : 0) + extra * ExtraZorbaloBonus;
+}
+
+bool IsReachableRecord(const store::SaveRecord& record) {
+    if (record.ThrowCount < 0 || record.ThrowCount > MaxThrows || !DiceFit(record)) return false;
+    // The third throw locks the button; an open one would count a fourth.
+    if (record.ThrowCount == MaxThrows && record.ThrowEnabled) return false;
+    const Scorecard card{record.Points, record.Counters};
+    // After the last entry the turn is over: the next throw starts a new game.
+    if (card.Counters.FilledCount == CategoryCount && record.ThrowCount != 0) return false;
+    return IsReachableCard(card);
+}
+
+bool IsReachableTable(const GameState& state) {
+    const auto seats = state.Seats.size();
+    if (seats == 0 || seats > MaxSeats || state.Cards.size() != seats || state.Current >= seats)
+        return false;
+    for (const auto& seat : state.Seats)
+        if (seat.Computer == seat.Strength.empty()) return false;
+    if (!std::all_of(state.Cards.begin(), state.Cards.end(), IsReachableCard)) return false;
+    if (!TurnFits(state.Turn, state.AnyEntry())) return false;
+
+    // After the last entry the game is over, with the turn where it ended: at the last seat.
+    if (state.AllCardsFull()) return state.Current == seats - 1 && state.Turn.ThrowCount == 0;
+    const auto entries = state.Card().Counters.FilledCount;
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        const auto made = state.Cards[seat].Counters.FilledCount;
+        if (made != entries + (seat < state.Current ? 1 : 0)) return false;
+    }
+    // With its card full the current seat could not throw; the turn would have passed.
+    return entries < CategoryCount;
 }
 
 } // namespace zorbalo

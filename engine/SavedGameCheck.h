@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether a saved-game record describes a state that play can reach.
+// Whether a saved game describes a state that play can reach.
 #pragma once
 
+#include "State.h"
 #include "store/SaveRecord.h"
 
 namespace zorbalo {
@@ -11,5 +12,15 @@ namespace zorbalo {
 // category cannot score, or counters that contradict the filled cells. A damaged file must not load
 // into a game that breaks its rules.
 bool IsReachableRecord(const store::SaveRecord& record);
+
+// False for a card no game can fill: points a category cannot score, or counters that contradict
+// the filled cells.
+bool IsReachableCard(const Scorecard& card);
+
+// False for a game at a table that no play can leave: a card IsReachableCard refuses, entries
+// out of turn (the seats before the current one have made one more than it and the rest), the
+// turn with a full card while another is open, or a turn whose dice, holds, throws and lock do not
+// go together. Whatever it accepts, play can go on from.
+bool IsReachableTable(const GameState& state);
 
 } // namespace zorbalo

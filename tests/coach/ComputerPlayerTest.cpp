@@ -3,6 +3,7 @@
 #include "coach/ComputerPlayer.h"
 
 #include "SharedTable.h"
+#include "store/TableSave.h"
 #include "tests/support/CaseName.h"
 
 #include <cmath>
@@ -29,6 +30,14 @@ TEST(Strengths, NamesRoundTrip) {
 TEST(Strengths, UnknownNamesAreRefused) {
     for (std::string_view name : {"", "expert", "Perfect", "strong ", "casual,strong", "perfec"})
         EXPECT_FALSE(coach::StrengthNamed(name)) << '"' << name << '"';
+}
+
+// The table's saved game keeps each computer's strength by name and refuses names it does not
+// know: a strength added here must be added there, or its games would not load.
+TEST(Strengths, TheSavedTableKnowsEveryName) {
+    ASSERT_EQ(store::StrengthNames.size(), coach::AllStrengths.size());
+    for (std::size_t i = 0; i < coach::AllStrengths.size(); ++i)
+        EXPECT_EQ(store::StrengthNames[i], coach::NameOf(coach::AllStrengths[i]));
 }
 
 TEST(Strengths, WeakerStrengthsRunHotter) {

@@ -438,14 +438,14 @@ TEST_F(PlayersTest, RestartKeepsTheTableAndAsksWhileAGameIsUnderWay) {
     EXPECT_EQ(S().Seats.size(), 3u);
 }
 
-TEST_F(PlayersTest, SavingIsRefusedAndLoadingMakesASoloGame) {
+TEST_F(PlayersTest, ATableSavesToItsOwnFileAndASoloRecordSavedLaterLoadsSolo) {
     Turn({1, 2, 3, 4, 6}, C::Chance);
     G.SaveGame();
-    EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{
-                                 {"message", "only a game of one player can be saved!", "SAVE"}}));
+    EXPECT_EQ(Dialogs.Calls, (std::vector<DialogCall>{{"message", "game saved!", "SAVE"}}));
     EXPECT_FALSE(std::filesystem::exists(G.SaveFile()));
+    EXPECT_TRUE(std::filesystem::exists(G.TableSaveFile()));
 
-    // A solo game saved earlier comes back as a solo game, after the question.
+    // A solo game saved after it comes back as a solo game, after the question.
     G.NewGame();
     Turn({1, 2, 3, 4, 6}, C::Chance);
     G.SaveGame();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a game and rebuilding the board from the saved record.
 #include "GameFixture.h"
+#include "MemoryFiles.h"
 #include "store/SaveRecord.h"
 
 #include <climits>
@@ -354,19 +355,6 @@ TEST_F(SavedGameTest, ALoadAsksFirstOnlyWhileAGameIsUnderWay) {
         }
     }
 }
-
-// Files kept in memory: a game wired to them touches no disk.
-class MemoryFiles : public FilePort {
-public:
-    store::HighscoreLines ReadHighscores() override { return Highscores; }
-    void ResetHighscores(store::HighscoreLines& list) override { list = Highscores; }
-    bool SavedGameExists() override { return Saved.has_value(); }
-    std::optional<store::SaveRecord> ReadSavedGame() override { return Saved; }
-    void WriteSavedGame(const store::SaveRecord& record) override { Saved = record; }
-
-    store::HighscoreLines Highscores{"Anselm", "100"};
-    std::optional<store::SaveRecord> Saved;
-};
 
 TEST(GameFilesTest, TheGameReachesItsFilesOnlyThroughTheirPort) {
     FakePorts fakes;

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving a game at a table to its own file and rebuilding the table from it.
+#include "SavedTable.h"
+
+#include "Game.h"
+#include "SavedGameCheck.h"
+
+namespace zorbalo {
+
+store::TableRecord TableRecordOf(const GameState& state) {
+    store::TableRecord record;
+    for (const auto& seat : state.Seats)
+        record.Seats.push_back({seat.Name, seat.Computer, seat.Strength});
+    for (const auto& card : state.Cards)
+        record.Cards.push_back({card.Points, card.Counters});
+    record.Current = state.Current;
+    const auto& turn = state.Turn;
+    record.Dice = turn.Dice;
+    record.Held = turn.Held;
+    record.ThrowCount = turn.ThrowCount;
+    // Only a picture that failed during the third throw leaves the button open; the file keeps
+    // the lock that throw meant to set.
+    record.ThrowLocked = turn.ThrowLocked || turn.ThrowCount >= MaxThrows;
+    record.Rolled = turn.Rolled;
+    return record;
+}
+
+GameState TableStateOf(const store::TableRecord& record) {
+    GameState state;
+    state.Seats.clear();
+    for (const auto& seat : record.Seats)
+        state.Seats.push_back({seat.Name, seat.Computer, seat.Strength});
+    state.Cards.clear();
+    for (const auto& card : record.Cards)
+        state.Cards.push_back({card.Points, card.Counters});
+    state.Current = record.Current;
+    auto& turn = state.Turn;
+    turn.Dice = record.Dice;
+    turn.Held = record.Held;
+    turn.ThrowCount = record.ThrowCount;
+    turn.ThrowLocked = record.ThrowLocked;
+    turn.Rolled = record.Rolled;
+    state.UndoAllowed = false;
+    return state;
+}
+
+void Game::SaveTable() {
+    const auto record = TableRecordOf(State_);
+    if (Files_.TableSaveExists() && !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
+        return;
+    Files_.WriteTableSave(record);
+    Ports_.Dialogs.Message("game saved!", "SAVE");
+}
+
+void Game::LoadTable() {
+    const auto record = Files_.ReadTableSave();
+    const auto saved = record ? TableStateOf(*record) : GameState{};
+    if (!record || !IsReachableTable(saved)) {
+        Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
+        return;
+    }
+    // As the solo load: asked only once the load can happen.
+    if (IsUnderWay() &&
+        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
+        return;
+    try {
+        ClearForNewGame(saved.Seats);
+    } catch (const PictureError&) {
+        Tell([this](GameEvents& f) { f.GameStarted(*this); });
+        throw;
+    }
+    Looks_.StartPromptVisible = false;
+    State_.Cards = saved.Cards;
+    State_.Current = saved.Current;
+    State_.Turn = saved.Turn;
+    State_.UndoAllowed = false;
+    KeepSelectionOpen();
+    LoadedFromSave_ = true;
+    const auto& turn = State_.Turn;
+    Looks_.ThrowCounterShown = turn.ThrowCount;
+    Looks_.ExtraBonusShown = true;
+    Looks_.Bonus = BonusText::Shown;
+    Looks_.TotalShown = true;
+    Tell([this](GameEvents& f) { f.Loaded(*this); });
+
+    ShowPicture(Looks_.ThrowButtonGlyph, turn.ThrowLocked ? "schloss.bmp" : "becher.bmp");
+    for (int i = 0; i < DiceCount; ++i) {
+        if (turn.ThrowCount != 0)
+            ShowDie(i, turn.Held[static_cast<std::size_t>(i)]);
+        else
+            ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
+    }
+    Ports_.Dialogs.Message("game loaded!", "LOAD");
+}
+
+} // namespace zorbalo
