@@ -6,6 +6,7 @@
 #include "coach/Card.h"
 #include "coach/ComputerPlayer.h"
 #include "coach/TurnValues.h"
+#include "coach/WinPlay.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -102,8 +103,14 @@ void ComputerTurns::Say(const QString& words) {
 coach::Choice ComputerTurns::Decide(const coach::ValueTable& table) {
     const auto& state = Game_.State();
     const coach::TurnValues values(table, coach::CardOf(state.Card()));
-    return coach::Choose(StrengthOf(state.CurrentSeat()), values, state.Turn.Dice,
-                         state.Turn.ThrowCount, Random_.at(state.Current));
+    const auto strength = StrengthOf(state.CurrentSeat());
+    // Near the end, perfect plays to finish first rather than to score most.
+    if (strength == coach::Strength::Perfect)
+        if (const auto win = coach::ChooseToWin(table, values, state.Cards, state.Current,
+                                                state.Turn.Dice, state.Turn.ThrowCount))
+            return *win;
+    return coach::Choose(strength, values, state.Turn.Dice, state.Turn.ThrowCount,
+                         Random_.at(state.Current));
 }
 
 void ComputerTurns::Step() {
