@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a screen reader sees it: under Xvfb with its own session and at-spi bus,
-# a turn played by keys while a script reads the board's accessible names back after each step.
+# a turn played by keys while a script reads the board's accessible names back after each step;
+# then a game against a computer, whose moves and the players panel are read the same way.
 set -euo pipefail
 self=$(realpath "$0")
 here=$(dirname "$self")
@@ -23,12 +24,26 @@ if [ "${1:-}" = --inside ]; then
         exit 77
     fi
     echo "at-spi bus at$bus"
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" --dir "$PWD" &
-    pid=$!
     status=0
-    /usr/bin/python3 "$here/read_board.py" || status=$?
-    kill "$pid" "$launcher_pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    # Solo, then a game of a human and a computer chosen in a settings file of its own.
+    for reader in read_board read_players; do
+        if [ "$reader" = read_players ]; then
+            export XDG_CONFIG_HOME="$PWD/config"
+            mkdir -p "$XDG_CONFIG_HOME/zorbalo"
+            printf '%s\n' '[General]' 'speed=normal' '[players]' 'size=2' '1\kind=human' \
+                '1\name=Ann' '2\kind=computer' '2\strength=perfect' \
+                >"$XDG_CONFIG_HOME/zorbalo/zorbalo.conf"
+        fi
+        # The computer reads the coach's table from the tests' cache where one is given.
+        XDG_CACHE_HOME=${ZORBALO_COACH_CACHE_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}} \
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" --dir "$PWD" &
+        pid=$!
+        /usr/bin/python3 "$here/$reader.py" || status=$?
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        [ "$status" = 0 ] || break
+    done
+    kill "$launcher_pid" 2>/dev/null || true
     exit "$status"
 fi
 

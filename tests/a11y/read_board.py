@@ -115,12 +115,16 @@ def face(die_name):
     return FACES.get(die_name.split(": ")[1].split(",")[0])
 
 
-def main():
-    window = find_window()
+def window_focus():
     xid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                           r"^zorbalo v2\.1$"], check=True, capture_output=True,
                          text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
+
+
+def main():
+    window = find_window()
+    window_focus()
 
     start = wait_for(window, lambda b: len(b["dice"]) == 5 and len(b["categories"]) == 13,
                      "five dice and thirteen category buttons by role and name")
@@ -194,4 +198,5 @@ def main():
         fail("Return in the box reached the board")
 
 
-main()
+if __name__ == "__main__":
+    main()
