@@ -10,8 +10,10 @@ void CoachSession::GameStarted(const Game&) {
     StartOver();
 }
 
+// At a table the record would mix several players' cards: the review is for solo games.
 void CoachSession::Thrown(const Game&, const GameState& before) {
     Advice_.reset();
+    if (!before.Solo()) return;
     const auto& turn = before.Turn;
     const auto used = turn.ThrowCount;
     if (used < 1) return; // the first throw of a turn follows no decision
@@ -27,6 +29,7 @@ void CoachSession::Thrown(const Game&, const GameState& before) {
 
 void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
     Advice_.reset();
+    if (!before.Solo()) return;
     const auto& turn = before.Turn;
     if (!coach::HasValue(turn)) {
         Broken_ = true;
@@ -35,15 +38,16 @@ void CoachSession::Entered(const Game&, CategoryId c, const GameState& before) {
     Record_.Enter(coach::CardOf(before.Card()), turn.Dice, turn.ThrowCount, c, turn.ThrowLocked);
 }
 
-void CoachSession::Undone(const Game&, CategoryId) {
+void CoachSession::Undone(const Game& game, CategoryId) {
     Advice_.reset();
+    if (!game.State().Solo()) return;
     Record_.UndoEntry();
 }
 
 void CoachSession::Loaded(const Game& game) {
     StartOver();
     const auto& turn = game.State().Turn;
-    if (coach::HasValue(turn))
+    if (game.State().Solo() && coach::HasValue(turn))
         Record_.StartWithDice(
             {coach::CardOf(game.State().Card()), turn.Dice, turn.ThrowCount, turn.ThrowLocked});
 }

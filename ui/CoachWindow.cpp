@@ -186,6 +186,14 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
         ShowPage(Widgets_.LoadingPage);
         return nullptr;
     }
+    // At a table the coach advises the humans; a computer's turn is not theirs to follow.
+    const auto& state = game.State();
+    if (!state.Solo() && state.CurrentSeat().Computer && !state.AllCardsFull()) {
+        Reviewing_ = false;
+        ShowWaiting(QString::fromStdString(state.CurrentSeat().Name));
+        ShowPage(Widgets_.AdvicePage);
+        return nullptr;
+    }
     if (session.GameEnded() && !Reviewing_) {
         if (const auto review = session.Review()) {
             Reviewing_ = true;
@@ -209,6 +217,14 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
 
 void CoachWindow::ShowPage(QWidget* page) {
     if (Widgets_.Pages->currentWidget() != page) Widgets_.Pages->setCurrentWidget(page);
+}
+
+void CoachWindow::ShowWaiting(const QString& computer) {
+    ShownAdvice_.reset();
+    Widgets_.ExpectedValue->setText("");
+    Widgets_.Situation->setText(computer + " is playing. The coach advises you at your turn.");
+    Widgets_.HoldBox->hide();
+    Widgets_.EntryBox->hide();
 }
 
 void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {

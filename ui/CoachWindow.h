@@ -77,6 +77,8 @@ private:
     void BuildAdvicePage();
     void BuildReviewPage();
     void ShowPage(QWidget* page);
+    // A computer's turn at a table: no advice and no marks until a human plays.
+    void ShowWaiting(const QString& computer);
     void ShowAdvice(const LiveAdvice& advice, const Game& game);
     void PutEntriesFirst(bool entriesFirst);
     void ShowReview(const coach::GameReview& review, const Game& game);

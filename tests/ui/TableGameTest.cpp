@@ -4,6 +4,7 @@
 #include "ScopedEnv.h"
 #include "UiFixture.h"
 #include "store/HighscoreFile.h"
+#include "ui/CoachWindow.h"
 #include "ui/ComputerTurns.h"
 #include "ui/LineupSettings.h"
 #include "ui/MainWindow.h"
@@ -103,9 +104,21 @@ TEST_F(TableGameTest, TheBoardTakesNoInputDuringAComputersTurn) {
     EXPECT_FALSE(Main->CoachDock()->isHidden());
     EXPECT_FALSE(Main->PlayersDock()->isHidden());
     EXPECT_GE(Main->width(), Main->centralWidget()->width() + Main->CoachDock()->width());
+    // It waits while the computer plays, and no mark shows on the board.
+    EXPECT_TRUE(Main->Coach()->Widgets().Situation->text().startsWith("computer 1 is playing."));
+    for (auto* button : Main->Widgets().CategoryButtons)
+        EXPECT_FALSE(button->CoachMark());
     EXPECT_TRUE(WaitForHuman());
     EXPECT_EQ(S().Current, 2u);
     EXPECT_TRUE(Main->Widgets().ThrowButton->isEnabled());
+    // Ben's turn: the coach advises him, marking the board again.
+    Throw({5, 5, 5, 2, 3});
+    EXPECT_TRUE(std::any_of(Main->Widgets().DiceImages.begin(), Main->Widgets().DiceImages.end(),
+                            [](auto* die) { return die->CoachMark(); }) ||
+                std::any_of(Main->Widgets().CategoryButtons.begin(),
+                            Main->Widgets().CategoryButtons.end(),
+                            [](auto* button) { return button->CoachMark(); }));
+    EXPECT_TRUE(Main->Coaching().Record().Turns().empty()) << "a table's game has no review";
 }
 
 // Undo gives the human back the entry while the computer waits for its first step; once it has
@@ -219,5 +232,39 @@ TEST_F(TableGameTest, NewPlayersAskBeforeTheGameUnderWayIsLost) {
     EXPECT_TRUE(Main->Widgets().Motto->isVisibleTo(Main));
     EXPECT_FALSE(Main->Widgets().TurnLabel->isVisibleTo(Main));
 }
+// A table saved in Ben's turn comes back with its players, the panel and the computer, which
+// plays again after Ann: the solo saved game is not written.
+TEST_F(TableGameTest, ASavedTableComesBackWithItsComputer) {
+    StartTable(PlaySpeed::Instant);
+    Turn({6, 6, 6, 1, 2}, C::Sixes);
+    ASSERT_TRUE(WaitForHuman());
+    Throw({5, 5, 5, 2, 3});
+    Script->Press(QMessageBox::Ok);
+    Main->SaveGame();
+    EXPECT_TRUE(Script->Done());
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path / "save.dat"));
+    const auto saved = S();
+    ASSERT_TRUE(ui::SaveLineup(PlayerLineup({Player::Human("Ann")}, PlaySpeed::Instant)));
+    Script->Then([](QDialog* dialog) { dialog->accept(); });
+    Script->Press(QMessageBox::Yes);
+    Main->ChoosePlayers();
+    ASSERT_TRUE(S().Solo());
+    Script->Press(QMessageBox::Ok);
+    Main->LoadGame();
+    EXPECT_TRUE(Script->Done());
+    EXPECT_EQ(S().Seats, saved.Seats);
+    EXPECT_EQ(S().Cards, saved.Cards);
+    EXPECT_EQ(S().Turn.Dice, saved.Turn.Dice);
+    EXPECT_FALSE(Main->PlayersDock()->isHidden());
+    EXPECT_EQ(Main->Widgets().TurnLabel->text(), "Ben's turn");
+    Enter(C::Fives);
+    EXPECT_EQ(S().Cards[2].PointsOf(C::Fives), 15);
+    EXPECT_EQ(S().Current, 0u);
+    Turn({1, 1, 2, 2, 3}, C::Ones);
+    EXPECT_TRUE(Main->Computers().Playing());
+    ASSERT_TRUE(WaitForHuman());
+    EXPECT_EQ(S().Cards[1].Counters.FilledCount, 2);
+}
+
 } // namespace
 } // namespace zorbalo::testing
