@@ -92,6 +92,7 @@ screenshot: build
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets \
 	  docs/statistics-200.png 300 2
 	tools/coach-screenshot.sh $(BUILD)/ui/zorbalo assets docs
+	tools/versus-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 # The solver, the computer players' decisions and whether each strength's mean score keeps to its
 # band, and whether perfect-win wins more often than perfect; then the real program under Xvfb with a window manager: start-up against a text probe,

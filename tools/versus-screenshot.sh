@@ -14,7 +14,8 @@ if [ "${1:-}" = --inside ]; then
     out=$4
     wait=$5
     start_window_manager
-    start_game "${frozen_clock[@]}" "$binary"
+    # The timers that pace the computer need a clock that runs; the dice read the frozen one.
+    FAKETIME_DONT_FAKE_MONOTONIC=1 start_game "${frozen_clock[@]}" "$binary"
     xdotool windowmove --sync "$window" 20 20
     sleep "$wait"
     measure_board
@@ -41,13 +42,18 @@ if [ "${1:-}" = --inside ]; then
     xdotool key Escape
     sleep 0.5
 
-    # Ann's turn, then the computer's: at the normal pace it throws after one step and shows
-    # its hold after the second.
+    # Ann's turn, then the computer's: photographed as it shows its first hold, the held dice
+    # framed in orange in the tray, before its next throw comes a pace later.
     xdotool windowfocus --sync "$window"
     throw
     upper 5
-    sleep 2.2
     xdotool mousemove 1270 1010
+    for _ in $(seq 100); do
+        import -window root -crop "513x79+$((X + 5))+$((Y + menu + 352))" "$play/tray.png"
+        held=$(convert "$play/tray.png" txt:- | grep -ci '#FF6E00' || true)
+        [ "$held" -gt 0 ] && break
+        sleep 0.1
+    done
     sleep 0.2
     import -window root "$play/root.png"
     eval "$(geometry "$window" NOW_)"

@@ -70,6 +70,7 @@ PlayersPanel::PlayersPanel(QWidget* parent) : QWidget(parent), Table_(new QTable
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Table_);
+    layout->addStretch();
 }
 
 void PlayersPanel::SetCell(int row, int column, const QString& text, const QString& spoken,
