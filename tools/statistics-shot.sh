@@ -24,10 +24,11 @@ if [ "${1:-}" = --inside ]; then
         start_game "$binary"
     fi
     xdotool windowfocus --sync "$window"
-    # The options menu opens on its first item; two steps up, past the coach, is the statistics.
+    # The options menu opens on its first item; three steps up, past the players and the coach,
+    # is the statistics.
     xdotool key alt+o
     sleep 0.3
-    xdotool key Up Up Return
+    xdotool key Up Up Up Return
     statistics=$(timeout 10 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' | head -n 1)
     sleep 1
     if [ "$scale" != 1 ]; then
