@@ -50,6 +50,11 @@ PlayerLineup::PlayerLineup(std::vector<Player> players, PlaySpeed speed) : Speed
     Players_.clear();
     for (auto& player : players)
         Players_.push_back(Cleaned(std::move(player)));
+    KeepALoneHuman();
+}
+
+void PlayerLineup::KeepALoneHuman() {
+    if (Count() == 1) Players_.front().Kind = PlayerKind::Human;
 }
 
 bool PlayerLineup::Add(const Player& player) {
@@ -61,6 +66,7 @@ bool PlayerLineup::Add(const Player& player) {
 bool PlayerLineup::Remove(int index) {
     if (!CanRemove() || index < 0 || index >= Count()) return false;
     Players_.erase(Players_.begin() + index);
+    KeepALoneHuman();
     return true;
 }
 
@@ -76,6 +82,7 @@ bool PlayerLineup::Move(int from, int to) {
 
 bool PlayerLineup::Replace(int index, const Player& player) {
     if (index < 0 || index >= Count()) return false;
+    if (Count() == 1 && player.Kind == PlayerKind::Computer) return false;
     Players_[static_cast<std::size_t>(index)] = Cleaned(player);
     return true;
 }

@@ -40,7 +40,8 @@ QString NameOf(PlaySpeed speed);
 std::optional<PlaySpeed> SpeedNamed(const QString& name);
 
 // One to six players, in the order they take turns. Every change keeps to those limits and
-// cleans a human's name as the name field does, so a lineup is always one the game can play.
+// cleans a human's name as the name field does, so a lineup is always one the game can play. A
+// player alone is the human of the solo game: a lone computer would have no one to play against.
 class PlayerLineup {
 public:
     // One human with no name yet: solo play as the game has always been.
@@ -69,6 +70,8 @@ public:
     bool operator==(const PlayerLineup&) const = default;
 
 private:
+    void KeepALoneHuman();
+
     std::vector<Player> Players_{Player{}};
     PlaySpeed Speed_ = PlaySpeed::Normal;
 };

@@ -237,6 +237,8 @@ void PlayersDialog::ShowChosen() {
         if (w.NameEdit->text() != shown) w.NameEdit->setText(shown);
         w.StrengthBox->setCurrentIndex(w.StrengthBox->findData(static_cast<int>(player.Strength)));
     }
+    // A player alone is the solo game's human; a computer needs someone to play against.
+    w.KindBox->setEnabled(Lineup_.Count() > 1);
     w.NameEdit->setEnabled(human);
     w.StrengthBox->setEnabled(!human);
     w.AddButton->setEnabled(Lineup_.CanAdd());

@@ -66,6 +66,21 @@ TEST(PlayerLineup, KeepsBetweenOneAndSixPlayers) {
     EXPECT_EQ(PlayerLineup(seven, PlaySpeed::Fast).Count(), ui::MaxPlayers);
 }
 
+// A lone computer would have no one to play against: a player alone is the solo human, however
+// the lineup came to be one player.
+TEST(PlayerLineup, APlayerAloneIsHuman) {
+    PlayerLineup alone({Player::Computer(Strength::Perfect)}, PlaySpeed::Normal);
+    EXPECT_EQ(alone.At(0).Kind, ui::PlayerKind::Human);
+    EXPECT_FALSE(alone.Replace(0, Player::Computer(Strength::Strong)));
+    EXPECT_EQ(alone.At(0).Kind, ui::PlayerKind::Human);
+
+    PlayerLineup pair({Player::Human("ann"), Player::Computer(Strength::Strong)},
+                      PlaySpeed::Normal);
+    ASSERT_TRUE(pair.Remove(0));
+    EXPECT_EQ(pair.At(0).Kind, ui::PlayerKind::Human);
+    EXPECT_EQ(pair.At(0).Strength, Strength::Strong) << "turning it back is one step";
+}
+
 TEST(PlayerLineup, MovesAPlayerAndKeepsTheOthersInOrder) {
     const auto a = Player::Human("a"), b = Player::Human("b"), c = Player::Human("c"),
                d = Player::Human("d");

@@ -226,7 +226,9 @@ TEST_F(PlayersDialogTest, EveryControlHasANameAndTakesFocusByTab) {
 }
 
 TEST_F(PlayersDialogTest, MnemonicsReachTheFields) {
-    Open(PlayerLineup({Player::Computer(Strength::Strong)}, PlaySpeed::Normal));
+    const PlayerLineup start({Player::Computer(Strength::Strong), Player::Human("bo")},
+                             PlaySpeed::Normal);
+    Open(start);
     const std::vector<std::pair<Qt::Key, QWidget*>> keys{{Qt::Key_L, W().PlayerList},
                                                          {Qt::Key_K, W().KindBox},
                                                          {Qt::Key_S, W().StrengthBox},
@@ -241,16 +243,29 @@ TEST_F(PlayersDialogTest, MnemonicsReachTheFields) {
         QTest::keyClick(Dialog.get(), key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Lineup().Count() == count; }));
     };
-    press(Qt::Key_A, 2);
+    press(Qt::Key_A, 3);
     Pick(W().KindBox, "human");
     QTest::keyClick(Dialog.get(), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), W().NameEdit);
     QTest::keyClick(Dialog.get(), Qt::Key_U, Qt::AltModifier);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return Dialog->Lineup().At(0).Kind == ui::PlayerKind::Human; }));
-    press(Qt::Key_R, 1);
-    EXPECT_EQ(Dialog->Lineup(),
-              PlayerLineup({Player::Computer(Strength::Strong)}, PlaySpeed::Normal));
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Dialog->Lineup().At(1).Kind == ui::PlayerKind::Human &&
+               Dialog->Lineup().At(2).Name == "bo";
+    }));
+    press(Qt::Key_R, 2);
+    EXPECT_EQ(Dialog->Lineup(), start);
+}
+
+// A player alone cannot be made a computer: it would have no one to play against.
+TEST_F(PlayersDialogTest, APlayerAloneStaysHuman) {
+    Open(PlayerLineup({Player::Human("ann"), Player::Computer(Strength::Strong)},
+                      PlaySpeed::Normal));
+    EXPECT_TRUE(W().KindBox->isEnabled());
+    W().PlayerList->setCurrentRow(0);
+    W().RemoveButton->click();
+    EXPECT_EQ(Dialog->Lineup().At(0).Kind, ui::PlayerKind::Human);
+    EXPECT_FALSE(W().KindBox->isEnabled());
+    EXPECT_EQ(W().KindBox->currentText(), "human");
 }
 
 // The window opens with the saved choice; OK keeps the new one and starts a game for it, which a
