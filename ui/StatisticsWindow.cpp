@@ -186,6 +186,11 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
                 QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // Every heading whole: the stretched columns would share too little room otherwise.
+    int tableWidth = 2 * Widgets_.StrengthTable->frameWidth();
+    for (int column = 0; column < Widgets_.StrengthTable->columnCount(); ++column)
+        tableWidth += Widgets_.StrengthTable->horizontalHeader()->sectionSizeHint(column);
+    Widgets_.StrengthTable->setMinimumWidth(tableWidth);
     auto* strengths = new QVBoxLayout;
     strengths->addWidget(Widgets_.StrengthTable);
     Widgets_.StrengthBox = Box("against the computer", strengths);
@@ -226,11 +231,11 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(Widgets_.ScoreChart, 1);
-    auto* bottomLeft = new QVBoxLayout;
-    bottomLeft->addWidget(Box("categories", categories));
-    bottomLeft->addWidget(Widgets_.StrengthBox);
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(bottomLeft);
+    bottom->addWidget(Box("categories", categories));
+    // Beside the categories, where the histogram can give up the room: below them it would push
+    // the window's content past its height.
+    bottom->addWidget(Widgets_.StrengthBox, 0, Qt::AlignTop);
     bottom->addWidget(Widgets_.HistogramChart, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Widgets_.GameSetLabel);
