@@ -142,7 +142,8 @@ private:
 public:
     // At the end of a game at a table: records each human seat's game with its rank and
     // opponents, and gives, by seat, the id of its row in the history; none for a computer, nor
-    // after a failure, which is reported.
+    // after a failure, which is reported. Nothing for a solo game, which its last entry recorded,
+    // nor for a game under way.
     std::vector<std::optional<std::int64_t>> RecordTableGame();
 
 private:

@@ -23,9 +23,9 @@ HistoryRecorder& MainWindow::History() {
     return *History_;
 }
 
-// A game ends with its last entry, and is recorded at once: a game left on the boxes that
-// announce its end, and then killed, is kept.
-// A game at a table is recorded by RecordTableGame, at the end its windows show.
+// A solo game ends with its last entry, and is recorded at once: a game left on the boxes that
+// announce its end, and then killed, is kept. A game at a table is recorded by RecordTableGame,
+// at the end its windows show.
 void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
     const auto& state = game.State();
     // A computer playing alone plays no game of the player's.
@@ -43,6 +43,9 @@ void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
 // only, so what its advice lost is not known for any seat.
 std::vector<std::optional<std::int64_t>> MainWindow::RecordTableGame() {
     const auto& state = Game_.State();
+    std::vector<std::optional<std::int64_t>> ids(state.Seats.size());
+    // A solo game was recorded with its last entry; a game under way has nothing to record.
+    if (state.Solo() || !state.AllCardsFull()) return ids;
     const auto endedAt = Now();
     std::vector<std::size_t> rank(state.Seats.size(), 1);
     for (const auto& standing : Game_.Ranking())
@@ -63,7 +66,6 @@ std::vector<std::optional<std::int64_t>> MainWindow::RecordTableGame() {
         games.push_back(std::move(finished));
         humans.push_back(seat);
     }
-    std::vector<std::optional<std::int64_t>> ids(state.Seats.size());
     if (games.empty()) return ids;
     const auto recorded = History().RecordAll(games);
     for (std::size_t i = 0; i < recorded.size(); ++i)
