@@ -7,11 +7,29 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorbalo::store {
 
 // Where zorbalo, the five of a kind, stands among the points of a finished game.
 inline constexpr std::size_t ZorbaloIndex = 11;
+
+// The strengths a computer player is chosen by, weakest first, by the names the players' choice
+// keeps.
+inline constexpr std::array<std::string_view, 4> ComputerStrengths{"beginner", "casual", "strong",
+                                                                   "perfect"};
+// The most seats at a table, the player's included.
+inline constexpr std::int32_t MostPlayers = 6;
+
+// Another seat at the table of a finished game.
+struct Opponent {
+    bool Computer = false;
+    std::string Strength; // a computer's, one of ComputerStrengths; empty for a human
+    std::int32_t FinalScore = 0;
+
+    bool operator==(const Opponent&) const = default;
+};
 
 struct FinishedGame {
     std::int64_t EndedAt = 0; // seconds since 1970-01-01 UTC
@@ -25,6 +43,11 @@ struct FinishedGame {
     // The name the game went into the highscore table under, in UTF-8; none when it made no
     // highscore, and for games before names were kept.
     std::optional<std::string> HighscoreName;
+    // The seats at the table, the player's included: 1 for a solo game.
+    std::int32_t Players = 1;
+    // 1 for the best total; equal totals share the better rank and the next skips: 1, 1, 3.
+    std::int32_t Rank = 1;
+    std::vector<Opponent> Opponents; // the other seats in turn order; none in a solo game
 
     bool operator==(const FinishedGame&) const = default;
 };

@@ -168,6 +168,9 @@ bool HasTheColumnsOf(sqlite3* db, int version) {
     while (Step(db, columns)) {
         std::string column = TextAt(columns, 1) + " " + TextAt(columns, 2);
         if (sqlite3_column_int(columns.get(), 3) != 0) column += " NOT NULL";
+        // The default as written, which a column added to games already there needs.
+        if (sqlite3_column_type(columns.get(), 4) != SQLITE_NULL)
+            column += " DEFAULT " + TextAt(columns, 4);
         if (sqlite3_column_int(columns.get(), 5) != 0) column += " PRIMARY KEY";
         found.push_back(column);
     }
@@ -441,29 +444,49 @@ const std::string& InsertSql() {
 
 } // namespace
 
-void History::Record(const FinishedGame& game) {
-    LastRecorded_.reset();
-    Guarded("Cannot record the game in the history", [&] {
+void History::RequireReadable(const std::vector<FinishedGame>& games) const {
+    // Read back, such a game would make the whole file damaged.
+    for (const auto& game : games) {
+        std::array<ColumnValue, GameColumns.size()> row;
+        for (std::size_t at = 0; at < row.size(); ++at)
+            row[at] = GameColumns[at].Get(game);
+        if (GameFromRow(row) != game)
+            throw StoreError("Cannot record the game in the history " + Quoted(File_) +
+                             ": it holds a value no game can reach");
+    }
+}
+
+std::int64_t History::Record(const FinishedGame& game) {
+    LastIds_.clear();
+    RequireReadable({game});
+    const auto id = Guarded("Cannot record the game in the history", [&] {
         auto insert = Prepare(Db_, InsertSql());
         Insert(Db_, insert.get(), game);
-        LastRecorded_ = Recorded{Identity_, sqlite3_last_insert_rowid(Db_)};
+        return sqlite3_last_insert_rowid(Db_);
     });
+    LastFile_ = Identity_;
+    LastIds_ = {id};
+    return id;
 }
 
 void History::NameLastGame(const std::string& name) {
     // A game whose record failed has nothing to name; that failure was reported then.
-    if (!LastRecorded_) return;
+    if (!LastIds_.empty()) NameGame(LastIds_.back(), name);
+}
+
+void History::NameGame(std::int64_t id, const std::string& name) {
+    if (std::find(LastIds_.begin(), LastIds_.end(), id) == LastIds_.end()) return;
     const ColumnValue value = name;
     if (FinishedGame check; !NameColumn().Set(check, value))
         throw StoreError("Cannot keep the name " + QuoteForMessage(name) +
                          " in the game history: the highscore file cannot hold it");
     Guarded("Cannot keep the name in the game history", [&] {
         // The game went with its file when that was moved or replaced since.
-        if (Identity_ != LastRecorded_->File) return;
+        if (Identity_ != LastFile_) return;
         const std::string column(NameColumn().Name);
         auto update = Prepare(Db_, "UPDATE games SET " + column + " = ? WHERE id = ?");
         Bind(update.get(), 1, value);
-        sqlite3_bind_int64(update.get(), 2, LastRecorded_->Id);
+        sqlite3_bind_int64(update.get(), 2, id);
         if (const int code = sqlite3_step(update.get()); code != SQLITE_DONE) Fail(Db_, code);
     });
 }
@@ -481,14 +504,23 @@ std::optional<std::string> History::LastName() {
     });
 }
 
-void History::RecordAll(const std::vector<FinishedGame>& games) {
+std::vector<std::int64_t> History::RecordAll(const std::vector<FinishedGame>& games) {
+    LastIds_.clear();
+    RequireReadable(games);
+    std::vector<std::int64_t> ids;
     Guarded("Cannot record the games in the history", [&] {
+        ids.clear();
         InTransaction(Db_, [&] {
             auto insert = Prepare(Db_, InsertSql());
-            for (const auto& game : games)
+            for (const auto& game : games) {
                 Insert(Db_, insert.get(), game);
+                ids.push_back(sqlite3_last_insert_rowid(Db_));
+            }
         });
     });
+    LastFile_ = Identity_;
+    LastIds_ = ids;
+    return ids;
 }
 
 std::vector<FinishedGame> History::ReadAll() {

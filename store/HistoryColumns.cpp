@@ -7,6 +7,8 @@
 #include "Windows1252.h"
 #include "engine/Rules.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -144,9 +146,79 @@ constexpr std::int64_t HighestScore =
 // The last second of the year 9999, the last an ISO 8601 time writes with four digits.
 constexpr std::int64_t LastTime = 253'402'300'799;
 
+// The opponents as one text: for each, in turn order, its kind and final score joined by a colon,
+// the kind "human" or a computer's strength; the opponents joined by commas, no spaces, and
+// nothing for none. E.g. "casual:212,human:180".
+constexpr std::string_view HumanKind = "human";
+
+std::string OpponentsText(const std::vector<Opponent>& opponents) {
+    std::string text;
+    for (const auto& opponent : opponents) {
+        if (!text.empty()) text += ',';
+        text += opponent.Computer ? opponent.Strength : std::string(HumanKind);
+        text += ':' + std::to_string(opponent.FinalScore);
+    }
+    return text;
+}
+
+// Read strictly, so that one game has one text: a known kind, a score in plain digits without a
+// leading zero that a game can reach, and no more opponents than a table has room for.
+std::optional<Opponent> OpponentFromText(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto kind = text.substr(0, colon);
+    const auto digits = text.substr(colon + 1);
+    Opponent opponent;
+    if (kind != HumanKind) {
+        if (std::find(ComputerStrengths.begin(), ComputerStrengths.end(), kind) ==
+            ComputerStrengths.end())
+            return std::nullopt;
+        opponent.Computer = true;
+        opponent.Strength = kind;
+    }
+    const bool plain =
+        !digits.empty() && (digits.size() == 1 || digits.front() != '0') &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!plain || digits.size() > 9) return std::nullopt;
+    std::int32_t score = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), score);
+    if (score > HighestScore) return std::nullopt;
+    opponent.FinalScore = score;
+    return opponent;
+}
+
+std::optional<std::vector<Opponent>> OpponentsFromText(std::string_view text) {
+    std::vector<Opponent> opponents;
+    if (text.empty()) return opponents;
+    for (std::size_t at = 0;;) {
+        if (opponents.size() == MostPlayers - 1) return std::nullopt;
+        const auto comma = std::min(text.find(',', at), text.size());
+        const auto opponent = OpponentFromText(text.substr(at, comma - at));
+        if (!opponent) return std::nullopt;
+        opponents.push_back(*opponent);
+        if (comma == text.size()) return opponents;
+        at = comma + 1;
+    }
+}
+
+constexpr GameColumn OpponentsColumn() {
+    return {"opponents",
+            "TEXT NOT NULL DEFAULT ''",
+            4,
+            ColumnKind::Text,
+            [](const FinishedGame& game) { return ColumnValue{OpponentsText(game.Opponents)}; },
+            [](FinishedGame& game, const ColumnValue& value) {
+                const auto* text = std::get_if<std::string>(&value);
+                const auto opponents = text ? OpponentsFromText(*text) : std::nullopt;
+                if (!opponents) return false;
+                game.Opponents = *opponents;
+                return true;
+            }};
+}
+
 } // namespace
 
-const std::array<GameColumn, 21> GameColumns{
+const std::array<GameColumn, 24> GameColumns{
     Column<&FinishedGame::EndedAt, 0, LastTime>("ended_at", "INTEGER NOT NULL", 1,
                                                 ColumnKind::Time),
     Column<&FinishedGame::FinalScore, 0, HighestScore>("final_score", "INTEGER NOT NULL", 1),
@@ -172,13 +244,27 @@ const std::array<GameColumn, 21> GameColumns{
     Column<&FinishedGame::PointsLost, 0, 0>("points_lost", "REAL", 2, ColumnKind::Real),
     // Offered as the name of the first highscore after a start.
     Column<&FinishedGame::HighscoreName, 0, 0>("highscore_name", "TEXT", 3, ColumnKind::Text),
+    // The table: a solo game, and every game before, is one player's, first, against nobody.
+    Column<&FinishedGame::Players, 1, MostPlayers>("players", "INTEGER NOT NULL DEFAULT 1", 4),
+    Column<&FinishedGame::Rank, 1, MostPlayers>("rank", "INTEGER NOT NULL DEFAULT 1", 4),
+    OpponentsColumn(),
 };
+
+bool FitsTogether(const FinishedGame& game) {
+    const auto better =
+        std::count_if(game.Opponents.begin(), game.Opponents.end(), [&](const Opponent& opponent) {
+            return opponent.FinalScore > game.FinalScore;
+        });
+    return game.Opponents.size() == static_cast<std::size_t>(game.Players) - 1 &&
+           game.Rank == better + 1;
+}
 
 std::optional<FinishedGame> GameFromRow(std::span<const ColumnValue> row) {
     if (row.size() != GameColumns.size()) return std::nullopt;
     FinishedGame game;
     for (std::size_t i = 0; i < row.size(); ++i)
         if (!GameColumns[i].Set(game, row[i])) return std::nullopt;
+    if (!FitsTogether(game)) return std::nullopt;
     return game;
 }
 

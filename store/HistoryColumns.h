@@ -34,10 +34,15 @@ struct GameColumn {
 
 // Every column of a finished game in the order the history writes, reads and exports them.
 // Rows are only ever added, with a new version: a player's file may stand at any earlier one.
-extern const std::array<GameColumn, 21> GameColumns;
+extern const std::array<GameColumn, 24> GameColumns;
+
+// Whether a game's values agree with each other as at a table: an opponent for each other player,
+// and the rank its score has among theirs.
+bool FitsTogether(const FinishedGame& game);
 
 // The game of one row read back from the history, its values in the order of GameColumns; none
-// when the row has another number of values or a value no finished game can hold.
+// when the row has another number of values, a value no finished game can hold, or values that do
+// not fit together.
 std::optional<FinishedGame> GameFromRow(std::span<const ColumnValue> row);
 
 // The names joined by separator, for a statement or the CSV heading.

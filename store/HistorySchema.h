@@ -7,7 +7,7 @@
 namespace zorbalo::store {
 
 // Step n brings a database from version n to n + 1; an empty file is version 0.
-inline constexpr int HistorySchemaVersion = 3;
+inline constexpr int HistorySchemaVersion = 4;
 
 // The SQL of step n: the table with the first version's columns, then the columns each later
 // version added.

@@ -3,6 +3,7 @@
 #include "HistoryStatistics.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zorbalo::store {
 
@@ -16,6 +17,38 @@ std::int64_t BinStart(std::int64_t score, std::int64_t width) {
 }
 
 } // namespace
+
+std::vector<FinishedGame> GamesIn(const std::vector<FinishedGame>& games, GameSet set) {
+    std::vector<FinishedGame> chosen;
+    std::copy_if(games.begin(), games.end(), std::back_inserter(chosen), [&](const auto& game) {
+        return set == GameSet::All || (game.Players > 1) == (set == GameSet::WithOthers);
+    });
+    return chosen;
+}
+
+std::optional<double> ResultsAgainst::WinRate() const {
+    if (Games() == 0) return std::nullopt;
+    return static_cast<double>(Wins) / static_cast<double>(Games());
+}
+
+std::array<ResultsAgainst, ComputerStrengths.size()>
+ResultsByStrength(const std::vector<FinishedGame>& games) {
+    std::array<ResultsAgainst, ComputerStrengths.size()> results{};
+    for (const auto& game : games)
+        for (const auto& opponent : game.Opponents) {
+            const auto strength =
+                std::find(ComputerStrengths.begin(), ComputerStrengths.end(), opponent.Strength);
+            if (!opponent.Computer || strength == ComputerStrengths.end()) continue;
+            auto& against = results[static_cast<std::size_t>(strength - ComputerStrengths.begin())];
+            if (game.FinalScore > opponent.FinalScore)
+                ++against.Wins;
+            else if (game.FinalScore < opponent.FinalScore)
+                ++against.Losses;
+            else
+                ++against.Draws;
+        }
+    return results;
+}
 
 HistorySummary Summarize(const std::vector<FinishedGame>& games, std::size_t lastCount) {
     HistorySummary summary;

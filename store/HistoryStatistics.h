@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zorbalo::store {
@@ -21,6 +22,29 @@ struct HistorySummary {
     double ZorbaloRate = 0;                   // share of games with points in zorbalo, 0..1
     double ExtraBonusesPerGame = 0;
 };
+
+// Which games the statistics are over: a solo player's average is not mixed with games at a table.
+enum class GameSet { Solo, WithOthers, All };
+
+// The games of set, in their order.
+std::vector<FinishedGame> GamesIn(const std::vector<FinishedGame>& games, GameSet set);
+
+// The player's games against the computers of one strength: each computer at the table counts
+// once, a win when the player's final score beat its score, a loss when below, a draw when equal.
+struct ResultsAgainst {
+    std::size_t Wins = 0;
+    std::size_t Draws = 0;
+    std::size_t Losses = 0;
+
+    std::size_t Games() const { return Wins + Draws + Losses; }
+    // Share of the games won, 0..1; none without games.
+    std::optional<double> WinRate() const;
+    bool operator==(const ResultsAgainst&) const = default;
+};
+
+// The results against each strength, in the order of ComputerStrengths.
+std::array<ResultsAgainst, ComputerStrengths.size()>
+ResultsByStrength(const std::vector<FinishedGame>& games);
 
 // Games in the order recorded; the last lastCount of them in Last.
 HistorySummary Summarize(const std::vector<FinishedGame>& games, std::size_t lastCount = 10);

@@ -16,8 +16,17 @@ void HistoryRecorder::Run(const std::function<void()>& work) {
     if (RunHandler(Parent_, work, [this] { ReportNotice(); })) ReportNotice();
 }
 
-void HistoryRecorder::Record(const store::FinishedGame& game) {
-    Run([&] { History_.Record(game); });
+std::optional<std::int64_t> HistoryRecorder::Record(const store::FinishedGame& game) {
+    std::optional<std::int64_t> id;
+    Run([&] { id = History_.Record(game); });
+    return id;
+}
+
+std::vector<std::int64_t>
+HistoryRecorder::RecordAll(const std::vector<store::FinishedGame>& games) {
+    std::vector<std::int64_t> ids;
+    Run([&] { ids = History_.RecordAll(games); });
+    return ids;
 }
 
 std::vector<store::FinishedGame> HistoryRecorder::ReadAll() {
@@ -28,6 +37,10 @@ std::vector<store::FinishedGame> HistoryRecorder::ReadAll() {
 
 void HistoryRecorder::NameLastGame(const QString& name) {
     Run([&] { History_.NameLastGame(name.toStdString()); });
+}
+
+void HistoryRecorder::NameGame(std::int64_t id, const QString& name) {
+    Run([&] { History_.NameGame(id, name.toStdString()); });
 }
 
 std::optional<QString> HistoryRecorder::LastName() {

@@ -12,8 +12,11 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zorbalo::ui {
 
@@ -156,6 +159,15 @@ private:
     bool Mirroring_ = false; // focus moves while mirroring are the window's, not the player's
     bool HighscoresRead_ = false;
     bool NameOffered_ = false; // the history's last name, once after a start
+
+public:
+    // At the end of a game at a table: records each human seat's game with its rank and
+    // opponents, and gives, by seat, the id of its row in the history; none for a computer, nor
+    // after a failure, which is reported. Nothing for a solo game, which its last entry recorded,
+    // nor for a game under way.
+    std::vector<std::optional<std::int64_t>> RecordTableGame();
+
+private:
     // Both made at first need: start-up does not open the history.
     HistoryRecorder& History();
     std::unique_ptr<HistoryRecorder> History_;

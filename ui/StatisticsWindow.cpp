@@ -27,7 +27,9 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace zorbalo::ui {
 
@@ -172,6 +174,47 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     auto* categories = new QVBoxLayout;
     categories->addWidget(Widgets_.CategoryTable);
 
+    Widgets_.StrengthTable =
+        Table("StrengthTable", {"strength", "wins", "draws", "losses", "win rate"},
+              static_cast<int>(store::ComputerStrengths.size()));
+    Widgets_.StrengthTable->setToolTip(
+        "games with others: against each computer at the table, a win when your final score "
+        "beat its score, a loss when it was below, a draw when equal");
+    for (std::size_t row = 0; row < store::ComputerStrengths.size(); ++row) {
+        const auto name = store::ComputerStrengths[row];
+        SetCell(Widgets_.StrengthTable, static_cast<int>(row), 0,
+                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Every heading whole: the stretched columns would share too little room otherwise.
+    int tableWidth = 2 * Widgets_.StrengthTable->frameWidth();
+    for (int column = 0; column < Widgets_.StrengthTable->columnCount(); ++column)
+        tableWidth += Widgets_.StrengthTable->horizontalHeader()->sectionSizeHint(column);
+    Widgets_.StrengthTable->setMinimumWidth(tableWidth);
+    auto* strengths = new QVBoxLayout;
+    strengths->addWidget(Widgets_.StrengthTable);
+    Widgets_.StrengthBox = Box("against the computer", strengths);
+    Widgets_.StrengthBox->setObjectName("StrengthBox");
+    Widgets_.StrengthBox->hide();
+
+    Widgets_.GameSetBox = new QComboBox;
+    Widgets_.GameSetBox->setObjectName("GameSetBox");
+    for (const auto& [text, set] : {std::pair{"solo games", store::GameSet::Solo},
+                                    std::pair{"games with others", store::GameSet::WithOthers},
+                                    std::pair{"all games", store::GameSet::All}})
+        Widgets_.GameSetBox->addItem(text, static_cast<int>(set));
+    Widgets_.GameSetBox->setAccessibleName("games shown");
+    Widgets_.GameSetBox->setToolTip("the games the figures, charts and export are over");
+    Widgets_.GameSetLabel = new QLabel("&show:");
+    Widgets_.GameSetLabel->setObjectName("GameSetLabel");
+    Widgets_.GameSetLabel->setBuddy(Widgets_.GameSetBox);
+    // Hidden while the history holds no game with others: there would be nothing to choose.
+    Widgets_.GameSetLabel->hide();
+    Widgets_.GameSetBox->hide();
+    connect(Widgets_.GameSetBox, &QComboBox::activated, this, [this](int index) {
+        Choose(static_cast<store::GameSet>(Widgets_.GameSetBox->itemData(index).toInt()));
+    });
+
     Widgets_.ScoreChart = ChartView("ScoreChart", 330);
     Widgets_.HistogramChart = ChartView("HistogramChart", 300);
 
@@ -190,8 +233,13 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     top->addWidget(Widgets_.ScoreChart, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Box("categories", categories));
+    // Beside the categories, where the histogram can give up the room: below them it would push
+    // the window's content past its height.
+    bottom->addWidget(Widgets_.StrengthBox, 0, Qt::AlignTop);
     bottom->addWidget(Widgets_.HistogramChart, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Widgets_.GameSetLabel);
+    buttons->addWidget(Widgets_.GameSetBox);
     buttons->addStretch(1);
     buttons->addWidget(Widgets_.ExportButton);
     buttons->addWidget(Widgets_.CloseButton);
@@ -242,8 +290,25 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 
 void StatisticsWindow::Refresh() {
     Games_ = History_.ReadAll();
+    const bool withOthers = std::any_of(Games_.begin(), Games_.end(),
+                                        [](const auto& game) { return game.Players > 1; });
+    Widgets_.GameSetLabel->setVisible(withOthers);
+    Widgets_.GameSetBox->setVisible(withOthers);
+    if (!withOthers) Set_ = store::GameSet::Solo;
     StartOptimal();
+    ShowChosen();
+}
+
+void StatisticsWindow::Choose(store::GameSet set) {
+    Set_ = set;
+    ShowChosen();
+}
+
+void StatisticsWindow::ShowChosen() {
+    Widgets_.GameSetBox->setCurrentIndex(Widgets_.GameSetBox->findData(static_cast<int>(Set_)));
+    Shown_ = store::GamesIn(Games_, Set_);
     ShowFigures();
+    ShowStrengths();
     ShowScoreChart();
     ShowHistogram();
 }
@@ -282,7 +347,7 @@ void StatisticsWindow::ShowOptimal() {
 }
 
 void StatisticsWindow::ShowFigures() {
-    const auto summary = store::Summarize(Games_, LastGamesShown);
+    const auto summary = store::Summarize(Shown_, LastGamesShown);
     const bool any = summary.Games > 0;
     Widgets_.GamesValue->setText(QString::number(summary.Games));
     Widgets_.AverageValue->setText(any ? OneDecimal(summary.Average) : Unknown);
@@ -309,15 +374,29 @@ void StatisticsWindow::ShowFigures() {
     ShowOptimal();
 }
 
+void StatisticsWindow::ShowStrengths() {
+    Widgets_.StrengthBox->setVisible(Set_ != store::GameSet::Solo);
+    const auto results = store::ResultsByStrength(Shown_);
+    for (std::size_t row = 0; row < results.size(); ++row) {
+        const auto& against = results[row];
+        const auto at = static_cast<int>(row);
+        const auto rate = against.WinRate();
+        SetCell(Widgets_.StrengthTable, at, 1, QString::number(against.Wins));
+        SetCell(Widgets_.StrengthTable, at, 2, QString::number(against.Draws));
+        SetCell(Widgets_.StrengthTable, at, 3, QString::number(against.Losses));
+        SetCell(Widgets_.StrengthTable, at, 4, rate ? Percent(*rate) : Unknown);
+    }
+}
+
 void StatisticsWindow::ShowScoreChart() {
     auto* old = Widgets_.ScoreChart->chart();
-    Widgets_.ScoreChart->setChart(ScoreChartOf(Games_));
+    Widgets_.ScoreChart->setChart(ScoreChartOf(Shown_));
     delete old;
 }
 
 void StatisticsWindow::ShowHistogram() {
     auto* old = Widgets_.HistogramChart->chart();
-    Widgets_.HistogramChart->setChart(HistogramOf(Games_));
+    Widgets_.HistogramChart->setChart(HistogramOf(Shown_));
     delete old;
 }
 
@@ -336,9 +415,9 @@ void StatisticsWindow::Export() {
 
 bool StatisticsWindow::ExportCsv(const QString& file) {
     const bool written = RunHandler(
-        this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Games_)); });
+        this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Shown_)); });
     if (written) {
-        const auto games = static_cast<qsizetype>(Games_.size());
+        const auto games = static_cast<qsizetype>(Shown_.size());
         const QString count =
             games == 1 ? QStringLiteral("1 game was") : QStringLiteral("%1 games were").arg(games);
         ShowMessageBox(this, QMessageBox::Information, ExportTitle,

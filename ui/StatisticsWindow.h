@@ -6,8 +6,11 @@
 #include "CoachTableLoader.h"
 #include "ExpectationsLoader.h"
 #include "store/FinishedGame.h"
+#include "store/HistoryStatistics.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,6 +37,12 @@ struct StatisticsWindowWidgets {
     QTableWidget* CategoryTable;
     QChartView* ScoreChart;
     QChartView* HistogramChart;
+    // Which games the window is over; shown once the history holds games with others.
+    QLabel* GameSetLabel;
+    QComboBox* GameSetBox;
+    // Wins, draws and losses against each strength of computer, with games with others chosen.
+    QGroupBox* StrengthBox;
+    QTableWidget* StrengthTable;
     QPushButton* ExportButton;
     QPushButton* CloseButton;
 };
@@ -44,9 +53,12 @@ public:
     // The coach's loader is the main window's and outlives this window.
     StatisticsWindow(QWidget* parent, HistoryRecorder& history, CoachTableLoader& coach);
 
-    // Reads the history again and shows it; the first time also reads optimal play from its
-    // cache, or starts working it out in the background from the coach's table.
+    // Reads the history again and shows the chosen games; the first time also reads optimal play
+    // from its cache, or starts working it out in the background from the coach's table.
     void Refresh();
+    // Shows set of the games read; solo games at first.
+    void Choose(store::GameSet set);
+    store::GameSet Chosen() const { return Set_; }
     bool OptimalReady() const { return Optimal_.Expectations().has_value(); }
     // Whether optimal play had to be worked out; a right cache spares it.
     bool OptimalCounted() const { return Optimal_.Counted(); }
@@ -65,7 +77,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowChosen();
     void ShowFigures();
+    void ShowStrengths();
     void ShowScoreChart();
     void ShowHistogram();
     void StartOptimal();
@@ -77,7 +91,9 @@ private:
     QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
     bool Sized_ = false;
     HistoryRecorder& History_;
-    std::vector<store::FinishedGame> Games_;
+    std::vector<store::FinishedGame> Games_; // all of them
+    store::GameSet Set_ = store::GameSet::Solo;
+    std::vector<store::FinishedGame> Shown_; // those of Set_
     CoachTableLoader& Coach_;
     bool OptimalFailed_ = false;
     QString OptimalWork_; // what the optimal column says while it is worked out

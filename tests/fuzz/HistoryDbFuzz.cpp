@@ -3,7 +3,8 @@
 //
 // The input is the whole file history.sqlite, written into a folder under TMPDIR. Whatever it
 // holds, the history reads it as games, or sets it aside as damaged or newer and starts a new one;
-// it never fails for good, and a game recorded is then read back as the last one.
+// it never fails for good, and the games recorded, solo and at a table, are then read back as the
+// last ones.
 // tests/fuzz/make_history_seeds.py writes the seeds.
 #include "store/History.h"
 #include "store/HistoryCsv.h"
@@ -39,6 +40,17 @@ FinishedGame Recorded() {
     game.LoadedFromSave = true;
     game.CoachOpen = true;
     game.PointsLost = 12.5;
+    return game;
+}
+
+// A game at a table, second of three, so that a wrong players, rank or opponents shows.
+FinishedGame RecordedAtTable() {
+    FinishedGame game = Recorded();
+    game.Players = 3;
+    game.Rank = 2;
+    game.Opponents = {{true, "perfect", 402}, {false, "", 180}};
+    game.CoachOpen = false;
+    game.PointsLost.reset();
     return game;
 }
 
@@ -108,9 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool recordSetAside = !history.TakeNotice().empty();
     NeverFails([&] { history.NameLastGame("Zoë"); }, "the game recorded is named");
     Require(history.TakeNotice().empty(), "a history just written to keeps its name");
+    const auto ids = NeverFails(
+        [&] {
+            return history.RecordAll({RecordedAtTable(), Recorded()});
+        },
+        "the games of a table are recorded");
+    Require(ids.size() == 2 && ids[0] < ids[1], "each game recorded has its id");
+    NeverFails([&] { history.NameGame(ids[0], "Ann"); }, "a game of the table is named");
+    Require(history.TakeNotice().empty(), "a history just written to takes more games");
     auto expected = recordSetAside ? std::vector<FinishedGame>{} : games;
     expected.push_back(Recorded());
     expected.back().HighscoreName = "Zoë";
+    expected.push_back(RecordedAtTable());
+    expected.back().HighscoreName = "Ann";
+    expected.push_back(Recorded());
     const auto again =
         NeverFails([&] { return history.ReadAll(); }, "a history just written to is read");
     Require(history.TakeNotice().empty(), "a history just written to is whole");

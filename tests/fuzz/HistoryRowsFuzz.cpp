@@ -17,7 +17,9 @@
 // As the reader does, a whole number in a real column is read as a real number.
 //
 // An accepted row is its game's values exactly and reads back the same; a refused value changes
-// nothing. The summary, the moving averages, the bins and the CSV lines hold what the games do.
+// nothing, and a row of values that do not fit together is refused. The summary, the sets, the
+// results against the computers, the moving averages, the bins and the CSV lines hold what the
+// games do.
 #include "store/HistoryColumns.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
@@ -105,12 +107,36 @@ void CheckRow(std::span<const ColumnValue> row, Before& before, std::vector<Fini
         Require(GameColumns[i].Get(changed) == (taken ? row[i] : before.Values[i]),
                 "a value set lands in its column, and a refused one changes nothing");
     }
-    Require(game.has_value() == fits, "a row is refused exactly when a value does not fit");
+    Require(game.has_value() == (fits && FitsTogether(changed)),
+            "a row is refused exactly when a value does not fit, or the values not together");
     if (!game) return;
     Require(*game == changed, "an accepted row is its values set on any game");
     games.push_back(*game);
     before.Game = *game;
     std::copy(row.begin(), row.end(), before.Values.begin());
+}
+
+// Each game is solo or with others, and each computer at a table counts once against its strength.
+void CheckSets(const std::vector<FinishedGame>& games) {
+    const auto solo = GamesIn(games, GameSet::Solo);
+    const auto others = GamesIn(games, GameSet::WithOthers);
+    Require(solo.size() + others.size() == games.size() && GamesIn(games, GameSet::All) == games,
+            "the sets part the games");
+    std::size_t computers = 0;
+    for (const auto& game : others)
+        computers += static_cast<std::size_t>(
+            std::count_if(game.Opponents.begin(), game.Opponents.end(),
+                          [](const Opponent& opponent) { return opponent.Computer; }));
+    std::size_t counted = 0;
+    for (const auto& against : ResultsByStrength(games)) {
+        counted += against.Games();
+        const auto rate = against.WinRate();
+        Require(rate.has_value() == (against.Games() > 0) && (!rate || (*rate >= 0 && *rate <= 1)),
+                "a win rate lies in 0..1 where there were games");
+    }
+    Require(counted == computers, "every computer opponent is counted once");
+    Require(ResultsByStrength(solo) == decltype(ResultsByStrength(solo)){},
+            "a solo game has no opponents");
 }
 
 void CheckSummary(const std::vector<FinishedGame>& games, std::int32_t lowest,
@@ -248,6 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         highest = high->FinalScore;
     }
     CheckSummary(games, lowest, highest);
+    CheckSets(games);
     for (std::size_t window : {std::size_t{1}, std::size_t{20}, std::size_t{choice % 32u + 1}})
         CheckMovingAverage(games, window, lowest, highest);
     // Narrow bins cost the most: one width of those, besides the input's own.

@@ -66,9 +66,15 @@ COLUMNS = ("ended_at INTEGER NOT NULL, final_score INTEGER NOT NULL, ones INTEGE
            "small_straight INTEGER NOT NULL, large_straight INTEGER NOT NULL, "
            "zorbalo INTEGER NOT NULL, chance INTEGER NOT NULL, upper_bonus INTEGER NOT NULL, "
            "extra_bonuses INTEGER NOT NULL, loaded_from_save INTEGER NOT NULL, "
-           "coach_open INTEGER, points_lost REAL, highscore_name TEXT")
+           "coach_open INTEGER, points_lost REAL, highscore_name TEXT, "
+           "players INTEGER NOT NULL DEFAULT 1, rank INTEGER NOT NULL DEFAULT 1, "
+           "opponents TEXT NOT NULL DEFAULT ''")
 
 NAMES = "id, " + ", ".join(column.split()[0] for column in COLUMNS.split(", "))
+
+# The columns the fourth version added, dropped to make a file of an earlier one.
+DROP_TABLE_COLUMNS = ("ALTER TABLE games DROP COLUMN opponents; ALTER TABLE games DROP COLUMN rank; "
+                      "ALTER TABLE games DROP COLUMN players; ")
 
 
 def rebuilt(extra_sql):
@@ -85,13 +91,15 @@ def db_seeds(histgen, folder):
     keep("no-games", read(written(histgen, folder, 0, 3)))
     keep("three-games-wal", read(changed(three, folder, "wal", "", wal=True)))
     first = read(changed(
-        three, folder, "v1", "ALTER TABLE games DROP COLUMN highscore_name; "
+        three, folder, "v1", DROP_TABLE_COLUMNS + "ALTER TABLE games DROP COLUMN highscore_name; "
         "ALTER TABLE games DROP COLUMN points_lost; "
         "ALTER TABLE games DROP COLUMN coach_open; PRAGMA user_version = 1; VACUUM;"))
     keep("first-version", first)
     keep("second-version", read(changed(
-        three, folder, "v2", "ALTER TABLE games DROP COLUMN highscore_name; "
+        three, folder, "v2", DROP_TABLE_COLUMNS + "ALTER TABLE games DROP COLUMN highscore_name; "
         "PRAGMA user_version = 2; VACUUM;")))
+    keep("third-version", read(changed(
+        three, folder, "v3", DROP_TABLE_COLUMNS + "PRAGMA user_version = 3; VACUUM;")))
     keep("first-version-unknown-encoding", first[:56] + b"\xff\xff\xff\x00" + first[60:])
     whole = read(three)
     keep("truncated", whole[:len(whole) // 2 + 37])
@@ -108,7 +116,7 @@ def db_seeds(histgen, folder):
         ("extra-table", "CREATE TABLE notes (text TEXT);"),
         ("wrong-column", "ALTER TABLE games DROP COLUMN points_lost; "
                          "ALTER TABLE games ADD COLUMN points_lost TEXT; VACUUM;"),
-        ("newer-version", "PRAGMA user_version = 4;"),
+        ("newer-version", "PRAGMA user_version = 5;"),
         ("version-0-with-table", "PRAGMA user_version = 0;"),
         ("version-negative", "PRAGMA user_version = -1;"),
         ("score-largest-int", "UPDATE games SET final_score = 2147483647 WHERE id = 2;"),
@@ -119,6 +127,20 @@ def db_seeds(histgen, folder):
         ("named", "UPDATE games SET highscore_name = 'Zoë, \"Z\"' WHERE id = 2;"),
         ("name-too-long", "UPDATE games SET highscore_name = 'Abcdefghijk' WHERE id = 1;"),
         ("name-not-in-1252", "UPDATE games SET highscore_name = 'Łukasz' WHERE id = 3;"),
+        ("table-games", "UPDATE games SET players = 3, opponents = 'casual:212,human:180', "
+                        "rank = 1 + (final_score < 212) + (final_score < 180) WHERE id = 2; "
+                        "UPDATE games SET players = 2, opponents = 'perfect:' || final_score "
+                        "WHERE id = 3;"),
+        ("six-players", "UPDATE games SET players = 6, rank = 1, "
+                        "opponents = 'beginner:0,casual:0,strong:0,perfect:0,human:0' WHERE id = 1;"),
+        ("rank-not-from-scores", "UPDATE games SET players = 2, rank = 2, opponents = 'human:0' "
+                                 "WHERE id = 1;"),
+        ("rank-beyond-players", "UPDATE games SET rank = 3 WHERE id = 2;"),
+        ("opponents-fewer-than-players", "UPDATE games SET players = 3, "
+                                         "opponents = 'casual:0' WHERE id = 2;"),
+        ("unknown-strength", "UPDATE games SET players = 2, opponents = 'master:0' WHERE id = 3;"),
+        ("opponent-score-out-of-reach", "UPDATE games SET players = 2, rank = 2, "
+                                        "opponents = 'strong:1276' WHERE id = 3;"),
         ("check-constraint", rebuilt(COLUMNS + ", CHECK (final_score < 0 OR id < 4)")),
         ("generated-column", rebuilt(
             COLUMNS + ", big BLOB AS (CASE WHEN id > 3 THEN zeroblob(2000000000) END) STORED")
@@ -144,12 +166,14 @@ def real(number):
 
 
 def row(ended_at=1780000000, score=262, points=(3, 6, 9, 12, 15, 18, 22, 0, 25, 30, 40, 0, 22),
-        bonus=35, extras=0, loaded=0, coach=None, lost=None, name=None):
+        bonus=35, extras=0, loaded=0, coach=None, lost=None, name=None, players=1, rank=1,
+        opponents=""):
     data = whole(ended_at) + whole(score) + b"".join(whole(p) for p in points)
     data += whole(bonus) + whole(extras) + whole(loaded)
     data += value(0) if coach is None else whole(coach)
     data += value(0) if lost is None else (lost if isinstance(lost, bytes) else real(lost))
     data += value(0) if name is None else text(name.encode())
+    data += whole(players) + whole(rank) + text(opponents.encode())
     return data
 
 
@@ -170,6 +194,15 @@ def rows_seeds():
         "points-lost-whole": row(coach=1, lost=whole(7)),
         "cut-off-row": row() + row()[:17],
         "refused-between-accepted": row() + row(extras=10) + row(score=100),
+        "table-games": row(players=3, rank=2, opponents="casual:300,human:180")
+                       + row(score=180, players=2, rank=1, opponents="perfect:180"),
+        "six-players": row(players=6, rank=6, opponents="beginner:263,casual:264,strong:300,"
+                                                         "perfect:1275,human:999"),
+        "rank-not-from-scores": row(players=2, rank=1, opponents="strong:263"),
+        "opponents-fewer-than-players": row(players=3, rank=1, opponents="casual:0"),
+        "unknown-strength": row(players=2, rank=1, opponents="master:0"),
+        "opponent-score-with-a-leading-zero": row(players=2, rank=1, opponents="casual:012"),
+        "seven-players": row(players=7, rank=1, opponents="human:0," * 5 + "human:0"),
     }
     for name, data in seeds.items():
         # The first byte picks the histogram width and the moving average's window.

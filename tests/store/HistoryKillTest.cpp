@@ -40,8 +40,8 @@ FinishedGame Game(std::int64_t number) {
     return game;
 }
 
-// A column as the file holds it; a text or blob, which the history never writes, as not-a-number,
-// which equals nothing.
+// A column as the file holds it; a blob, which the history never writes, as not-a-number, which
+// equals nothing.
 ColumnValue Stored(sqlite3_stmt* row, int at) {
     switch (sqlite3_column_type(row, at)) {
     case SQLITE_NULL:
@@ -50,6 +50,9 @@ ColumnValue Stored(sqlite3_stmt* row, int at) {
         return sqlite3_column_int64(row, at);
     case SQLITE_FLOAT:
         return sqlite3_column_double(row, at);
+    case SQLITE_TEXT:
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, at)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(row, at)));
     default:
         return std::numeric_limits<double>::quiet_NaN();
     }

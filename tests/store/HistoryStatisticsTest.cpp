@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,10 +125,10 @@ TEST(HistoryCsvTest, OneLinePerGameWithUnknownValuesEmptyAndNamesQuoted) {
               "ended_at,final_score,ones,twos,threes,fours,fives,sixes,three_of_a_kind,"
               "four_of_a_kind,full_house,small_straight,large_straight,zorbalo,chance,"
               "upper_bonus,extra_bonuses,loaded_from_save,coach_open,points_lost,"
-              "highscore_name\r\n"
-              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,\r\n"
+              "highscore_name,players,rank,opponents\r\n"
+              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,,1,1,\"\"\r\n"
               "1970-01-01T00:00:00Z,5,0,0,0,0,0,0,0,0,0,0,0,0,5,0,1,0,1,31.46,"
-              "\"Ann, \"\"Z\"\"\"\r\n");
+              "\"Ann, \"\"Z\"\"\",1,1,\"\"\r\n");
     EXPECT_EQ(HistoryCsv({}).find("\r\n") + 2, HistoryCsv({}).size()); // the header alone
 }
 
@@ -148,12 +149,84 @@ TEST(HistoryCsvTest, APointsLostOfAnySizeTheFileHoldsIsWrittenWhole) {
         game.PointsLost = row.Lost;
         const std::string csv = HistoryCsv({game});
         ASSERT_TRUE(csv.ends_with("\r\n"));
-        // The last but one field; no name follows.
-        const auto end = csv.rfind(',');
+        // The field before the name's, the players', the rank's and the opponents'.
+        auto end = csv.size();
+        for (int fields = 0; fields < 4; ++fields)
+            end = csv.rfind(',', end - 1);
         const auto start = csv.rfind(',', end - 1) + 1;
         const std::string field = csv.substr(start, end - start);
         EXPECT_TRUE(field.ends_with(".00")) << field;
         EXPECT_EQ(std::strtod(field.c_str(), nullptr), row.ReadBack) << field;
+    }
+}
+
+TEST(HistoryCsvTest, AGameAtATableAddsItsPlayersRankAndOpponentsAtTheEnd) {
+    FinishedGame game;
+    game.FinalScore = 200;
+    game.Players = 3;
+    game.Rank = 2;
+    game.Opponents = {{true, "casual", 212}, {false, "", 180}};
+    EXPECT_TRUE(HistoryCsv({game}).ends_with(",3,2,\"casual:212,human:180\"\r\n"))
+        << HistoryCsv({game});
+}
+
+// Solo games, a draw, a win and a loss at tables, and one against people only.
+std::vector<FinishedGame> MixedGames() {
+    auto games = Scores({150, 250, 200, 180, 300, 120});
+    const auto table = [&](std::size_t at, std::vector<Opponent> opponents, std::int32_t rank) {
+        games[at].Players = static_cast<std::int32_t>(opponents.size()) + 1;
+        games[at].Rank = rank;
+        games[at].Opponents = std::move(opponents);
+    };
+    table(1, {{true, "casual", 212}, {false, "", 260}}, 2);
+    table(2, {{true, "casual", 200}, {true, "perfect", 254}, {true, "beginner", 170}}, 2);
+    table(3, {{false, "", 100}}, 1);
+    table(5, {{true, "casual", 121}, {true, "strong", 90}}, 2);
+    return games;
+}
+
+TEST(HistoryStatisticsTest, EachSetHoldsItsGamesInTheirOrder) {
+    const auto games = MixedGames();
+    const auto scores = [](const std::vector<FinishedGame>& chosen) {
+        std::vector<std::int32_t> found;
+        for (const auto& game : chosen)
+            found.push_back(game.FinalScore);
+        return found;
+    };
+    EXPECT_EQ(scores(GamesIn(games, GameSet::Solo)), (std::vector<std::int32_t>{150, 300}));
+    EXPECT_EQ(scores(GamesIn(games, GameSet::WithOthers)),
+              (std::vector<std::int32_t>{250, 200, 180, 120}));
+    EXPECT_EQ(GamesIn(games, GameSet::All), games);
+    // The figures of one set are not mixed with the other's.
+    EXPECT_DOUBLE_EQ(Summarize(GamesIn(games, GameSet::Solo)).Average, 225);
+    EXPECT_DOUBLE_EQ(Summarize(GamesIn(games, GameSet::WithOthers)).Average, 187.5);
+    EXPECT_EQ(Summarize(GamesIn(games, GameSet::WithOthers)).Best, 250);
+    EXPECT_TRUE(GamesIn({}, GameSet::All).empty());
+}
+
+TEST(HistoryStatisticsTest, WinsDrawsAndLossesAgainstEachStrength) {
+    const auto results = ResultsByStrength(MixedGames());
+    struct Row {
+        std::size_t Strength; // in the order of ComputerStrengths
+        ResultsAgainst Results;
+        std::optional<double> WinRate;
+    };
+    const std::vector<Row> rows{
+        {0, {1, 0, 0}, 1.0},     // beginner: 200 beat 170
+        {1, {1, 1, 1}, 1.0 / 3}, // casual: 250 beat 212, 200 drew, 120 lost to 121
+        {2, {1, 0, 0}, 1.0},     // strong: 120 beat 90
+        {3, {0, 0, 1}, 0.0},     // perfect: 200 lost to 254
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(ComputerStrengths[row.Strength]);
+        EXPECT_EQ(results[row.Strength], row.Results);
+        EXPECT_EQ(results[row.Strength].WinRate(), row.WinRate);
+    }
+    // People are no strength, solo games have no opponents.
+    const auto none = ResultsByStrength(GamesIn(MixedGames(), GameSet::Solo));
+    for (const auto& against : none) {
+        EXPECT_EQ(against.Games(), 0u);
+        EXPECT_EQ(against.WinRate(), std::nullopt);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "ChildProcess.h"
 #include "StoreTesting.h"
 #include "store/HistoryColumns.h"
+#include "store/HistorySchema.h"
 #include "tests/support/CaseName.h"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -68,7 +70,9 @@ std::string CopyOfEveryGame(int plus) {
     return "INSERT INTO games SELECT NULL, ended_at, final_score + " + std::to_string(plus) +
            ", ones, twos, threes, fours, fives, sixes, three_of_a_kind, four_of_a_kind, "
            "full_house, small_straight, large_straight, zorbalo, chance, upper_bonus, "
-           "extra_bonuses, loaded_from_save, coach_open, points_lost, highscore_name FROM games;";
+           "extra_bonuses, loaded_from_save, coach_open, points_lost, highscore_name, players, "
+           "rank, "
+           "opponents FROM games;";
 }
 
 // The files set aside beside the history, by name.
@@ -113,7 +117,7 @@ TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
     }
     History again(File);
     EXPECT_EQ(again.ReadAll(), games);
-    EXPECT_EQ(UserVersion(File), 3);
+    EXPECT_EQ(UserVersion(File), 4);
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 }
 
@@ -139,7 +143,9 @@ TEST_F(HistoryTest, ANewFileKeepsTheTableAsTheFirstVersionMadeItAndTheLaterOnesE
                               "        upper_bonus INTEGER NOT NULL,\n"
                               "        extra_bonuses INTEGER NOT NULL,\n"
                               "        loaded_from_save INTEGER NOT NULL, coach_open INTEGER, "
-                              "points_lost REAL, highscore_name TEXT)");
+                              "points_lost REAL, highscore_name TEXT, players INTEGER NOT NULL "
+                              "DEFAULT 1, rank INTEGER NOT NULL DEFAULT 1, opponents TEXT NOT "
+                              "NULL DEFAULT '')");
 }
 
 TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
@@ -167,7 +173,7 @@ TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
     next.CoachOpen = false;
     history.Record(next);
     EXPECT_EQ(history.ReadAll(), (std::vector<FinishedGame>{old, next}));
-    EXPECT_EQ(UserVersion(File), 3);
+    EXPECT_EQ(UserVersion(File), 4);
     EXPECT_EQ(history.TakeNotice(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 }
@@ -244,7 +250,7 @@ TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
     EXPECT_EQ(history.TakeNotice(), "");
     history.Record(Game(10));
     EXPECT_EQ(SetAside(Dir).size(), 1u);
-    EXPECT_EQ(UserVersion(File), 3);
+    EXPECT_EQ(UserVersion(File), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -432,7 +438,7 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         std::string Sql; // run on a history with one game
     };
     const std::vector<Row> rows{
-        {"no table at version 3", "DROP TABLE games;"},
+        {"no table at version 4", "DROP TABLE games;"},
         {"no table at version 1", "DROP TABLE games; PRAGMA user_version = 1;"},
         {"a column renamed", "ALTER TABLE games RENAME COLUMN chance TO luck;"},
         {"a column missing", "ALTER TABLE games DROP COLUMN points_lost;"},
@@ -442,10 +448,13 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
          "PRAGMA user_version = 1;"},
         {"a column too many at version 1", "PRAGMA user_version = 1;"},
         {"a column too many at version 2", "PRAGMA user_version = 2;"},
+        {"a column too many at version 3", "PRAGMA user_version = 3;"},
         {"a name column of another type", "ALTER TABLE games DROP COLUMN highscore_name; ALTER "
                                           "TABLE games ADD COLUMN highscore_name BLOB;"},
         {"a column of another type", "ALTER TABLE games DROP COLUMN points_lost; ALTER TABLE games "
                                      "ADD COLUMN points_lost TEXT;"},
+        {"a column of another default", "ALTER TABLE games DROP COLUMN opponents; ALTER TABLE "
+                                        "games ADD COLUMN opponents TEXT NOT NULL DEFAULT 'x';"},
         {"a version below zero", "PRAGMA user_version = -1;"},
         // The right columns, and something more that fails every record.
         {"a check no new game passes", GamesTableWith(", CHECK (id < 2)")},
@@ -524,7 +533,7 @@ TEST(HistoryIdentityTest, AFileMovedOrDeletedWhileOpenIsLeftAndTheNextGameGoesTo
 
 TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     RunSql(File, "CREATE TABLE games (id INTEGER PRIMARY KEY, future TEXT); "
-                 "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 4;");
+                 "INSERT INTO games VALUES (1, 'x'); PRAGMA user_version = 5;");
     const std::string bytes = ReadBytes(File);
     History history(File);
     EXPECT_TRUE(history.ReadAll().empty());
@@ -659,6 +668,211 @@ TEST_F(HistoryTest, WorkBeyondTheLimitIsGivenUpAndTheFileKept) {
     EXPECT_EQ(hurried.TakeNotice(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
     EXPECT_EQ(History(File).ReadAll().size(), 2000u);
+}
+
+// A game at a table of players, Game(seed) with its rank worked out from the opponents.
+FinishedGame AtTable(std::int32_t seed, std::vector<Opponent> opponents) {
+    FinishedGame game = Game(seed);
+    game.Players = static_cast<std::int32_t>(opponents.size()) + 1;
+    game.Opponents = std::move(opponents);
+    game.Rank = 1;
+    for (const auto& opponent : game.Opponents)
+        game.Rank += opponent.FinalScore > game.FinalScore ? 1 : 0;
+    return game;
+}
+
+Opponent Computer(const char* strength, std::int32_t score) {
+    return {true, strength, score};
+}
+Opponent Human(std::int32_t score) {
+    return {false, "", score};
+}
+
+std::vector<std::string> ColumnTexts(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    std::vector<std::string> texts;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return texts;
+}
+
+TEST_F(HistoryTest, AFileOfTheThirdVersionIsMigratedItsGamesPlayedAlone) {
+    // The table as the third version left it, built by its own steps, with a game of each kind.
+    std::string sql;
+    for (int step = 0; step < 3; ++step)
+        sql += HistoryMigration(step) + "\n";
+    RunSql(File, sql + R"(
+        INSERT INTO games VALUES (4, 1780000000, 248, 3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0,
+                                  22, 35, 0, 1, NULL, NULL, NULL);
+        INSERT INTO games VALUES (9, 1780003600, 131, 1, 2, 3, 4, 5, 6, 7, 8, 0, 30, 0, 50, 15,
+                                  0, 1, 0, 1, 4.25, 'Zoë');
+        PRAGMA user_version = 3;)");
+    FinishedGame old;
+    old.EndedAt = 1780000000;
+    old.FinalScore = 248;
+    old.Points = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0, 22};
+    old.UpperBonus = 35;
+    old.LoadedFromSave = true;
+    FinishedGame named;
+    named.EndedAt = 1780003600;
+    named.FinalScore = 131;
+    named.Points = {1, 2, 3, 4, 5, 6, 7, 8, 0, 30, 0, 50, 15};
+    named.ExtraBonuses = 1;
+    named.CoachOpen = true;
+    named.PointsLost = 4.25;
+    named.HighscoreName = "Zoë";
+
+    History history(File);
+    const auto table = AtTable(5, {Computer("strong", 240), Human(90)});
+    history.Record(table);
+    const auto games = history.ReadAll();
+    EXPECT_EQ(games, (std::vector<FinishedGame>{old, named, table}));
+    for (const auto& game : {games[0], games[1]}) {
+        EXPECT_EQ(game.Players, 1);
+        EXPECT_EQ(game.Rank, 1);
+        EXPECT_TRUE(game.Opponents.empty());
+    }
+    EXPECT_EQ(UserVersion(File), 4);
+    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+    // Migrated, the table reads as a new file's does, so the next start takes it as it is.
+    const fs::path fresh = Dir / "fresh.sqlite";
+    History(fresh).Record(Game(1));
+    auto withoutSpace = [](std::string text) {
+        std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+        return text;
+    };
+    EXPECT_EQ(withoutSpace(TableSql(File)), withoutSpace(TableSql(fresh)));
+}
+
+TEST_F(HistoryTest, GamesAtATableComeBackWithTheirRankAndOpponents) {
+    const std::vector<FinishedGame> games{
+        Game(1),
+        AtTable(2, {Computer("casual", 212), Human(80)}),
+        AtTable(3, {Human(103)}), // a draw shares the first rank
+        AtTable(4, {Computer("beginner", 0), Computer("casual", 1275), Computer("strong", 104),
+                    Computer("perfect", 300), Human(104)}),
+    };
+    EXPECT_EQ(games[2].Rank, 1);
+    EXPECT_EQ(games[3].Players, 6);
+    EXPECT_EQ(games[3].Rank, 3);
+    History history(File);
+    const auto ids = history.RecordAll(games);
+    EXPECT_EQ(ids.size(), games.size());
+    EXPECT_EQ(history.ReadAll(), games);
+    EXPECT_EQ(History(File).ReadAll(), games);
+    EXPECT_EQ(
+        ColumnTexts(File, "SELECT players || ' ' || rank || ' ' || opponents FROM games "
+                          "ORDER BY id"),
+        (std::vector<std::string>{"1 1 ", "3 2 casual:212,human:80", "2 1 human:103",
+                                  "6 3 beginner:0,casual:1275,strong:104,perfect:300,human:104"}));
+}
+
+TEST_F(HistoryTest, EachGameOfARecordIsNamedByItsId) {
+    History history(File);
+    history.NameGame(1, "nobody"); // nothing recorded yet
+    const auto ids = history.RecordAll({AtTable(1, {Human(50)}), AtTable(2, {Human(300)})});
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    history.NameGame(ids[1], "Bo");
+    history.NameGame(ids[0], "Ann");
+    history.NameGame(ids[1] + 1, "Cy"); // not one of them
+    auto games = history.ReadAll();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].HighscoreName, "Ann");
+    EXPECT_EQ(games[1].HighscoreName, "Bo");
+    EXPECT_THROW(history.NameGame(ids[0], "Łukasz"), StoreError);
+
+    // A later record names only its own games.
+    const auto next = history.Record(Game(3));
+    history.NameGame(ids[0], "Dee");
+    history.NameLastGame("Eve");
+    games = history.ReadAll();
+    EXPECT_EQ(games[0].HighscoreName, "Ann");
+    EXPECT_EQ(games[2].HighscoreName, "Eve");
+    EXPECT_EQ(next, ids[1] + 1);
+}
+
+// Read back, such a game would make the whole file damaged: it is refused, and nothing written.
+TEST_F(HistoryTest, AGameThatWouldNotReadBackIsRefusedBeforeAnythingIsWritten) {
+    struct Row {
+        const char* Name;
+        FinishedGame Game;
+    };
+    FinishedGame unknownStrength = AtTable(1, {Computer("grandmaster", 50)});
+    FinishedGame humanWithStrength = AtTable(1, {Opponent{false, "casual", 50}});
+    FinishedGame wrongRank = AtTable(1, {Human(300)});
+    wrongRank.Rank = 1;
+    FinishedGame noOpponents = Game(1);
+    noOpponents.Players = 3;
+    FinishedGame tooHigh = Game(1);
+    tooHigh.FinalScore = 1276;
+    const std::vector<Row> rows{{"a computer of an unknown strength", unknownStrength},
+                                {"a human with a strength", humanWithStrength},
+                                {"a rank its scores do not give", wrongRank},
+                                {"players without opponents", noOpponents},
+                                {"a score past the highest", tooHigh}};
+    History history(File);
+    history.Record(Game(7));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const std::string error = StoreErrorOf([&] { history.Record(row.Game); });
+        EXPECT_NE(error.find("no game can reach"), std::string::npos) << error;
+        EXPECT_NE(error.find(Quoted(File)), std::string::npos) << error;
+        StoreErrorOf([&] { history.RecordAll({Game(8), row.Game}); });
+    }
+    history.NameLastGame("Ann"); // the refused game is not the last one recorded
+    EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(7)});
+    EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
+}
+
+TEST(HistoryValuesTest, ATableNoPlayCanReachIsDamageAndSetAside) {
+    struct Row {
+        const char* Name;
+        const char* Set; // SQL assignments to a solo game of 101 points
+    };
+    const std::vector<Row> rows{
+        {"no players", "players = 0"},
+        {"seven players", "players = 7, opponents = 'human:0,human:0,human:0,human:0,human:0,"
+                          "human:0'"},
+        {"players as text", "players = 'two'"},
+        {"a rank of zero", "rank = 0"},
+        {"a rank past the players", "rank = 2"},
+        {"a rank its scores do not give", "players = 2, opponents = 'casual:500'"},
+        {"a last rank after a draw", "players = 2, rank = 2, opponents = 'casual:101'"},
+        {"fewer opponents than players", "players = 3, opponents = 'casual:0'"},
+        {"an opponent in a solo game", "opponents = 'human:0'"},
+        {"an unknown strength", "players = 2, opponents = 'master:0'"},
+        {"a strength in capitals", "players = 2, opponents = 'Casual:0'"},
+        {"a kind of its own", "players = 2, opponents = 'computer:0'"},
+        {"a score past the highest", "players = 2, rank = 2, opponents = 'casual:1276'"},
+        {"a score below zero", "players = 2, opponents = 'casual:-1'"},
+        {"a score with a sign", "players = 2, opponents = 'casual:+1'"},
+        {"a score with a leading zero", "players = 2, opponents = 'casual:07'"},
+        {"a score of many digits", "players = 2, rank = 2, opponents = 'casual:99999999999'"},
+        {"no score", "players = 2, opponents = 'casual:'"},
+        {"no kind", "players = 2, opponents = ':5'"},
+        {"a space after the comma", "players = 3, opponents = 'casual:0, human:0'"},
+        {"a trailing comma", "players = 2, opponents = 'casual:0,'"},
+        {"an empty opponent", "players = 3, opponents = 'casual:0,,human:0'"},
+        {"opponents as bytes", "opponents = x'41'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const fs::path file = dir / "history.sqlite";
+        History(file).Record(Game(1));
+        RunSql(file, std::string("UPDATE games SET ") + row.Set);
+        History history(file);
+        EXPECT_TRUE(history.ReadAll().empty());
+        EXPECT_EQ(SetAside(dir).size(), 1u);
+        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ScopedEnv.h"
 #include "UiFixture.h"
 #include "coach/ExpectationsCache.h"
+#include "coach/Strength.h"
 #include "store/HighscoreFile.h"
 #include "store/History.h"
 #include "ui/CoachWindow.h"
@@ -186,8 +187,10 @@ TEST_F(StatisticsTest, TheCsvExportHoldsTheRecordedGames) {
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
     ASSERT_EQ(lines.size(), 4); // header, two games, nothing after the last line end
     EXPECT_TRUE(lines[0].startsWith("ended_at,final_score,ones,")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,0,,,");
-    EXPECT_EQ(lines[2], "2026-06-13T03:22:47Z,199,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,");
+    EXPECT_EQ(lines[1],
+              "2026-06-12T03:22:47Z,262,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,0,,,,1,1,\"\"");
+    EXPECT_EQ(lines[2],
+              "2026-06-13T03:22:47Z,199,3,6,9,12,15,18,22,0,25,30,40,0,22,35,0,1,,,,1,1,\"\"");
     EXPECT_EQ(lines[3], "");
 
     // A folder that is not there: the error box names the file, and the window stays.
@@ -521,6 +524,214 @@ TEST(ScoreChart, TimeAxisFollowsTheSpanOfTheGames) {
         EXPECT_EQ(time->min().toSecsSinceEpoch(), games[0].EndedAt - row.Margin);
         EXPECT_EQ(time->max().toSecsSinceEpoch(), games[1].EndedAt + row.Margin);
     }
+}
+
+// Two solo games and two at tables, in turns: 100 alone, 250 second to a person, 200 alone, 150
+// second to a perfect computer and level with a strong one.
+std::vector<store::FinishedGame> MixedHistory() {
+    std::vector<store::FinishedGame> games(4);
+    const std::int32_t scores[] = {100, 250, 200, 150};
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        games[i].EndedAt = 1'797'000'000 + static_cast<std::int64_t>(i) * 3600;
+        games[i].FinalScore = scores[i];
+    }
+    games[1].Players = 3;
+    games[1].Rank = 2;
+    games[1].Opponents = {{true, "casual", 212}, {false, "", 300}};
+    games[3].Players = 3;
+    games[3].Rank = 2;
+    games[3].Opponents = {{true, "perfect", 254}, {true, "strong", 150}};
+    return games;
+}
+
+TEST_F(StatisticsTest, SoloGamesAreShownFirstAndTheOthersOnRequest) {
+    store::History(HistoryFile()).RecordAll(MixedHistory());
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    const auto& w = window->Widgets();
+    ASSERT_TRUE(w.GameSetBox->isVisible());
+    EXPECT_EQ(w.GameSetBox->accessibleName(), "games shown");
+    EXPECT_EQ(w.GameSetLabel->buddy(), w.GameSetBox);
+    EXPECT_TRUE(w.GameSetBox->focusPolicy() & Qt::TabFocus);
+
+    struct Row {
+        const char* Choice;
+        store::GameSet Set;
+        const char* Games;
+        const char* Average;
+        const char* Best;
+        const char* Latest;
+        bool Strengths;
+    };
+    const std::vector<Row> rows{
+        {"solo games", store::GameSet::Solo, "2", "150.0", "200", "200", false},
+        {"games with others", store::GameSet::WithOthers, "2", "200.0", "250", "150", true},
+        {"all games", store::GameSet::All, "4", "175.0", "250", "150", true},
+    };
+    // In the window, as the player is when choosing: the game's arrow keys are the game window's.
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, 2000);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    w.GameSetBox->setFocus();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Choice);
+        EXPECT_EQ(w.GameSetBox->currentText(), row.Choice);
+        EXPECT_EQ(window->Chosen(), row.Set);
+        EXPECT_EQ(w.GamesValue->text(), row.Games);
+        EXPECT_EQ(w.AverageValue->text(), row.Average);
+        EXPECT_EQ(w.BestValue->text(), row.Best);
+        EXPECT_EQ(CellText(w.LastGames, 0, 1), row.Latest);
+        EXPECT_EQ(w.StrengthBox->isVisible(), row.Strengths);
+        QTest::keyClick(w.GameSetBox, Qt::Key_Down); // the next choice, by the keyboard
+    }
+
+    // The computers met, by strength, weakest first.
+    const QStringList results[] = {{"beginner", "0", "0", "0", "\u2014"},
+                                   {"casual", "1", "0", "0", "100%"},
+                                   {"strong", "0", "1", "0", "0%"},
+                                   {"perfect", "0", "0", "1", "0%"}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(CellText(w.StrengthTable, row, column), results[row][column])
+                << row << "," << column;
+
+    // A new reading keeps the choice; the export writes the games shown.
+    window->Refresh();
+    EXPECT_EQ(window->Chosen(), store::GameSet::All);
+    window->Choose(store::GameSet::WithOthers);
+    EXPECT_EQ(w.GameSetBox->currentText(), "games with others");
+    const QString file = QString::fromStdString((Dir / "export.csv").string());
+    Script->Press(QMessageBox::Ok);
+    ASSERT_TRUE(window->ExportCsv(file));
+    ASSERT_EQ(Script->Seen.size(), 1u);
+    EXPECT_EQ(Script->Seen[0].Text, "2 games were written to\n" + file);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(",highscore_name,players,rank,opponents"));
+    EXPECT_TRUE(lines[1].endsWith(",3,2,\"casual:212,human:300\"")) << lines[1].toStdString();
+}
+
+// With solo games only there is nothing to choose: the window is as it always was.
+TEST_F(StatisticsTest, WithSoloGamesOnlyThereIsNoChoice) {
+    auto games = MixedHistory();
+    store::History(HistoryFile()).RecordAll({games[0], games[2]});
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Widgets().GameSetBox->isVisible());
+    EXPECT_FALSE(window->Widgets().GameSetLabel->isVisible());
+    EXPECT_FALSE(window->Widgets().StrengthBox->isVisible());
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "2");
+
+    // The first game with others brings the choice, still on solo games.
+    store::History(HistoryFile()).Record(games[1]);
+    window->Refresh();
+    EXPECT_TRUE(window->Widgets().GameSetBox->isVisible());
+    EXPECT_EQ(window->Chosen(), store::GameSet::Solo);
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "2");
+}
+
+TEST(HistoryStrengths, AreTheNamesTheComputersAreChosenBy) {
+    ASSERT_EQ(store::ComputerStrengths.size(), coach::AllStrengths.size());
+    for (std::size_t i = 0; i < coach::AllStrengths.size(); ++i)
+        EXPECT_EQ(store::ComputerStrengths[i], coach::NameOf(coach::AllStrengths[i]));
+}
+
+class TableHistoryTest : public StatisticsTest {
+protected:
+    // Ann, a casual computer and Bo, each with the same low dice in every category but chance,
+    // where Ann throws 16 and the others 30: 62, 76 and 76 points.
+    void PlayAtTable() {
+        Main->CurrentGame().NewGame(
+            {{"Ann", false, ""}, {"Cy", true, "casual"}, {"Bo", false, ""}});
+        for (const auto& category : Categories)
+            for (std::size_t seat = 0; seat < 3; ++seat) {
+                ASSERT_EQ(G().State().Current, seat);
+                const bool last = category.Id == C::Chance && seat > 0;
+                Turn(last ? Dice5{6, 6, 6, 6, 6} : Dice5{1, 2, 3, 4, 6}, category.Id);
+            }
+        ASSERT_TRUE(G().State().AllCardsFull());
+    }
+};
+
+TEST_F(TableHistoryTest, EachHumanSeatIsRecordedWithItsRankAndOpponents) {
+    Start();
+    auto* window = OpenStatistics();
+    ASSERT_NE(window, nullptr);
+    PlayAtTable();
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "0") << "recorded by the last entry";
+    EXPECT_EQ(store::History(HistoryFile()).ReadAll().size(), 0u);
+
+    const auto ids = Main->RecordTableGame();
+    ASSERT_EQ(ids.size(), 3u);
+    ASSERT_TRUE(ids[0] && ids[2]);
+    EXPECT_FALSE(ids[1]) << "a computer's game is not the player's";
+    const auto games = store::History(HistoryFile()).ReadAll();
+    ASSERT_EQ(games.size(), 2u);
+    struct Row {
+        const char* Name;
+        std::int32_t Score;
+        std::int32_t Rank;
+        std::vector<store::Opponent> Opponents;
+    };
+    const std::vector<Row> rows{
+        {"Ann", 62, 3, {{true, "casual", 76}, {false, "", 76}}},
+        {"Bo", 76, 1, {{false, "", 62}, {true, "casual", 76}}}, // level with the computer: first
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].Name);
+        EXPECT_EQ(games[i].FinalScore, rows[i].Score);
+        EXPECT_EQ(games[i].Players, 3);
+        EXPECT_EQ(games[i].Rank, rows[i].Rank);
+        EXPECT_EQ(games[i].Opponents, rows[i].Opponents);
+        EXPECT_EQ(games[i].CoachOpen, false);
+        EXPECT_EQ(games[i].PointsLost, std::nullopt);
+        EXPECT_FALSE(games[i].LoadedFromSave);
+    }
+    EXPECT_EQ(games[0].Points[IndexOf(C::Chance)], 16);
+    EXPECT_EQ(games[1].Points[IndexOf(C::Chance)], 30);
+    EXPECT_EQ(games[0].EndedAt, games[1].EndedAt);
+    // The window open meanwhile shows them, the choice still on solo games.
+    EXPECT_TRUE(window->Widgets().GameSetBox->isVisible());
+    window->Choose(store::GameSet::WithOthers);
+    EXPECT_EQ(window->Widgets().GamesValue->text(), "2");
+    // Against the casual computer, Bo drew and Ann lost.
+    for (const auto& [column, text] : {std::pair{1, "0"}, std::pair{2, "1"}, std::pair{3, "1"}})
+        EXPECT_EQ(CellText(window->Widgets().StrengthTable, 1, column), text) << column;
+    EXPECT_EQ(Script->Unexpected, 0);
+}
+
+// A solo game is recorded by its last entry, and a game under way is no game to record.
+TEST_F(TableHistoryTest, NothingIsRecordedForASoloGameNorAGameUnderWay) {
+    Start();
+    EXPECT_EQ(Main->RecordTableGame(), (std::vector<std::optional<std::int64_t>>(1)));
+    Main->CurrentGame().NewGame({{"Ann", false, ""}, {"Bo", false, ""}});
+    Turn({1, 2, 3, 4, 6}, C::Ones);
+    EXPECT_EQ(Main->RecordTableGame(), (std::vector<std::optional<std::int64_t>>(2)));
+    EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
+    EXPECT_EQ(Script->Unexpected, 0);
+}
+
+// Every seat's game goes in one record: a locked history is reported once for the table.
+TEST_F(TableHistoryTest, ALockedHistoryIsReportedOnceForTheWholeTable) {
+    store::History(HistoryFile()).RecordAll({});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(HistoryFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Start();
+    PlayAtTable();
+    Script->Press(QMessageBox::Ok);
+    const auto ids = Main->RecordTableGame();
+    EXPECT_EQ(ids, (std::vector<std::optional<std::int64_t>>(3)));
+    ASSERT_EQ(Script->Seen.size(), 1u);
+    EXPECT_TRUE(Script->Seen[0].Text.contains("in use by another program"))
+        << Script->Seen[0].Text.toStdString();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store::History(HistoryFile()).ReadAll().empty());
 }
 
 } // namespace
