@@ -109,7 +109,8 @@ private:
     // At a table: the ranking, then the humans' highscores in finishing order.
     void GameEnded(const Game& game) override;
     void ShowResults();
-    void OfferTableHighscores();
+    // Each name entered goes to the seat's game in the history too, where it was recorded.
+    void OfferTableHighscores(const std::vector<std::optional<std::int64_t>>& recorded);
     // The seats of a lineup; one player is the solo game as it has always been.
     void StartLineup(const PlayerLineup& lineup);
     void BuildPlayers();

@@ -5,6 +5,7 @@
 #include "CoachTableLoader.h"
 #include "ComputerTurns.h"
 #include "HighscoreDialog.h"
+#include "HistoryRecorder.h"
 #include "LineupSettings.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -115,8 +116,10 @@ void MainWindow::GameEnded(const Game& game) {
         this,
         [this] {
             Run([this] {
+                // Recorded before the boxes: a game left on them, and then killed, is kept.
+                const auto recorded = RecordTableGame();
                 ShowResults();
-                OfferTableHighscores();
+                OfferTableHighscores(recorded);
             });
         },
         Qt::QueuedConnection);
@@ -133,7 +136,7 @@ void MainWindow::ShowResults() {
     ShowMessageBox(this, QMessageBox::NoIcon, "results", lines.join('\n'), QMessageBox::Ok);
 }
 
-void MainWindow::OfferTableHighscores() {
+void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64_t>>& recorded) {
     const auto& state = Game_.State();
     bool entered = false;
     for (const auto& standing : Game_.Ranking()) {
@@ -143,7 +146,11 @@ void MainWindow::OfferTableHighscores() {
         const auto list = store::ReadHighscoreFile(Game_.HighscoreFile());
         if (!store::QualifiesForHighscores(list, standing.Score)) continue;
         NameEntry_->EnterFor(standing.Score, QString::fromStdString(seat.Name));
-        if (NameEntry_->exec() == QDialog::Accepted) entered = true;
+        if (NameEntry_->exec() == QDialog::Accepted) {
+            entered = true;
+            if (const auto id = recorded.at(standing.Seat))
+                History().NameGame(*id, NameEntry_->EnteredName());
+        }
         NameEntry_->EnterFor(std::nullopt, {});
     }
     if (!entered) HighscoreWindow_->exec();

@@ -4,6 +4,7 @@
 #include "ScopedEnv.h"
 #include "UiFixture.h"
 #include "store/HighscoreFile.h"
+#include "store/History.h"
 #include "ui/CoachWindow.h"
 #include "ui/ComputerTurns.h"
 #include "ui/LineupSettings.h"
@@ -194,6 +195,15 @@ TEST_F(TableGameTest, AWholeGameEndsWithTheResultsAndTheHumansHighscores) {
     const auto file = store::ReadHighscoreFile(Dir.Path / "khighs.dat");
     EXPECT_EQ(store::HighscorePlace(file, S().Cards[order[0]].Counters.TotalScore), 1);
     EXPECT_EQ(Main->Widgets().TurnLabel->text(), "game over");
+    // The history holds each human's game, under the name they entered.
+    const auto games = store::History(Dir.Path / store::HistoryFileName).ReadAll();
+    ASSERT_EQ(games.size(), 2u);
+    for (const auto& game : games) {
+        EXPECT_EQ(game.Players, 3);
+        ASSERT_TRUE(game.HighscoreName.has_value());
+        EXPECT_TRUE(*game.HighscoreName == "Ann" || *game.HighscoreName == "Ben");
+        EXPECT_EQ(game.Opponents.size(), 2u);
+    }
 }
 
 // New players while a game is under way ask first, as a restart does; No keeps the game, and the
