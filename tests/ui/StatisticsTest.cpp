@@ -643,7 +643,8 @@ TEST(HistoryStrengths, AreTheNamesTheComputersAreChosenBy) {
 class TableHistoryTest : public StatisticsTest {
 protected:
     // Ann, a casual computer and Bo, each with the same low dice in every category but chance,
-    // where Ann throws 16 and the others 30: 62, 76 and 76 points.
+    // where Ann throws 16 and the others 30: 62, 76 and 76 points. The computer's moves go to
+    // the game straight after Ann's entry, before its own first step is due.
     void PlayAtTable() {
         Main->CurrentGame().NewGame(
             {{"Ann", false, ""}, {"Cy", true, "casual"}, {"Bo", false, ""}});
@@ -651,26 +652,37 @@ protected:
             for (std::size_t seat = 0; seat < 3; ++seat) {
                 ASSERT_EQ(G().State().Current, seat);
                 const bool last = category.Id == C::Chance && seat > 0;
-                Turn(last ? Dice5{6, 6, 6, 6, 6} : Dice5{1, 2, 3, 4, 6}, category.Id);
+                const Dice5 dice = last ? Dice5{6, 6, 6, 6, 6} : Dice5{1, 2, 3, 4, 6};
+                if (seat == 1) {
+                    Dice.Push({dice[0], dice[1], dice[2], dice[3], dice[4]});
+                    Main->CurrentGame().Throw();
+                    Main->CurrentGame().Enter(category.Id);
+                    Main->Mirror();
+                } else {
+                    Turn(dice, category.Id);
+                }
             }
         ASSERT_TRUE(G().State().AllCardsFull());
     }
+    // The end's boxes: the results, and the highscore table, which no score here makes.
+    void ExpectTheEnd() {
+        Script->Press(QMessageBox::Ok);
+        Script->Then([](QDialog* table) { table->reject(); });
+    }
 };
 
+// The end of the game records each human's game with its rank and its opponents, before the
+// boxes that announce it.
 TEST_F(TableHistoryTest, EachHumanSeatIsRecordedWithItsRankAndOpponents) {
     Start();
     auto* window = OpenStatistics();
     ASSERT_NE(window, nullptr);
+    ExpectTheEnd();
     PlayAtTable();
-    EXPECT_EQ(window->Widgets().GamesValue->text(), "0") << "recorded by the last entry";
-    EXPECT_EQ(store::History(HistoryFile()).ReadAll().size(), 0u);
-
-    const auto ids = Main->RecordTableGame();
-    ASSERT_EQ(ids.size(), 3u);
-    ASSERT_TRUE(ids[0] && ids[2]);
-    EXPECT_FALSE(ids[1]) << "a computer's game is not the player's";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Script->Done(); }));
+    EXPECT_EQ(Script->Seen.at(0).Title, "results");
     const auto games = store::History(HistoryFile()).ReadAll();
-    ASSERT_EQ(games.size(), 2u);
+    ASSERT_EQ(games.size(), 2u) << "a computer's game is not the player's";
     struct Row {
         const char* Name;
         std::int32_t Score;
@@ -722,11 +734,11 @@ TEST_F(TableHistoryTest, ALockedHistoryIsReportedOnceForTheWholeTable) {
     ASSERT_EQ(sqlite3_open(HistoryFile().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     Start();
-    PlayAtTable();
     Script->Press(QMessageBox::Ok);
-    const auto ids = Main->RecordTableGame();
-    EXPECT_EQ(ids, (std::vector<std::optional<std::int64_t>>(3)));
-    ASSERT_EQ(Script->Seen.size(), 1u);
+    ExpectTheEnd();
+    PlayAtTable();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Script->Done(); }));
+    ASSERT_EQ(Script->Seen.size(), 3u);
     EXPECT_TRUE(Script->Seen[0].Text.contains("in use by another program"))
         << Script->Seen[0].Text.toStdString();
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

@@ -86,9 +86,21 @@ TEST_F(TableGameTest, TheComputerPlaysItsTurnAndGivesTheTurnOn) {
 
 // While the computer plays, clicks and keys on the board change nothing; the menus still work.
 TEST_F(TableGameTest, TheBoardTakesNoInputDuringAComputersTurn) {
-    StartTable(PlaySpeed::Fast);
+    // The normal pace: the checks below are done long before the computer's first step.
+    StartTable(PlaySpeed::Normal);
+    // The coach opens beside the players panel, as a tab, and the window fits both.
+    Main->OpenCoach();
+    EXPECT_FALSE(Main->CoachDock()->isHidden());
+    EXPECT_FALSE(Main->PlayersDock()->isHidden());
+    EXPECT_GE(Main->width(), Main->centralWidget()->width() + Main->CoachDock()->width());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Main->Coach()->Table() != nullptr; }, 20000));
     Turn({6, 6, 6, 1, 2}, C::Sixes);
     ASSERT_TRUE(Main->Computers().Playing());
+    // The coach waits while the computer plays, and no mark shows on the board.
+    EXPECT_TRUE(Main->Coach()->Widgets().Situation->text().startsWith("computer 1 is playing."))
+        << Main->Coach()->Widgets().Situation->text().toStdString();
+    for (auto* button : Main->Widgets().CategoryButtons)
+        EXPECT_FALSE(button->CoachMark());
     const auto state = S();
     Throw({1, 1, 1, 1, 1});
     QTest::keyClick(Main, Qt::Key_Space);
@@ -100,15 +112,6 @@ TEST_F(TableGameTest, TheBoardTakesNoInputDuringAComputersTurn) {
     EXPECT_EQ(S(), state);
     EXPECT_FALSE(Main->Widgets().ThrowButton->isEnabled());
     Dice.Faces.clear();
-    // The coach opens beside the players panel, as a tab, and the window fits both.
-    Main->OpenCoach();
-    EXPECT_FALSE(Main->CoachDock()->isHidden());
-    EXPECT_FALSE(Main->PlayersDock()->isHidden());
-    EXPECT_GE(Main->width(), Main->centralWidget()->width() + Main->CoachDock()->width());
-    // It waits while the computer plays, and no mark shows on the board.
-    EXPECT_TRUE(Main->Coach()->Widgets().Situation->text().startsWith("computer 1 is playing."));
-    for (auto* button : Main->Widgets().CategoryButtons)
-        EXPECT_FALSE(button->CoachMark());
     EXPECT_TRUE(WaitForHuman());
     EXPECT_EQ(S().Current, 2u);
     EXPECT_TRUE(Main->Widgets().ThrowButton->isEnabled());
@@ -125,7 +128,7 @@ TEST_F(TableGameTest, TheBoardTakesNoInputDuringAComputersTurn) {
 // Undo gives the human back the entry while the computer waits for its first step; once it has
 // thrown, the entry stays.
 TEST_F(TableGameTest, UndoWorksUntilTheComputersFirstThrow) {
-    StartTable(PlaySpeed::Fast);
+    StartTable(PlaySpeed::Normal);
     Turn({6, 6, 6, 1, 2}, C::Sixes);
     ASSERT_EQ(S().Current, 1u);
     Click(Main->Widgets().UndoPanel);
