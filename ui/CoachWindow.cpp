@@ -222,7 +222,8 @@ void CoachWindow::ShowPage(QWidget* page) {
 void CoachWindow::ShowWaiting(const QString& computer) {
     ShownAdvice_.reset();
     Widgets_.ExpectedValue->setText("");
-    Widgets_.Situation->setText(computer + " is playing. The coach advises you at your turn.");
+    Widgets_.Situation->setText(
+        computer + " is playing. The coach advises the next human player at their turn.");
     Widgets_.HoldBox->hide();
     Widgets_.EntryBox->hide();
 }

@@ -31,6 +31,18 @@ coach::Strength StrengthOf(const Seat& seat) {
 
 } // namespace
 
+std::chrono::milliseconds FirstStepOf(PlaySpeed speed) {
+    switch (speed) {
+    case PlaySpeed::Normal:
+        return std::chrono::milliseconds(2000);
+    case PlaySpeed::Fast:
+        return std::chrono::milliseconds(1000);
+    case PlaySpeed::Instant:
+        break;
+    }
+    return std::chrono::milliseconds(0);
+}
+
 std::chrono::milliseconds PaceOf(PlaySpeed speed) {
     switch (speed) {
     case PlaySpeed::Normal:
@@ -88,7 +100,7 @@ void ComputerTurns::Begin() {
         return;
     }
     Say(Name() + "'s turn");
-    Schedule();
+    Timer_.start(FirstStepOf(Speed_));
 }
 
 void ComputerTurns::Schedule() {
@@ -160,9 +172,10 @@ void ComputerTurns::Step() {
             const auto points = coach::TurnValues(*table, coach::CardOf(state.Card()))
                                     .Outcome(turn.Dice, choice.Category)
                                     .Points;
+            // The caption the board shows for the category, so the words match what the eye finds.
             Say(name + " enters " +
-                QString::fromLatin1(category.SpokenName.data(),
-                                    static_cast<qsizetype>(category.SpokenName.size())) +
+                QString::fromLatin1(category.NewGameCaption.data(),
+                                    static_cast<qsizetype>(category.NewGameCaption.size())) +
                 ": " + QString::number(points));
             Schedule();
             return;

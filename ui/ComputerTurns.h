@@ -30,6 +30,9 @@ struct ComputerMoves {
 
 // How long each step stays on screen before the next.
 std::chrono::milliseconds PaceOf(PlaySpeed speed);
+// How long a computer waits before its turn's first throw: time to see whose turn it is, and for
+// the player before it to reach the undo button.
+std::chrono::milliseconds FirstStepOf(PlaySpeed speed);
 
 class ComputerTurns : public QObject, public GameEvents {
     Q_OBJECT
@@ -57,8 +60,8 @@ signals:
     void Moved(const QString& words);
 
 private:
-    // A new turn, or a turn given back: the first step waits one pace, so a quick undo of the
-    // entry before it still works.
+    // A new turn, or a turn given back: the first step waits, so an undo of the entry before it
+    // still works.
     void Begin();
     void Schedule();
     void Step();

@@ -275,6 +275,17 @@ void MainWindow::FitToDocks() {
         size.rwidth() +=
             docked + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     if (this->size() != size || minimumSize() != size) setFixedSize(size);
+    KeepOnScreen();
+}
+
+void MainWindow::KeepOnScreen() {
+    if (!isVisible() || !screen()) return;
+    // A window that grew past the screen's right edge moves left by as much, where the screen
+    // is wide enough for all of it; otherwise the board keeps its place.
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int overflow = frame.right() - room.right();
+    if (overflow > 0 && frame.width() <= room.width()) move(frame.x() - overflow, frame.y());
 }
 
 void MainWindow::MirrorCoach() {

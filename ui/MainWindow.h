@@ -134,6 +134,7 @@ private:
     void MirrorCoach();
     // The window's size: the board's alone, or with the docked panels beside it.
     void FitToDocks();
+    void KeepOnScreen();
     bool ConfirmQuit();
     void ShowHelpTopic(const QString& topic);
 
@@ -153,6 +154,7 @@ private:
     QDockWidget* PlayersDock_ = nullptr;
     PlayersPanel* PlayersPanel_ = nullptr;
     ComputerTurns* Computers_ = nullptr;
+    bool ComputerWasPlaying_ = false;
     QSize BoardWindowSize_; // the window without the coach, fixed at start-up
     std::unique_ptr<CoachTableLoader> CoachTable_;
     ui::BossAlert Boss_{this};

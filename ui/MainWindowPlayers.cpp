@@ -57,10 +57,17 @@ bool MainWindow::BoardTakesInput() const {
 }
 
 void MainWindow::ChoosePlayers() {
-    PlayersDialog dialog(this, LoadLineup());
+    const auto before = LoadLineup();
+    PlayersDialog dialog(this, before);
     if (dialog.exec() != QDialog::Accepted) return;
-    Computers_->SetSpeed(dialog.Lineup().Speed());
-    StartLineup(dialog.Lineup());
+    const auto& chosen = dialog.Lineup();
+    StartLineup(chosen);
+    // No to the question keeps the game under way, and the choice it was played with.
+    if (Game_.State().Seats != SeatsOf(chosen)) {
+        SaveLineup(before);
+        return;
+    }
+    Computers_->SetSpeed(chosen.Speed());
 }
 
 void MainWindow::StartLineup(const PlayerLineup& lineup) {
@@ -72,6 +79,13 @@ void MainWindow::StartLineup(const PlayerLineup& lineup) {
 
 void MainWindow::MirrorPlayers() {
     const auto& state = Game_.State();
+    // The computer's framed entry can leave the focus in the panel; a human's turn gives the
+    // keys back to the board.
+    const bool computer = Computers_ && Computers_->Playing();
+    if (!computer && ComputerWasPlaying_ && PlayersDock_ &&
+        PlayersDock_->isAncestorOf(focusWidget()) && Widgets_.ThrowButton->isEnabled())
+        Widgets_.ThrowButton->setFocus(Qt::OtherFocusReason);
+    ComputerWasPlaying_ = computer;
     const bool table = !state.Solo();
     Widgets_.Motto->setVisible(!table);
     Widgets_.TurnLabel->setVisible(table);
@@ -131,7 +145,7 @@ void MainWindow::ShowResults() {
     for (const auto& standing : Game_.Ranking())
         lines << QString("%1. %2: %3 points")
                      .arg(standing.Rank)
-                     .arg(QString::fromStdString(seats.at(standing.Seat).Name))
+                     .arg(PlayerTitle(seats.at(standing.Seat)))
                      .arg(standing.Score);
     ShowMessageBox(this, QMessageBox::NoIcon, "results", lines.join('\n'), QMessageBox::Ok);
 }

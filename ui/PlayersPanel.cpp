@@ -40,6 +40,11 @@ QString RowCaption(int row) {
 
 } // namespace
 
+QString PlayerTitle(const Seat& seat) {
+    const QString name = QString::fromStdString(seat.Name);
+    return seat.Computer ? name + " (" + QString::fromStdString(seat.Strength) + ")" : name;
+}
+
 PlayersPanel::PlayersPanel(QWidget* parent) : QWidget(parent), Table_(new QTableWidget(this)) {
     setObjectName("PlayersPanel");
     Table_->setObjectName("PlayersTable");
@@ -117,7 +122,8 @@ void PlayersPanel::Show(const GameState& state) {
         if (heading->text() != caption) heading->setText(caption);
         const QString spoken = current ? name + ", playing now" : name;
         heading->setData(Qt::AccessibleTextRole, spoken);
-        heading->setToolTip(name);
+        heading->setToolTip(PlayerTitle(state.Seats[seat]));
+        heading->setData(Qt::UserRole, name);
         QFont font = heading->font();
         if (font.bold() != current) {
             font.setBold(current);
@@ -167,9 +173,10 @@ void PlayersPanel::FitWidth() {
     int needed = NarrowestColumn;
     for (int column = 0; column < columns; ++column)
         if (const auto* heading = Table_->horizontalHeaderItem(column))
-            needed = std::max(
-                needed,
-                metrics.horizontalAdvance(QString::fromUtf8("\u25B6 ") + heading->toolTip()) + 16);
+            needed =
+                std::max(needed, metrics.horizontalAdvance(QString::fromUtf8("\u25B6 ") +
+                                                           heading->data(Qt::UserRole).toString()) +
+                                     16);
     const int rows = Table_->verticalHeader()->sizeHint().width();
     const int columnWidth =
         std::clamp(std::min(needed, (WidestTable - rows) / columns), NarrowestColumn, WidestColumn);

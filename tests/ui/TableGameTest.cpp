@@ -14,6 +14,7 @@
 #include "ui/PlayersPanel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,15 @@ TEST_F(TableGameTest, TheComputerPlaysItsTurnAndGivesTheTurnOn) {
     EXPECT_TRUE(table->horizontalHeaderItem(2)->text().endsWith("Ben"));
     EXPECT_NE(table->horizontalHeaderItem(2)->text(), "Ben");
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Ann");
+    // The panel is reached by Tab from the board, and its cells read by name.
+    EXPECT_EQ(table->model()->index(ui::PlayersPanel::TotalRow, 1).data(Qt::AccessibleTextRole),
+              QString("computer 1, total score: %1").arg(S().Cards[1].Counters.TotalScore));
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    Main->Widgets().ThrowButton->setFocus();
+    for (int press = 0; press < 30 && QApplication::focusWidget() != table; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
 // While the computer plays, clicks and keys on the board change nothing; the menus still work.
@@ -189,7 +199,7 @@ TEST_F(TableGameTest, AWholeGameEndsWithTheResultsAndTheHumansHighscores) {
     for (const auto& standing : ranking)
         lines << QString("%1. %2: %3 points")
                      .arg(standing.Rank)
-                     .arg(QString::fromStdString(S().Seats[standing.Seat].Name))
+                     .arg(ui::PlayerTitle(S().Seats[standing.Seat]))
                      .arg(standing.Score);
     EXPECT_EQ(results, lines.join('\n'));
     ASSERT_EQ(order.size(), 2u);
@@ -209,8 +219,8 @@ TEST_F(TableGameTest, AWholeGameEndsWithTheResultsAndTheHumansHighscores) {
     }
 }
 
-// New players while a game is under way ask first, as a restart does; No keeps the game, and the
-// same players again need no question.
+// New players while a game is under way ask first, as a restart does; No keeps the game and the
+// saved choice, and the same players again need no question.
 TEST_F(TableGameTest, NewPlayersAskBeforeTheGameUnderWayIsLost) {
     StartTable(PlaySpeed::Instant);
     Turn({6, 6, 6, 1, 2}, C::Sixes);
@@ -228,7 +238,8 @@ TEST_F(TableGameTest, NewPlayersAskBeforeTheGameUnderWayIsLost) {
     Main->ChoosePlayers();
     EXPECT_TRUE(Script->Done());
     EXPECT_EQ(S(), state);
-    Script->Then([](QDialog* dialog) { dialog->accept(); });
+    EXPECT_EQ(ui::LoadLineup().Count(), 3) << "No keeps the choice the game is played with";
+    Script->Then(withoutBen);
     Script->Press(QMessageBox::Yes);
     Main->ChoosePlayers();
     EXPECT_TRUE(Script->Done());
