@@ -330,6 +330,31 @@ TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
         {"a name with a line break", "highscore_name = 'Ann' || char(10)"},
         {"a name the highscore file cannot hold", "highscore_name = 'Łukasz'"},
         {"a name that is not UTF-8", "highscore_name = CAST(x'41ff' AS TEXT)"},
+        // At a table: the players, the rank and the opponents must fit together.
+        {"no players", "players = 0"},
+        {"seven players", "players = 7, opponents = 'human:0,human:0,human:0,human:0,human:0,"
+                          "human:0'"},
+        {"players as text", "players = 'two'"},
+        {"a rank of zero", "rank = 0"},
+        {"a rank past the players", "rank = 2"},
+        {"a rank its scores do not give", "players = 2, opponents = 'casual:500'"},
+        {"a last rank after a draw", "players = 2, rank = 2, opponents = 'casual:101'"},
+        {"fewer opponents than players", "players = 3, opponents = 'casual:0'"},
+        {"an opponent in a solo game", "opponents = 'human:0'"},
+        {"an unknown strength", "players = 2, opponents = 'master:0'"},
+        {"a strength in capitals", "players = 2, opponents = 'Casual:0'"},
+        {"a kind of its own", "players = 2, opponents = 'computer:0'"},
+        {"a score past the highest", "players = 2, rank = 2, opponents = 'casual:1276'"},
+        {"a score below zero", "players = 2, opponents = 'casual:-1'"},
+        {"a score with a sign", "players = 2, opponents = 'casual:+1'"},
+        {"a score with a leading zero", "players = 2, opponents = 'casual:07'"},
+        {"a score of many digits", "players = 2, rank = 2, opponents = 'casual:99999999999'"},
+        {"no score", "players = 2, opponents = 'casual:'"},
+        {"no kind", "players = 2, opponents = ':5'"},
+        {"a space after the comma", "players = 3, opponents = 'casual:0, human:0'"},
+        {"a trailing comma", "players = 2, opponents = 'casual:0,'"},
+        {"an empty opponent", "players = 3, opponents = 'casual:0,,human:0'"},
+        {"opponents as bytes", "opponents = x'41'"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -829,50 +854,6 @@ TEST_F(HistoryTest, AGameThatWouldNotReadBackIsRefusedBeforeAnythingIsWritten) {
     history.NameLastGame("Ann"); // the refused game is not the last one recorded
     EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(7)});
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
-}
-
-TEST(HistoryValuesTest, ATableNoPlayCanReachIsDamageAndSetAside) {
-    struct Row {
-        const char* Name;
-        const char* Set; // SQL assignments to a solo game of 101 points
-    };
-    const std::vector<Row> rows{
-        {"no players", "players = 0"},
-        {"seven players", "players = 7, opponents = 'human:0,human:0,human:0,human:0,human:0,"
-                          "human:0'"},
-        {"players as text", "players = 'two'"},
-        {"a rank of zero", "rank = 0"},
-        {"a rank past the players", "rank = 2"},
-        {"a rank its scores do not give", "players = 2, opponents = 'casual:500'"},
-        {"a last rank after a draw", "players = 2, rank = 2, opponents = 'casual:101'"},
-        {"fewer opponents than players", "players = 3, opponents = 'casual:0'"},
-        {"an opponent in a solo game", "opponents = 'human:0'"},
-        {"an unknown strength", "players = 2, opponents = 'master:0'"},
-        {"a strength in capitals", "players = 2, opponents = 'Casual:0'"},
-        {"a kind of its own", "players = 2, opponents = 'computer:0'"},
-        {"a score past the highest", "players = 2, rank = 2, opponents = 'casual:1276'"},
-        {"a score below zero", "players = 2, opponents = 'casual:-1'"},
-        {"a score with a sign", "players = 2, opponents = 'casual:+1'"},
-        {"a score with a leading zero", "players = 2, opponents = 'casual:07'"},
-        {"a score of many digits", "players = 2, rank = 2, opponents = 'casual:99999999999'"},
-        {"no score", "players = 2, opponents = 'casual:'"},
-        {"no kind", "players = 2, opponents = ':5'"},
-        {"a space after the comma", "players = 3, opponents = 'casual:0, human:0'"},
-        {"a trailing comma", "players = 2, opponents = 'casual:0,'"},
-        {"an empty opponent", "players = 3, opponents = 'casual:0,,human:0'"},
-        {"opponents as bytes", "opponents = x'41'"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.Name);
-        TempDir dir;
-        const fs::path file = dir / "history.sqlite";
-        History(file).Record(Game(1));
-        RunSql(file, std::string("UPDATE games SET ") + row.Set);
-        History history(file);
-        EXPECT_TRUE(history.ReadAll().empty());
-        EXPECT_EQ(SetAside(dir).size(), 1u);
-        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
-    }
 }
 
 } // namespace
