@@ -49,7 +49,11 @@ void MainWindow::BuildPlayers() {
     connect(Computers_, &ComputerTurns::Moved, this, [this] { MirrorPlayers(); });
     const auto lineup = LoadLineup();
     Computers_->SetSpeed(lineup.Speed());
-    if (lineup.Count() > 1) StartLineup(lineup);
+    if (lineup.Count() > 1) {
+        StartLineup(lineup);
+        // Centred again with the players panel beside the board.
+        CentreOnScreen(this);
+    }
 }
 
 bool MainWindow::BoardTakesInput() const {
