@@ -110,6 +110,11 @@ private:
     // SaveGame and LoadGame at a table, with the table's file.
     void SaveTable();
     void LoadTable();
+    // What both saved games share: the replace question, the load question with the new game it
+    // begins (false for No), and the looks, event, pictures and message that end a load.
+    bool MayReplaceSave(bool exists);
+    bool BeginLoad(std::vector<Seat> seats);
+    void FinishLoad();
     // After an entry that leaves a card open: the next seat in order with an open card.
     void PassTurn();
     // The end of the game, then its event, even when a box fails.

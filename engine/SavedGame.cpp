@@ -25,10 +25,51 @@ void Game::SaveGame() {
     record.ThrowEnabled = !turn.ThrowLocked;
     record.UndoAllowed = false;
 
-    if (Files_.SavedGameExists() && !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
-        return;
+    if (!MayReplaceSave(Files_.SavedGameExists())) return;
     Files_.WriteSavedGame(record);
     Ports_.Dialogs.Message("game saved!", "SAVE");
+}
+
+bool Game::MayReplaceSave(bool exists) {
+    return !exists || Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!");
+}
+
+bool Game::BeginLoad(std::vector<Seat> seats) {
+    // Asked only once the load can happen, so that No and a missing save both keep the game.
+    if (IsUnderWay() &&
+        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
+        return false;
+    try {
+        ClearForNewGame(std::move(seats));
+    } catch (const PictureError&) {
+        // Stopped by a picture, the load has still begun a new game.
+        Tell([this](GameEvents& f) { f.GameStarted(*this); });
+        throw;
+    }
+    Looks_.StartPromptVisible = false;
+    return true;
+}
+
+void Game::FinishLoad() {
+    const auto& turn = State_.Turn;
+    LoadedFromSave_ = true;
+    // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
+    State_.UndoAllowed = false;
+    Looks_.ThrowCounterShown = turn.ThrowCount; // 0..3, as the file was checked
+    Looks_.ExtraBonusShown = true;
+    Looks_.Bonus = BonusText::Shown;
+    Looks_.TotalShown = true;
+    Tell([this](GameEvents& f) { f.Loaded(*this); });
+
+    // Pictures after every value and caption, so a bad face leaves a complete scorecard.
+    ShowPicture(Looks_.ThrowButtonGlyph, turn.ThrowLocked ? "schloss.bmp" : "becher.bmp");
+    for (int i = 0; i < DiceCount; ++i) {
+        if (turn.ThrowCount != 0)
+            ShowDie(i, turn.Held[static_cast<std::size_t>(i)]);
+        else
+            ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
+    }
+    Ports_.Dialogs.Message("game loaded!", "LOAD");
 }
 
 void Game::LoadGame() {
@@ -49,46 +90,18 @@ void Game::LoadGame() {
         Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
         return;
     }
-    // Asked only once the load can happen, so that No and a missing save both keep the game.
-    if (IsUnderWay() &&
-        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
-        return;
-    try {
-        ClearForNewGame({Seat{}});
-    } catch (const PictureError&) {
-        // Stopped by a picture, the load has still begun a new game.
-        Tell([this](GameEvents& f) { f.GameStarted(*this); });
-        throw;
-    }
+    if (!BeginLoad({Seat{}})) return;
     auto& turn = State_.Turn;
-    Looks_.StartPromptVisible = false;
     State_.Card().Points = record.Points;
     KeepSelectionOpen();
     turn.ThrowCount = record.ThrowCount;
     State_.Card().Counters = record.Counters;
-    LoadedFromSave_ = true;
-    // The snapshot belongs to whatever was played before the load, so undo waits for an entry.
-    State_.UndoAllowed = false;
     turn.ThrowLocked = !record.ThrowEnabled;
-    Looks_.ThrowCounterShown = turn.ThrowCount; // 0..3, as the record was checked
-    Looks_.ExtraBonusShown = true;
-    Looks_.Bonus = BonusText::Shown;
-    Looks_.TotalShown = true;
     if (turn.ThrowCount != 0) {
         turn.Dice = record.Dice;
         turn.Rolled.fill(true); // the record keeps the dice as thrown
     }
-    Tell([this](GameEvents& f) { f.Loaded(*this); });
-
-    // Pictures after every value and caption, so a bad face leaves a complete scorecard.
-    ShowPicture(Looks_.ThrowButtonGlyph, record.ThrowEnabled ? "becher.bmp" : "schloss.bmp");
-    for (int i = 0; i < DiceCount; ++i) {
-        if (turn.ThrowCount != 0)
-            ShowDie(i, false);
-        else
-            ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
-    }
-    Ports_.Dialogs.Message("game loaded!", "LOAD");
+    FinishLoad();
 }
 
 } // namespace zorbalo

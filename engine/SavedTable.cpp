@@ -46,8 +46,7 @@ GameState TableStateOf(const store::TableRecord& record) {
 
 void Game::SaveTable() {
     const auto record = TableRecordOf(State_);
-    if (Files_.TableSaveExists() && !Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!"))
-        return;
+    if (!MayReplaceSave(Files_.TableSaveExists())) return;
     Files_.WriteTableSave(record);
     Ports_.Dialogs.Message("game saved!", "SAVE");
 }
@@ -59,38 +58,12 @@ void Game::LoadTable() {
         Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
         return;
     }
-    // As the solo load: asked only once the load can happen.
-    if (IsUnderWay() &&
-        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
-        return;
-    try {
-        ClearForNewGame(saved.Seats);
-    } catch (const PictureError&) {
-        Tell([this](GameEvents& f) { f.GameStarted(*this); });
-        throw;
-    }
-    Looks_.StartPromptVisible = false;
+    if (!BeginLoad(saved.Seats)) return;
     State_.Cards = saved.Cards;
     State_.Current = saved.Current;
     State_.Turn = saved.Turn;
-    State_.UndoAllowed = false;
     KeepSelectionOpen();
-    LoadedFromSave_ = true;
-    const auto& turn = State_.Turn;
-    Looks_.ThrowCounterShown = turn.ThrowCount;
-    Looks_.ExtraBonusShown = true;
-    Looks_.Bonus = BonusText::Shown;
-    Looks_.TotalShown = true;
-    Tell([this](GameEvents& f) { f.Loaded(*this); });
-
-    ShowPicture(Looks_.ThrowButtonGlyph, turn.ThrowLocked ? "schloss.bmp" : "becher.bmp");
-    for (int i = 0; i < DiceCount; ++i) {
-        if (turn.ThrowCount != 0)
-            ShowDie(i, turn.Held[static_cast<std::size_t>(i)]);
-        else
-            ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
-    }
-    Ports_.Dialogs.Message("game loaded!", "LOAD");
+    FinishLoad();
 }
 
 } // namespace zorbalo
