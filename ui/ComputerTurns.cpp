@@ -7,6 +7,7 @@
 #include "coach/ComputerPlayer.h"
 #include "coach/TurnValues.h"
 #include "coach/WinPlay.h"
+#include "engine/EntryGain.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -169,9 +170,7 @@ void ComputerTurns::Step() {
         if (!Shown_) {
             Moves_.Select(choice.Category);
             Shown_ = true;
-            const auto points = coach::TurnValues(*table, coach::CardOf(state.Card()))
-                                    .Outcome(turn.Dice, choice.Category)
-                                    .Points;
+            const auto points = GainOf(state.Card(), turn.Dice, choice.Category).Points;
             // The caption the board shows for the category, so the words match what the eye finds.
             Say(name + " enters " +
                 QString::fromLatin1(category.NewGameCaption.data(),
