@@ -6,7 +6,7 @@ BUILD_SAN  ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
+              qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
               clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
               qt6-svg-dev dbus at-spi2-core python3-pyatspi libsqlite3-dev qt6-charts-dev \
               libx11-dev libxdamage-dev libxtst-dev openbox
@@ -16,7 +16,8 @@ FUZZ_SECONDS ?= 900
 FUZZ_RUNS    ?= 10000000
 KILL_TRIALS  ?= 5000
 
-.PHONY: run test build deps display package pictures screenshot bench fuzz format clean
+.PHONY: run test build deps display package pictures screenshot bench fuzz format clean \
+        translations
 
 # The program prepares its play directory from the data staged next to it in the build.
 run: display build
@@ -83,6 +84,10 @@ pictures: deps
 # then a whole game by keys, photographed with the selection frame; the statistics window over
 # a generated history of 300 games, alone and at 200 % beside the game; then the coach's advice
 # and its review of a game played by its marks.
+# Refreshes translations/*.ts from the texts in the code; translators then fill them in.
+translations: build
+	cmake --build $(BUILD) --target update_translations
+
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs

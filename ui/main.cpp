@@ -3,6 +3,7 @@
 #include "GameWindows.h"
 #include "MenuBarIconStyle.h"
 #include "PlayDirectory.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("org.example.zorbalo");
 
     // The game reads and writes its files in the working directory, so it plays in there.
+    InstallTranslators(InstalledDataDirs());
     const QStringList arguments = QApplication::arguments() + GameArguments(argc, argv);
     if (!EnterPlayDirectory(arguments, InstalledDataDirs())) return 1;
 
