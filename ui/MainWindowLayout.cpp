@@ -140,9 +140,10 @@ void MainWindow::BuildBoard() {
                      category.Upper ? TriangleMark::Pointing::Right : TriangleMark::Pointing::Left);
     }
 
-    const QString bonusHint = "if you score 63 or more left points, you will get 35 bonus points.";
+    const QString bonusHint =
+        tr("if you score 63 or more left points, you will get 35 bonus points.");
     Widgets_.BonusBox =
-        MakeGroupBox(Widgets_.Scorecard, "GroupBox1", {66, 288, 95, 41}, "bonus? ", bonusHint);
+        MakeGroupBox(Widgets_.Scorecard, "GroupBox1", {66, 288, 95, 41}, tr("bonus? "), bonusHint);
     Widgets_.BonusBox->OnClick = [this] { ReportBonus(); };
     Widgets_.BonusCell = ValuePanel(Widgets_.BonusBox, "Panel4", {11, 11, 73, 25}, 12, PointsRed);
     Widgets_.BonusCell->setToolTip(bonusHint);
@@ -153,17 +154,17 @@ void MainWindow::BuildBoard() {
         ValuePanel(Widgets_.Scorecard, "Panel38", {181, 301, 14, 17}, 13, Qt::white);
     Widgets_.BonusPlus->SetCaption("+");
     Widgets_.TotalBox = MakeGroupBox(Widgets_.Scorecard, "GroupBox2", {200, 288, 105, 41},
-                                     "total score", "current score.");
+                                     tr("total score"), tr("current score."));
     Widgets_.TotalCell = ValuePanel(Widgets_.TotalBox, "Panel20", {16, 15, 73, 20}, 16, PointsRed);
-    Widgets_.TotalCell->setToolTip("current score.");
+    Widgets_.TotalCell->setToolTip(tr("current score."));
     Widgets_.ExtraBonusPlus =
         ValuePanel(Widgets_.Scorecard, "Panel39", {309, 301, 14, 17}, 13, Qt::white);
     Widgets_.ExtraBonusPlus->SetCaption("+");
     Widgets_.ExtraBonusArrow =
         Triangle(Widgets_.Scorecard, "Label15", {321, 302}, TriangleMark::Pointing::Left);
-    const QString extraHint = "100 bonus points for every additional zorbalo";
+    const QString extraHint = tr("100 bonus points for every additional zorbalo");
     Widgets_.ExtraBonusBox =
-        MakeGroupBox(Widgets_.Scorecard, "GroupBox3", {344, 288, 97, 41}, " +100 ", extraHint);
+        MakeGroupBox(Widgets_.Scorecard, "GroupBox3", {344, 288, 97, 41}, tr(" +100 "), extraHint);
     Widgets_.ExtraBonusCell =
         ValuePanel(Widgets_.ExtraBonusBox, "Panel37", {13, 13, 73, 20}, 12, PointsRed);
     Widgets_.ExtraBonusCell->setToolTip(extraHint);
@@ -171,7 +172,7 @@ void MainWindow::BuildBoard() {
     Widgets_.TitlePicture =
         MakeImage(Widgets_.Scorecard, "Image9", {120, 18, 281, 63}, ":/pictures/title.png");
     Widgets_.Motto = MakeLabel(Widgets_.Scorecard, "StaticText2", {195, 74, 113, 20},
-                               "... alea iacta est! ", BoardFont(13, true), PointsRed, true);
+                               tr("... alea iacta est! "), BoardFont(13, true), PointsRed, true);
     // Below the title and above the categories, clear of the picture's version number.
     Widgets_.TurnLabel = MakeLabel(Widgets_.Scorecard, "TurnLabel", {120, 82, 281, 20}, QString(),
                                    BoardFont(13, true), TurnYellow, false);
@@ -199,7 +200,7 @@ void MainWindow::BuildTray() {
     Place(Widgets_.ThrowButton, 48, 14, 57, 50);
     Widgets_.ThrowButton->setFont(BoardFont(20, true));
     Widgets_.ThrowButton->setIconSize(QSize(30, 30));
-    Widgets_.ThrowButton->setToolTip("throw the dice.");
+    Widgets_.ThrowButton->setToolTip(tr("throw the dice."));
     Widgets_.ThrowButton->setFocusPolicy(Qt::TabFocus);
     StoredGlyph_ = StoredPicture(":/pictures/cup.bmp");
     Widgets_.ThrowButton->setIcon(QIcon(StoredGlyph_));
@@ -225,15 +226,16 @@ void MainWindow::BuildSideColumn() {
         int Top, Height;
         const char* Hint;
     };
-    for (const auto& side : {Side{&Widgets_.HighscoresPanel, "Panel11", 5, 82, "who's best?"},
-                             Side{&Widgets_.UndoPanel, "Panel12", 92, 81, "undo last entry?"},
-                             Side{&Widgets_.LinkPanel, "Panel21", 179, 81, nullptr},
-                             Side{&Widgets_.RestartPanel, "Panel36", 266, 81, "restart?"},
-                             Side{&Widgets_.QuitPanel, "Panel13", 353, 78, "exit zorbalo?"}}) {
+    for (const auto& side :
+         {Side{&Widgets_.HighscoresPanel, "Panel11", 5, 82, QT_TR_NOOP("who's best?")},
+          Side{&Widgets_.UndoPanel, "Panel12", 92, 81, QT_TR_NOOP("undo last entry?")},
+          Side{&Widgets_.LinkPanel, "Panel21", 179, 81, nullptr},
+          Side{&Widgets_.RestartPanel, "Panel36", 266, 81, QT_TR_NOOP("restart?")},
+          Side{&Widgets_.QuitPanel, "Panel13", 353, 78, QT_TR_NOOP("exit zorbalo?")}}) {
         *side.Box =
             MakePanel(Widgets_.Frame, side.Name, {525, side.Top, 81, side.Height}, Qt::black);
         (*side.Box)->SetBevels(Bevel::Raised, Bevel::Lowered);
-        if (side.Hint) (*side.Box)->setToolTip(side.Hint);
+        if (side.Hint) (*side.Box)->setToolTip(tr(side.Hint));
     }
     const QFont labelFont = BoardFont(13);
     auto command = [&](Panel* panel, Image*& image, const char* imageName, QRect imagePlace,
@@ -244,19 +246,20 @@ void MainWindow::BuildSideColumn() {
         image->OnClick = click;
         panel->OnClick = click;
         if (label) {
-            *label = MakeLabel(panel, labelName, labelPlace, caption, labelFont, Qt::white, true);
+            *label =
+                MakeLabel(panel, labelName, labelPlace, tr(caption), labelFont, Qt::white, true);
             (*label)->OnClick = click;
         }
     };
     command(Widgets_.HighscoresPanel, Widgets_.HighscoresPicture, "Image8", {20, 9, 41, 41},
             ":/pictures/highscores.bmp", &Widgets_.HighscoresCaption, "Label19", {8, 51, 63, 16},
-            "highscores", [this] { OpenHighscores(); });
+            QT_TR_NOOP("highscores"), [this] { OpenHighscores(); });
     command(Widgets_.UndoPanel, Widgets_.UndoPicture, "Image10", {25, 13, 40, 43},
-            ":/pictures/eraser.bmp", &Widgets_.UndoCaption, "Label17", {25, 55, 28, 16}, "undo",
-            [this] { Undo(); });
+            ":/pictures/eraser.bmp", &Widgets_.UndoCaption, "Label17", {25, 55, 28, 16},
+            QT_TR_NOOP("undo"), [this] { Undo(); });
     command(Widgets_.RestartPanel, Widgets_.RestartPicture, "Image25", {21, 13, 40, 43},
             ":/pictures/restart.bmp", &Widgets_.RestartCaption, "Label16", {22, 51, 37, 16},
-            "restart", [this] {
+            QT_TR_NOOP("restart"), [this] {
                 if (BoardTakesInput()) Restart();
             });
     command(Widgets_.QuitPanel, Widgets_.QuitPicture, "Image13", {9, 21, 65, 43},
@@ -291,51 +294,52 @@ void MainWindow::BuildMenu() {
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(name);
     };
-    Widgets_.FileMenu = Named(bar->addMenu("&file"), "Datei1");
-    Widgets_.NewGameAction = item(Widgets_.FileMenu, "jj1", "&new game", &MainWindow::Restart);
+    Widgets_.FileMenu = Named(bar->addMenu(tr("&file")), "Datei1");
+    Widgets_.NewGameAction = item(Widgets_.FileMenu, "jj1", tr("&new game"), &MainWindow::Restart);
     separator(Widgets_.FileMenu, "N1");
     Widgets_.BossAlertAction =
-        item(Widgets_.FileMenu, "BosskommtSTRGQ1", "boss alert!", &MainWindow::BossAlert);
+        item(Widgets_.FileMenu, "BosskommtSTRGQ1", tr("boss alert!"), &MainWindow::BossAlert);
     Widgets_.BossAlertAction->setShortcut(Qt::Key_F2);
     separator(Widgets_.FileMenu, "N2");
-    Widgets_.QuitAction = item(Widgets_.FileMenu, "Ende1", "&quit", &MainWindow::Quit);
+    Widgets_.QuitAction = item(Widgets_.FileMenu, "Ende1", tr("&quit"), &MainWindow::Quit);
 
-    Widgets_.OptionsMenu = Named(bar->addMenu("&options"), "Neu1");
+    Widgets_.OptionsMenu = Named(bar->addMenu(tr("&options")), "Neu1");
     Widgets_.LoadGameAction =
-        item(Widgets_.OptionsMenu, "Spielladen1", "load game", &MainWindow::LoadGame);
+        item(Widgets_.OptionsMenu, "Spielladen1", tr("load game"), &MainWindow::LoadGame);
     Widgets_.SaveGameAction =
-        item(Widgets_.OptionsMenu, "Spielspeichern1", "save game", &MainWindow::SaveGame);
+        item(Widgets_.OptionsMenu, "Spielspeichern1", tr("save game"), &MainWindow::SaveGame);
     separator(Widgets_.OptionsMenu, "N5");
     Widgets_.UndoAction =
-        item(Widgets_.OptionsMenu, "Eintragrckgngig1", "&undo last entry", &MainWindow::Undo);
+        item(Widgets_.OptionsMenu, "Eintragrckgngig1", tr("&undo last entry"), &MainWindow::Undo);
     separator(Widgets_.OptionsMenu, "N4");
-    Widgets_.ShowHighscoresAction =
-        item(Widgets_.OptionsMenu, "Highscore1", "show highscores...", &MainWindow::OpenHighscores);
+    Widgets_.ShowHighscoresAction = item(Widgets_.OptionsMenu, "Highscore1",
+                                         tr("show highscores..."), &MainWindow::OpenHighscores);
     Widgets_.ResetHighscoresAction = item(Widgets_.OptionsMenu, "Topscoreslschen1",
-                                          "reset highscores...", &MainWindow::ResetHighscores);
+                                          tr("reset highscores..."), &MainWindow::ResetHighscores);
     Widgets_.StatisticsAction =
-        item(Widgets_.OptionsMenu, "Statistics1", "statistics...", &MainWindow::ShowStatistics);
+        item(Widgets_.OptionsMenu, "Statistics1", tr("statistics..."), &MainWindow::ShowStatistics);
     separator(Widgets_.OptionsMenu, "CoachSeparator");
     Widgets_.CoachAction =
-        item(Widgets_.OptionsMenu, "CoachItem", "coach...", &MainWindow::OpenCoach);
+        item(Widgets_.OptionsMenu, "CoachItem", tr("coach..."), &MainWindow::OpenCoach);
     // The one binding of H, in play and in the open menu alike, shown beside the item where
     // players look for a key. A second binding on the board made the key ambiguous to Qt.
     Widgets_.CoachAction->setShortcut(Qt::Key_H);
     Widgets_.CoachAction->setAutoRepeat(false);
     Widgets_.PlayersAction =
-        item(Widgets_.OptionsMenu, "PlayersItem", "players...", &MainWindow::ChoosePlayers);
+        item(Widgets_.OptionsMenu, "PlayersItem", tr("players..."), &MainWindow::ChoosePlayers);
 
-    Widgets_.InfoMenu = Named(bar->addMenu("&?"), "Info1");
-    Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", "&help", &MainWindow::ShowHelp);
+    Widgets_.InfoMenu = Named(bar->addMenu(tr("&?")), "Info1");
+    Widgets_.HelpAction = item(Widgets_.InfoMenu, "Hilfe1", tr("&help"), &MainWindow::ShowHelp);
     Widgets_.RulesAction =
-        item(Widgets_.InfoMenu, "Spielregeln1", "&rules", &MainWindow::ShowRules);
+        item(Widgets_.InfoMenu, "Spielregeln1", tr("&rules"), &MainWindow::ShowRules);
     Widgets_.HandlingAction =
-        item(Widgets_.InfoMenu, "Bedienung1", "&handling", &MainWindow::ShowHandling);
+        item(Widgets_.InfoMenu, "Bedienung1", tr("&handling"), &MainWindow::ShowHandling);
     separator(Widgets_.InfoMenu, "N6");
-    Widgets_.LicenceNoticeAction = item(Widgets_.InfoMenu, "Lizenzhinweis1", "&license notice",
+    Widgets_.LicenceNoticeAction = item(Widgets_.InfoMenu, "Lizenzhinweis1", tr("&license notice"),
                                         &MainWindow::ShowLicenceNotice);
     separator(Widgets_.InfoMenu, "N7");
-    Widgets_.AboutAction = item(Widgets_.InfoMenu, "About1", "&about...", &MainWindow::ShowAbout);
+    Widgets_.AboutAction =
+        item(Widgets_.InfoMenu, "About1", tr("&about..."), &MainWindow::ShowAbout);
 }
 
 } // namespace zorbalo::ui
