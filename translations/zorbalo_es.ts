@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
@@ -137,6 +156,101 @@
     </message>
     <message>
         <source>&amp;about...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::PlayersDialog</name>
+    <message>
+        <source>human</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p&amp;layers, in the order they play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add a player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove the chosen player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move &amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move the chosen player up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move &amp;down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move the chosen player down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kind of player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer&apos;s strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed of the computer players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chosen player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computers&apos; s&amp;peed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the players could not be saved in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,11 +23,17 @@ namespace {
 constexpr auto NewComputerStrength = coach::Strength::Casual;
 
 QString KindWord(PlayerKind kind) {
-    return kind == PlayerKind::Human ? QStringLiteral("human") : QStringLiteral("computer");
+    return kind == PlayerKind::Human ? PlayersDialog::tr("human") : PlayersDialog::tr("computer");
 }
 
 QString StrengthWord(coach::Strength strength) {
-    return QString::fromUtf8(coach::NameOf(strength));
+    // The names as the coach keeps them, for lupdate to find.
+    static const char* const words[] = {QT_TRANSLATE_NOOP("PlayersDialog", "beginner"),
+                                        QT_TRANSLATE_NOOP("PlayersDialog", "casual"),
+                                        QT_TRANSLATE_NOOP("PlayersDialog", "strong"),
+                                        QT_TRANSLATE_NOOP("PlayersDialog", "perfect")};
+    static_cast<void>(words);
+    return PlayersDialog::tr(std::string(coach::NameOf(strength)).c_str());
 }
 
 // The list says what the window's fields say, so a screen reader hears the whole lineup there.
@@ -51,7 +57,7 @@ PlayersDialog::PlayersDialog(QWidget* parent, const PlayerLineup& lineup)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Lineup_(lineup) {
     setObjectName("PlayersForm");
-    setWindowTitle("players");
+    setWindowTitle(tr("players"));
     setFont(DialogFont(13));
     Build();
     ShowLineup(0);
@@ -62,30 +68,31 @@ PlayersDialog::PlayersDialog(QWidget* parent, const PlayerLineup& lineup)
 
 void PlayersDialog::Build() {
     auto& w = Widgets_;
-    w.PlayerList = Named(new QListWidget(this), "PlayerList", "players");
+    w.PlayerList = Named(new QListWidget(this), "PlayerList", tr("players"));
     w.PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);
     w.PlayerList->setMinimumWidth(220);
-    auto* listLabel = new QLabel("p&layers, in the order they play:", this);
+    auto* listLabel = new QLabel(tr("p&layers, in the order they play:"), this);
     listLabel->setBuddy(w.PlayerList);
 
-    w.AddButton = Named(new QPushButton("&add", this), "AddButton", "add a player");
+    w.AddButton = Named(new QPushButton(tr("&add"), this), "AddButton", tr("add a player"));
     w.RemoveButton =
-        Named(new QPushButton("&remove", this), "RemoveButton", "remove the chosen player");
-    w.UpButton = Named(new QPushButton("move &up", this), "UpButton", "move the chosen player up");
-    w.DownButton =
-        Named(new QPushButton("move &down", this), "DownButton", "move the chosen player down");
+        Named(new QPushButton(tr("&remove"), this), "RemoveButton", tr("remove the chosen player"));
+    w.UpButton =
+        Named(new QPushButton(tr("move &up"), this), "UpButton", tr("move the chosen player up"));
+    w.DownButton = Named(new QPushButton(tr("move &down"), this), "DownButton",
+                         tr("move the chosen player down"));
     for (auto* button : {w.AddButton, w.RemoveButton, w.UpButton, w.DownButton})
         button->setAutoDefault(false); // Return in the window means OK, as everywhere
 
-    w.KindBox = Named(new QComboBox(this), "KindBox", "kind of player");
+    w.KindBox = Named(new QComboBox(this), "KindBox", tr("kind of player"));
     for (const auto kind : {PlayerKind::Human, PlayerKind::Computer})
         w.KindBox->addItem(KindWord(kind), static_cast<int>(kind));
-    w.NameEdit = Named(new QLineEdit(this), "NameEdit", "player's name");
+    w.NameEdit = Named(new QLineEdit(this), "NameEdit", tr("player's name"));
     w.NameEdit->setValidator(new NameValidator(w.NameEdit));
-    w.StrengthBox = Named(new QComboBox(this), "StrengthBox", "computer's strength");
+    w.StrengthBox = Named(new QComboBox(this), "StrengthBox", tr("computer's strength"));
     for (const auto strength : coach::AllStrengths)
         w.StrengthBox->addItem(StrengthWord(strength), static_cast<int>(strength));
-    w.SpeedBox = Named(new QComboBox(this), "SpeedBox", "speed of the computer players");
+    w.SpeedBox = Named(new QComboBox(this), "SpeedBox", tr("speed of the computer players"));
     for (const auto speed : AllSpeeds)
         w.SpeedBox->addItem(NameOf(speed), static_cast<int>(speed));
     w.SpeedBox->setCurrentIndex(w.SpeedBox->findData(static_cast<int>(Lineup_.Speed())));
@@ -93,7 +100,7 @@ void PlayersDialog::Build() {
     w.Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     w.Buttons->setObjectName("Buttons");
     w.Buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-    w.Buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("cancel");
+    w.Buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("cancel"));
 
     auto* buttonColumn = new QVBoxLayout;
     for (auto* button : {w.AddButton, w.RemoveButton, w.UpButton, w.DownButton})
@@ -104,15 +111,15 @@ void PlayersDialog::Build() {
     listRow->addLayout(buttonColumn);
 
     // The fields of the player chosen in the list, apart from the speed, which is everyone's.
-    auto* chosenBox = new QGroupBox("chosen player", this);
+    auto* chosenBox = new QGroupBox(tr("chosen player"), this);
     auto* chosen = new QFormLayout(chosenBox);
     chosen->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    chosen->addRow("&kind:", w.KindBox);
-    chosen->addRow("&name:", w.NameEdit);
-    chosen->addRow("&strength:", w.StrengthBox);
+    chosen->addRow(tr("&kind:"), w.KindBox);
+    chosen->addRow(tr("&name:"), w.NameEdit);
+    chosen->addRow(tr("&strength:"), w.StrengthBox);
     auto* speedRow = new QFormLayout;
     speedRow->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    speedRow->addRow("computers' s&peed:", w.SpeedBox);
+    speedRow->addRow(tr("computers' s&peed:"), w.SpeedBox);
     w.NameEdit->setMinimumWidth(w.NameEdit->fontMetrics().horizontalAdvance('W') * NameLength);
 
     auto* layout = new QVBoxLayout(this);
@@ -174,7 +181,7 @@ bool PlayersDialog::event(QEvent* event) {
 void PlayersDialog::accept() {
     if (!SaveLineup(Lineup_)) {
         ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
-                       QString("the players could not be saved in %1.").arg(SettingsFile()),
+                       tr("the players could not be saved in %1.").arg(SettingsFile()),
                        QMessageBox::Ok);
         return;
     }
