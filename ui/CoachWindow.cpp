@@ -4,6 +4,7 @@
 
 #include "Palette.h"
 #include "ReviewChart.h"
+#include "SeatNames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -190,7 +191,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
     const auto& state = game.State();
     if (!state.Solo() && state.CurrentSeat().Computer && !state.AllCardsFull()) {
         Reviewing_ = false;
-        ShowWaiting(QString::fromStdString(state.CurrentSeat().Name));
+        ShowWaiting(SeatName(state, state.Current));
         ShowPage(Widgets_.AdvicePage);
         return nullptr;
     }

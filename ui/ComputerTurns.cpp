@@ -3,6 +3,7 @@
 #include "ComputerTurns.h"
 
 #include "CoachTableLoader.h"
+#include "SeatNames.h"
 #include "coach/Card.h"
 #include "coach/ComputerPlayer.h"
 #include "coach/TurnValues.h"
@@ -79,7 +80,7 @@ bool ComputerTurns::Playing() const {
 }
 
 QString ComputerTurns::Name() const {
-    return QString::fromStdString(Game_.State().CurrentSeat().Name);
+    return SeatName(Game_.State(), Game_.State().Current);
 }
 
 void ComputerTurns::Begin() {
@@ -100,7 +101,7 @@ void ComputerTurns::Begin() {
         if (!LastMove_.isEmpty()) Say({});
         return;
     }
-    Say(Name() + "'s turn");
+    Say(tr("%1's turn").arg(Name()));
     Timer_.start(FirstStepOf(Speed_));
 }
 
@@ -139,7 +140,7 @@ void ComputerTurns::Step() {
     const QString name = Name();
     if (turn.ThrowCount == 0) {
         Moves_.Throw();
-        Say(name + " throws " + Faces({turn.Dice.begin(), turn.Dice.end()}));
+        Say(tr("%1 throws %2").arg(name, Faces({turn.Dice.begin(), turn.Dice.end()})));
         Schedule();
         return;
     }
@@ -172,10 +173,12 @@ void ComputerTurns::Step() {
             Shown_ = true;
             const auto points = GainOf(state.Card(), turn.Dice, choice.Category).Points;
             // The caption the board shows for the category, so the words match what the eye finds.
-            Say(name + " enters " +
-                QString::fromLatin1(category.NewGameCaption.data(),
-                                    static_cast<qsizetype>(category.NewGameCaption.size())) +
-                ": " + QString::number(points));
+            Say(tr("%1 enters %2: %3")
+                    .arg(
+                        name,
+                        QString::fromLatin1(category.NewGameCaption.data(),
+                                            static_cast<qsizetype>(category.NewGameCaption.size())),
+                        QString::number(points)));
             Schedule();
             return;
         }
@@ -193,14 +196,15 @@ void ComputerTurns::Step() {
         }
         Shown_ = true;
         const auto kept = coach::KeptFaces(turn.Dice, choice.HoldMask);
-        Say(kept.empty() ? name + " throws all five again" : name + " keeps " + Faces(kept));
+        Say(kept.empty() ? tr("%1 throws all five again").arg(name)
+                         : tr("%1 keeps %2").arg(name, Faces(kept)));
         Schedule();
         return;
     }
     Pending_.reset();
     Shown_ = false;
     Moves_.Throw();
-    Say(name + " throws " + Faces({turn.Dice.begin(), turn.Dice.end()}));
+    Say(tr("%1 throws %2").arg(name, Faces({turn.Dice.begin(), turn.Dice.end()})));
     Schedule();
 }
 

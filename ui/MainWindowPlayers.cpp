@@ -12,6 +12,7 @@
 #include "NameEntryDialog.h"
 #include "PlayersDialog.h"
 #include "PlayersPanel.h"
+#include "SeatNames.h"
 #include "store/HighscoreFile.h"
 
 #include <QApplication>
@@ -96,18 +97,18 @@ void MainWindow::MirrorPlayers() {
     if (table) {
         QString text;
         if (state.AllCardsFull())
-            text = "game over";
+            text = tr("game over");
         else if (Computers_ && Computers_->Playing() && !Computers_->LastMove().isEmpty())
             text = Computers_->LastMove();
         else
-            text = QString::fromStdString(state.CurrentSeat().Name) + "'s turn";
+            text = tr("%1's turn").arg(SeatName(state, state.Current));
         const auto& metrics = Widgets_.TurnLabel->fontMetrics();
         const QString shown = metrics.elidedText(text, Qt::ElideRight, Widgets_.TurnLabel->width());
         if (Widgets_.TurnLabel->text() != shown) Widgets_.TurnLabel->setText(shown);
         SetAccessibleText(Widgets_.TurnLabel, text);
     }
     if (table && !PlayersDock_) {
-        PlayersDock_ = new QDockWidget("players", this);
+        PlayersDock_ = new QDockWidget(tr("players"), this);
         PlayersDock_->setObjectName("PlayersDock");
         PlayersDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
         PlayersDock_->setAllowedAreas(Qt::RightDockWidgetArea);
@@ -144,14 +145,13 @@ void MainWindow::GameEnded(const Game& game) {
 }
 
 void MainWindow::ShowResults() {
-    const auto& seats = Game_.State().Seats;
     QStringList lines;
     for (const auto& standing : Game_.Ranking())
-        lines << QString("%1. %2: %3 points")
+        lines << tr("%1. %2: %3 points")
                      .arg(standing.Rank)
-                     .arg(PlayerTitle(seats.at(standing.Seat)))
+                     .arg(PlayerTitle(Game_.State(), standing.Seat))
                      .arg(standing.Score);
-    ShowMessageBox(this, QMessageBox::NoIcon, "results", lines.join('\n'), QMessageBox::Ok);
+    ShowMessageBox(this, QMessageBox::NoIcon, tr("results"), lines.join('\n'), QMessageBox::Ok);
 }
 
 void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64_t>>& recorded) {

@@ -3,6 +3,7 @@
 #include "PlayersPanel.h"
 
 #include "Fonts.h"
+#include "SeatNames.h"
 #include "engine/Rules.h"
 
 #include <QHeaderView>
@@ -39,11 +40,6 @@ QString RowCaption(int row) {
 }
 
 } // namespace
-
-QString PlayerTitle(const Seat& seat) {
-    const QString name = QString::fromStdString(seat.Name);
-    return seat.Computer ? name + " (" + QString::fromStdString(seat.Strength) + ")" : name;
-}
 
 PlayersPanel::PlayersPanel(QWidget* parent) : QWidget(parent), Table_(new QTableWidget(this)) {
     setObjectName("PlayersPanel");
@@ -110,7 +106,7 @@ void PlayersPanel::Show(const GameState& state) {
     for (int column = 0; column < players; ++column) {
         const auto seat = static_cast<std::size_t>(column);
         const auto& card = state.Cards[seat];
-        const QString name = QString::fromStdString(state.Seats[seat].Name);
+        const QString name = SeatName(state, seat);
         const bool current = !over && seat == state.Current;
         auto* heading = Table_->horizontalHeaderItem(column);
         if (!heading) {
@@ -122,7 +118,7 @@ void PlayersPanel::Show(const GameState& state) {
         if (heading->text() != caption) heading->setText(caption);
         const QString spoken = current ? name + ", playing now" : name;
         heading->setData(Qt::AccessibleTextRole, spoken);
-        heading->setToolTip(PlayerTitle(state.Seats[seat]));
+        heading->setToolTip(PlayerTitle(state, seat));
         heading->setData(Qt::UserRole, name);
         QFont font = heading->font();
         if (font.bold() != current) {

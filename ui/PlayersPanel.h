@@ -9,9 +9,6 @@
 
 namespace zorbalo::ui {
 
-// A player as the results and the panel's tips name them: "Ann", "computer 1 (perfect)".
-QString PlayerTitle(const Seat& seat);
-
 // Rows: the thirteen categories, the bonus, the extra bonus and the total; a column per player
 // in turn order. The column of the player whose turn it is is marked in its heading, colour and
 // accessible name. Read only; the arrow keys walk it.

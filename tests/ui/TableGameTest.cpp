@@ -12,6 +12,7 @@
 #include "ui/NameEntryDialog.h"
 #include "ui/PlayersDialog.h"
 #include "ui/PlayersPanel.h"
+#include "ui/SeatNames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -199,7 +200,7 @@ TEST_F(TableGameTest, AWholeGameEndsWithTheResultsAndTheHumansHighscores) {
     for (const auto& standing : ranking)
         lines << QString("%1. %2: %3 points")
                      .arg(standing.Rank)
-                     .arg(ui::PlayerTitle(S().Seats[standing.Seat]))
+                     .arg(ui::PlayerTitle(S(), standing.Seat))
                      .arg(standing.Score);
     EXPECT_EQ(results, lines.join('\n'));
     ASSERT_EQ(order.size(), 2u);
