@@ -311,4 +311,63 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>zorbalo::ui::PlayersPanel</name>
+    <message>
+        <source>bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra zorbalo bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players&apos; cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, bonus: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>need %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, extra zorbalo bonus: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, total score: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -26,17 +26,17 @@ QString Latin1(std::string_view text) {
 
 QString RowName(int row) {
     if (row < CategoryCount) return Latin1(Categories[static_cast<std::size_t>(row)].SpokenName);
-    if (row == PlayersPanel::BonusRow) return "bonus";
-    if (row == PlayersPanel::ExtraBonusRow) return "extra zorbalo bonus";
-    return "total score";
+    if (row == PlayersPanel::BonusRow) return PlayersPanel::tr("bonus");
+    if (row == PlayersPanel::ExtraBonusRow) return PlayersPanel::tr("extra zorbalo bonus");
+    return PlayersPanel::tr("total score");
 }
 
 QString RowCaption(int row) {
     if (row < CategoryCount)
         return Latin1(Categories[static_cast<std::size_t>(row)].NewGameCaption);
-    if (row == PlayersPanel::BonusRow) return "bonus";
-    if (row == PlayersPanel::ExtraBonusRow) return "+100";
-    return "total";
+    if (row == PlayersPanel::BonusRow) return PlayersPanel::tr("bonus");
+    if (row == PlayersPanel::ExtraBonusRow) return PlayersPanel::tr("+100");
+    return PlayersPanel::tr("total");
 }
 
 } // namespace
@@ -44,7 +44,7 @@ QString RowCaption(int row) {
 PlayersPanel::PlayersPanel(QWidget* parent) : QWidget(parent), Table_(new QTableWidget(this)) {
     setObjectName("PlayersPanel");
     Table_->setObjectName("PlayersTable");
-    Table_->setAccessibleName("players' cards");
+    Table_->setAccessibleName(tr("players' cards"));
     Table_->setRowCount(RowCount);
     Table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,7 +116,7 @@ void PlayersPanel::Show(const GameState& state) {
         // A triangle before the name: whose turn it is, without colour too.
         const QString caption = current ? QString::fromUtf8("\u25B6 ") + name : name;
         if (heading->text() != caption) heading->setText(caption);
-        const QString spoken = current ? name + ", playing now" : name;
+        const QString spoken = current ? tr("%1, playing now").arg(name) : name;
         heading->setData(Qt::AccessibleTextRole, spoken);
         heading->setToolTip(PlayerTitle(state, seat));
         heading->setData(Qt::UserRole, name);
@@ -130,7 +130,7 @@ void PlayersPanel::Show(const GameState& state) {
             const bool filled = card.IsFilled(id);
             const QString points = filled ? QString::number(card.PointsOf(id)) : QString();
             SetCell(row, column, points,
-                    name + ", " + RowName(row) + ": " + (filled ? points : QString("open")),
+                    tr("%1, %2: %3").arg(name, RowName(row), filled ? points : tr("open")),
                     current);
         }
         const auto& counters = card.Counters;
@@ -139,20 +139,20 @@ void PlayersPanel::Show(const GameState& state) {
                               : upperDone              ? QString("0")
                                                        : QString();
         SetCell(BonusRow, column, bonus,
-                name + ", bonus: " +
-                    (bonus.isEmpty()
-                         ? QString("need %1 more")
-                               .arg(std::max(0, UpperBonusThreshold - counters.UpperSum))
-                         : bonus),
+                tr("%1, bonus: %2")
+                    .arg(name, bonus.isEmpty()
+                                   ? tr("need %1 more")
+                                         .arg(std::max(0, UpperBonusThreshold - counters.UpperSum))
+                                   : bonus),
                 current);
         const QString extra = counters.ExtraZorbaloCount > 0
                                   ? QString::number(counters.ExtraZorbaloCount * ExtraZorbaloBonus)
                                   : QString();
         SetCell(ExtraBonusRow, column, extra,
-                name + ", extra zorbalo bonus: " + (extra.isEmpty() ? QString("none") : extra),
+                tr("%1, extra zorbalo bonus: %2").arg(name, extra.isEmpty() ? tr("none") : extra),
                 current);
         const QString total = QString::number(counters.TotalScore);
-        SetCell(TotalRow, column, total, name + ", total score: " + total, current);
+        SetCell(TotalRow, column, total, tr("%1, total score: %2").arg(name, total), current);
     }
     FitWidth();
 }
