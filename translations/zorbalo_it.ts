@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
@@ -31,6 +38,98 @@
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::CoachWindow</name>
+    <message>
+        <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected final score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is playing. The coach advises the next human player at their turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the first throw of the turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No advice for these dice: a picture of the turn failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After throw %1: throw again, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After throw %1: enter the dice now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final score %1. Expected at the start: %2.
+Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (taken back)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -213,6 +312,14 @@
     </message>
     <message>
         <source>results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>               really quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUIT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

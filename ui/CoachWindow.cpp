@@ -15,8 +15,9 @@
 namespace zorbalo::ui {
 namespace {
 
-const char* const WorkingText = "Working out the best play for every position of the card. This "
-                                "is done once; the game goes on meanwhile.";
+const char* const WorkingText =
+    QT_TRANSLATE_NOOP("CoachWindow", "Working out the best play for every position of the card. "
+                                     "This is done once; the game goes on meanwhile.");
 
 QString Score(double value) {
     return QString::number(value, 'f', 2);
@@ -81,8 +82,8 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
         emit Changed();
     });
     connect(&Loader_, &CoachTableLoader::Failed, this, [this] {
-        Widgets_.LoadingText->setText("The coach could not work out its table. The game goes on "
-                                      "without it; open the coach again to retry later.");
+        Widgets_.LoadingText->setText(tr("The coach could not work out its table. The game goes on "
+                                         "without it; open the coach again to retry later."));
         Widgets_.SolveProgress->hide();
     });
 }
@@ -90,7 +91,7 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
 void CoachWindow::BuildLoadingPage() {
     Widgets_.LoadingPage = new QWidget(Widgets_.Pages);
     auto* layout = new QVBoxLayout(Widgets_.LoadingPage);
-    Widgets_.LoadingText = PlainLabel(Widgets_.LoadingPage, WorkingText);
+    Widgets_.LoadingText = PlainLabel(Widgets_.LoadingPage, tr(WorkingText));
     Widgets_.LoadingText->setWordWrap(true);
     Widgets_.SolveProgress = new QProgressBar(Widgets_.LoadingPage);
     Widgets_.SolveProgress->setObjectName("SolveProgress");
@@ -106,7 +107,7 @@ void CoachWindow::BuildLoadingPage() {
 void CoachWindow::BuildAdvicePage() {
     Widgets_.AdvicePage = new QWidget(Widgets_.Pages);
     auto* layout = new QVBoxLayout(Widgets_.AdvicePage);
-    layout->addWidget(PlainLabel(Widgets_.AdvicePage, "expected final score"));
+    layout->addWidget(PlainLabel(Widgets_.AdvicePage, tr("expected final score")));
     Widgets_.ExpectedValue = PlainLabel(Widgets_.AdvicePage);
     Widgets_.ExpectedValue->setObjectName("ExpectedValue");
     QFont big = Widgets_.ExpectedValue->font();
@@ -117,15 +118,15 @@ void CoachWindow::BuildAdvicePage() {
     Widgets_.Situation = PlainLabel(Widgets_.AdvicePage);
     Widgets_.Situation->setWordWrap(true);
     layout->addWidget(Widgets_.Situation);
-    Widgets_.HoldBox = RankedBox(Widgets_.AdvicePage, "best holds", "BestHolds", Widgets_.HoldNames,
-                                 Widgets_.HoldValues);
-    Widgets_.EntryBox = RankedBox(Widgets_.AdvicePage, "best categories", "BestCategories",
+    Widgets_.HoldBox = RankedBox(Widgets_.AdvicePage, tr("best holds"), "BestHolds",
+                                 Widgets_.HoldNames, Widgets_.HoldValues);
+    Widgets_.EntryBox = RankedBox(Widgets_.AdvicePage, tr("best categories"), "BestCategories",
                                   Widgets_.EntryNames, Widgets_.EntryValues);
     layout->addWidget(Widgets_.HoldBox);
     layout->addWidget(Widgets_.EntryBox);
     auto* legend =
-        PlainLabel(Widgets_.AdvicePage, "On the board, a green frame marks the dice to keep "
-                                        "or the category to enter. The coach never plays.");
+        PlainLabel(Widgets_.AdvicePage, tr("On the board, a green frame marks the dice to keep "
+                                           "or the category to enter. The coach never plays."));
     legend->setWordWrap(true);
     legend->setStyleSheet("color: gray");
     layout->addWidget(legend);
@@ -143,7 +144,7 @@ void CoachWindow::BuildReviewPage() {
     Widgets_.ReviewTable = new QTableWidget(0, 6, Widgets_.ReviewPage);
     Widgets_.ReviewTable->setObjectName("ReviewTable");
     Widgets_.ReviewTable->setHorizontalHeaderLabels(
-        {"turn", "throw", "dice", "your choice", "best choice", "lost"});
+        {tr("turn"), tr("throw"), tr("dice"), tr("your choice"), tr("best choice"), tr("lost")});
     Widgets_.ReviewTable->verticalHeader()->hide();
     Widgets_.ReviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Widgets_.ReviewTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -165,7 +166,7 @@ void CoachWindow::BuildReviewPage() {
 
 void CoachWindow::Open() {
     if (!Loader_.Table()) { // again after a failure
-        Widgets_.LoadingText->setText(WorkingText);
+        Widgets_.LoadingText->setText(tr(WorkingText));
         Widgets_.SolveProgress->show();
     }
     Loader_.Start();
@@ -224,7 +225,7 @@ void CoachWindow::ShowWaiting(const QString& computer) {
     ShownAdvice_.reset();
     Widgets_.ExpectedValue->setText("");
     Widgets_.Situation->setText(
-        computer + " is playing. The coach advises the next human player at their turn.");
+        tr("%1 is playing. The coach advises the next human player at their turn.").arg(computer));
     Widgets_.HoldBox->hide();
     Widgets_.EntryBox->hide();
 }
@@ -233,18 +234,18 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
     Widgets_.ExpectedValue->setText(Score(advice.Expected));
     const auto used = game.State().Turn.ThrowCount;
     if (advice.GameOver)
-        Widgets_.Situation->setText("The card is full.");
+        Widgets_.Situation->setText(tr("The card is full."));
     else if (used < 1)
-        Widgets_.Situation->setText("Before the first throw of the turn.");
+        Widgets_.Situation->setText(tr("Before the first throw of the turn."));
     else if (advice.NoValue)
-        Widgets_.Situation->setText("No advice for these dice: a picture of the turn failed.");
+        Widgets_.Situation->setText(tr("No advice for these dice: a picture of the turn failed."));
     else if (advice.BestHold)
         Widgets_.Situation->setText(
-            QString("After throw %1: throw again, %2.")
+            tr("After throw %1: throw again, %2.")
                 .arg(used)
                 .arg(QString::fromStdString(HoldText(game.State().Turn.Dice, *advice.BestHold))));
     else
-        Widgets_.Situation->setText(QString("After throw %1: enter the dice now.").arg(used));
+        Widgets_.Situation->setText(tr("After throw %1: enter the dice now.").arg(used));
     Widgets_.HoldBox->setVisible(!advice.Holds.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Holds.size();
@@ -260,10 +261,10 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         if (shown) {
             const auto& entry = advice.Entries[i];
             const auto points = entry.Points + entry.UpperBonus + entry.ExtraBonus;
-            name = QString("%1, %2 %3")
+            // Two texts, not a plural form: with no translation loaded, English shows as it is.
+            name = (points == 1 ? tr("%1, %2 point") : tr("%1, %2 points"))
                        .arg(QString::fromStdString(EntryText(entry.Category)))
-                       .arg(points)
-                       .arg(points == 1 ? "point" : "points");
+                       .arg(points);
         }
         Widgets_.EntryNames[i]->setText(name);
         Widgets_.EntryValues[i]->setText(shown ? Score(advice.Entries[i].ExpectedFinal) : "");
@@ -286,26 +287,25 @@ void CoachWindow::PutEntriesFirst(bool entriesFirst) {
 
 void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) {
     const double final = game.State().Card().Counters.TotalScore;
-    Widgets_.ReviewSummary->setText(
-        QString("Final score %1. Expected at the start: %2.\n"
-                "Lost to choices (skill): %3. From the dice (luck): %4%5.")
-            .arg(final, 0, 'f', 0)
-            .arg(Score(review.Start), Score(review.SkillLoss))
-            .arg(review.Luck >= 0 ? "+" : "")
-            .arg(Score(review.Luck)));
+    Widgets_.ReviewSummary->setText(tr("Final score %1. Expected at the start: %2.\n"
+                                       "Lost to choices (skill): %3. From the dice (luck): %4%5.")
+                                        .arg(final, 0, 'f', 0)
+                                        .arg(Score(review.Start), Score(review.SkillLoss))
+                                        .arg(review.Luck >= 0 ? "+" : "")
+                                        .arg(Score(review.Luck)));
     Widgets_.ReviewTable->setRowCount(static_cast<int>(review.Decisions.size()));
     for (std::size_t i = 0; i < review.Decisions.size(); ++i) {
         const auto& d = review.Decisions[i];
         const int row = static_cast<int>(i);
         QString played = ChoiceText(d.Played.Chosen, d.Played.Dice);
-        if (d.Played.Undone) played += " (taken back)";
+        if (d.Played.Undone) played += tr(" (taken back)");
         const auto loss = LossText(d.Loss);
         const std::array<QString, 6> cells{
             QString::number(d.Played.Before.FilledCount() + 1), // a loaded game's own turn
             QString::number(d.Played.ThrowsUsed),
             DiceText(d.Played.Dice),
             played,
-            loss ? ChoiceText(d.Best, d.Played.Dice) : QString("same"),
+            loss ? ChoiceText(d.Best, d.Played.Dice) : tr("same"),
             loss ? QString::fromStdString(*loss) : QString(),
         };
         for (std::size_t column = 0; column < cells.size(); ++column) {

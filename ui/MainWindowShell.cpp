@@ -18,7 +18,8 @@ void MainWindow::Quit() {
 }
 
 bool MainWindow::ConfirmQuit() {
-    return Dialogs_.AskYesNo("               really quit?", "QUIT");
+    return Dialogs_.AskYesNo(tr("               really quit?").toStdString(),
+                             tr("QUIT").toStdString());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
