@@ -42,6 +42,17 @@
     </message>
 </context>
 <context>
+    <name>zorbalo::ui::AboutDialog</name>
+    <message>
+        <source>about zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
@@ -153,6 +164,37 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
     </message>
     <message>
         <source>%1 keeps %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::HighscoreDialog</name>
+    <message>
+        <source>best zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset highscores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich löschen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -320,6 +362,31 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
     </message>
     <message>
         <source>QUIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::NameEntryDialog</name>
+    <message>
+        <source>great! a highscore!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc: leave without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your highscore was not saved!
+
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,7 +26,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("Form4");
-    setWindowTitle("about zorbalo");
+    setWindowTitle(tr("about zorbalo"));
     setFixedSize(295, 242);
     setFont(DialogFont(11));
 
@@ -49,7 +49,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     Widgets_.GreetingsLine2 =
         AboutLabel(Widgets_.Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);
 
-    Widgets_.OkButton = new QPushButton("ok", this);
+    Widgets_.OkButton = new QPushButton(tr("ok"), this);
     Widgets_.OkButton->setObjectName("Button1");
     Widgets_.OkButton->setGeometry(105, 216, 75, 25);
     Widgets_.OkButton->setDefault(true);

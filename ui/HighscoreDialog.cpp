@@ -41,7 +41,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       File_(std::move(file)) {
     setObjectName("Form3");
-    setWindowTitle("best zorbalo");
+    setWindowTitle(tr("best zorbalo"));
     setWindowIcon(QIcon(":/pictures/table.ico"));
     setFixedSize(345, 399);
 
@@ -73,24 +73,24 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
     QFont decoration = DialogFont(13);
     decoration.setItalic(true);
     Widgets_.HighWord =
-        TransparentLabel(this, "Label32", {96, 40, 40, 16}, "high", decoration, Qt::yellow);
+        TransparentLabel(this, "Label32", {96, 40, 40, 16}, tr("high"), decoration, Qt::yellow);
     Widgets_.ScoresWord =
-        TransparentLabel(this, "Label33", {200, 88, 50, 16}, "scores", decoration, Qt::yellow);
+        TransparentLabel(this, "Label33", {200, 88, 50, 16}, tr("scores"), decoration, Qt::yellow);
     for (auto* label : {Widgets_.HighWord, Widgets_.ScoresWord})
         label->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    Widgets_.BackButton = new QPushButton("back", this);
+    Widgets_.BackButton = new QPushButton(tr("back"), this);
     Widgets_.BackButton->setObjectName("Button1");
     Widgets_.BackButton->setGeometry(128, 344, 81, 25);
     connect(Widgets_.BackButton, &QPushButton::clicked, this, &HighscoreDialog::Back);
 
     Widgets_.ContextMenu = new QMenu(this);
     Widgets_.ContextMenu->setObjectName("PopupMenu1");
-    Widgets_.ResetHighscoresAction = Widgets_.ContextMenu->addAction("reset highscores");
+    Widgets_.ResetHighscoresAction = Widgets_.ContextMenu->addAction(tr("reset highscores"));
     Widgets_.ResetHighscoresAction->setObjectName("Topscoreslschen1");
     connect(Widgets_.ResetHighscoresAction, &QAction::triggered, this,
             &HighscoreDialog::ResetHighscores);
-    Widgets_.BackAction = Widgets_.ContextMenu->addAction("back");
+    Widgets_.BackAction = Widgets_.ContextMenu->addAction(tr("back"));
     Widgets_.BackAction->setObjectName("ZumSpiel1");
     connect(Widgets_.BackAction, &QAction::triggered, this, &HighscoreDialog::Back);
 
@@ -179,8 +179,7 @@ void HighscoreDialog::Back() {
 void HighscoreDialog::ResetHighscores() {
     RunHandler(this, [this] {
         // The game's own German title and question for this box, kept on purpose.
-        if (ShowMessageBox(this, QMessageBox::Question, QStringLiteral("Bestätigen"),
-                           QStringLiteral("Wirklich löschen?"),
+        if (ShowMessageBox(this, QMessageBox::Question, tr("Bestätigen"), tr("Wirklich löschen?"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         store::ResetHighscores(Lines_, store::DefaultHighscoresTable, File_);

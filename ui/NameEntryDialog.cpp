@@ -18,14 +18,14 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Game_(game),
       HighscoreWindow_(highscores) {
     setObjectName("Form2");
-    setWindowTitle("great! a highscore!");
+    setWindowTitle(tr("great! a highscore!"));
     setFixedSize(327, 195);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Widgets_.Prompt = new QLabel("please enter your name!", this);
+    Widgets_.Prompt = new QLabel(tr("please enter your name!"), this);
     Widgets_.Prompt->setObjectName("Label1");
     Widgets_.Prompt->setTextFormat(Qt::PlainText);
     Widgets_.Prompt->setGeometry(64, 40, 228, 24);
@@ -40,14 +40,14 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDia
     Widgets_.NameEdit->setFont(DialogFont(19));
     Widgets_.NameEdit->setValidator(new NameValidator(Widgets_.NameEdit));
 
-    Widgets_.DoneButton = new QPushButton("done", this);
+    Widgets_.DoneButton = new QPushButton(tr("done"), this);
     Widgets_.DoneButton->setObjectName("Button1");
     Widgets_.DoneButton->setGeometry(128, 144, 75, 25);
     Widgets_.DoneButton->setDefault(true);
     connect(Widgets_.DoneButton, &QPushButton::clicked, this, &NameEntryDialog::Done);
     setTabOrder(Widgets_.NameEdit, Widgets_.DoneButton);
 
-    Widgets_.LeaveHint = new QLabel("Esc: leave without saving", this);
+    Widgets_.LeaveHint = new QLabel(tr("Esc: leave without saving"), this);
     Widgets_.LeaveHint->setObjectName("LeaveHint");
     Widgets_.LeaveHint->setTextFormat(Qt::PlainText);
     Widgets_.LeaveHint->setAlignment(Qt::AlignCenter);
@@ -87,7 +87,7 @@ void NameEntryDialog::done(int result) {
 
 void NameEntryDialog::LeaveWithoutEntry() {
     ShowMessageBox(this, QMessageBox::Warning, AppTitle,
-                   QStringLiteral("your highscore was not saved!\n\n") + Failure_, QMessageBox::Ok);
+                   tr("your highscore was not saved!\n\n") + Failure_, QMessageBox::Ok);
     QDialog::reject();
 }
 
