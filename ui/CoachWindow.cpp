@@ -2,6 +2,7 @@
 // Building the coach window's three pages and filling them from the game and its record.
 #include "CoachWindow.h"
 
+#include "EngineTexts.h"
 #include "Palette.h"
 #include "ReviewChart.h"
 #include "SeatNames.h"
@@ -15,9 +16,9 @@
 namespace zorbalo::ui {
 namespace {
 
-const char* const WorkingText =
-    QT_TRANSLATE_NOOP("CoachWindow", "Working out the best play for every position of the card. "
-                                     "This is done once; the game goes on meanwhile.");
+const char* const WorkingText = QT_TRANSLATE_NOOP(
+    "zorbalo::ui::CoachWindow", "Working out the best play for every position of the card. "
+                                "This is done once; the game goes on meanwhile.");
 
 QString Score(double value) {
     return QString::number(value, 'f', 2);
@@ -31,8 +32,8 @@ QString DiceText(const Dice5& dice) {
 }
 
 QString ChoiceText(const coach::Choice& choice, const Dice5& dice) {
-    return QString::fromStdString(choice.IsEntry ? EntryText(choice.Category)
-                                                 : HoldText(dice, choice.HoldMask));
+    return EngineText(choice.IsEntry ? EntryText(choice.Category)
+                                     : HoldText(dice, choice.HoldMask));
 }
 
 QLabel* PlainLabel(QWidget* parent, const QString& text = {}) {
@@ -243,14 +244,13 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Widgets_.Situation->setText(
             tr("After throw %1: throw again, %2.")
                 .arg(used)
-                .arg(QString::fromStdString(HoldText(game.State().Turn.Dice, *advice.BestHold))));
+                .arg(EngineText(HoldText(game.State().Turn.Dice, *advice.BestHold))));
     else
         Widgets_.Situation->setText(tr("After throw %1: enter the dice now.").arg(used));
     Widgets_.HoldBox->setVisible(!advice.Holds.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Holds.size();
-        Widgets_.HoldNames[i]->setText(
-            shown ? QString::fromStdString(HoldText(advice.Holds[i].Kept)) : "");
+        Widgets_.HoldNames[i]->setText(shown ? EngineText(HoldText(advice.Holds[i].Kept)) : "");
         Widgets_.HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
     }
     Widgets_.EntryBox->setVisible(!advice.Entries.empty());
@@ -263,7 +263,7 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
             const auto points = entry.Points + entry.UpperBonus + entry.ExtraBonus;
             // Two texts, not a plural form: with no translation loaded, English shows as it is.
             name = (points == 1 ? tr("%1, %2 point") : tr("%1, %2 points"))
-                       .arg(QString::fromStdString(EntryText(entry.Category)))
+                       .arg(EngineText(EntryText(entry.Category)))
                        .arg(points);
         }
         Widgets_.EntryNames[i]->setText(name);

@@ -3,6 +3,7 @@
 #include "ComputerTurns.h"
 
 #include "CoachTableLoader.h"
+#include "EngineTexts.h"
 #include "SeatNames.h"
 #include "coach/Card.h"
 #include "coach/ComputerPlayer.h"
@@ -174,11 +175,7 @@ void ComputerTurns::Step() {
             const auto points = GainOf(state.Card(), turn.Dice, choice.Category).Points;
             // The caption the board shows for the category, so the words match what the eye finds.
             Say(tr("%1 enters %2: %3")
-                    .arg(
-                        name,
-                        QString::fromLatin1(category.NewGameCaption.data(),
-                                            static_cast<qsizetype>(category.NewGameCaption.size())),
-                        QString::number(points)));
+                    .arg(name, EngineText(category.NewGameCaption), QString::number(points)));
             Schedule();
             return;
         }

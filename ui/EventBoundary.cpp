@@ -3,6 +3,7 @@
 #include "EventBoundary.h"
 
 #include "AppTitle.h"
+#include "EngineTexts.h"
 #include "MessageBox.h"
 
 #include <exception>
@@ -20,7 +21,7 @@ bool RunHandler(QWidget* parent, const std::function<void()>& handler,
         return true;
     } catch (const std::exception& error) {
         if (beforeBox) beforeBox();
-        ShowErrorBox(parent, QString::fromStdString(error.what()));
+        ShowErrorBox(parent, EngineText(error.what()));
     }
     return false;
 }

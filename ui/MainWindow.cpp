@@ -4,6 +4,7 @@
 
 #include "AppTitle.h"
 #include "CoachWindow.h"
+#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HighscoreDialog.h"
@@ -25,7 +26,7 @@ namespace zorbalo::ui {
 namespace {
 
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return EngineText(text);
 }
 
 void ShowPixmap(Image* image, const PictureSlot& slot) {
@@ -135,8 +136,8 @@ void MainWindow::Mirror() {
         Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
         // The rule, and below it what an entry would bring now.
         const auto& rule = Categories[i].Hint;
-        QString hint = QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size()));
-        if (!look.Gain.empty()) hint += "\n" + Text(look.Gain);
+        QString hint = EngineText(rule);
+        if (!look.Gain.empty()) hint += "\n" + GainText(look.Gain);
         if (button->toolTip() != hint) button->setToolTip(hint);
     }
     // Dice that are not in play cannot be held, so they take no focus: a frame round an empty
@@ -239,7 +240,7 @@ CoachTableLoader& MainWindow::CoachTable() {
 
 void MainWindow::OpenCoach() {
     if (!CoachDock_) {
-        CoachDock_ = new QDockWidget("zorbalo coach", this);
+        CoachDock_ = new QDockWidget(tr("zorbalo coach"), this);
         CoachDock_->setObjectName("CoachDock");
         // Docked on the right and nowhere else: a floating coach covered the board or hid
         // behind it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for a screen reader: roles, decorations and names that follow the board.
 #include "Accessibility.h"
+#include "EngineTexts.h"
 #include "MainWindow.h"
 #include "engine/Spoken.h"
 
@@ -8,33 +9,33 @@ namespace zorbalo::ui {
 
 void MainWindow::BuildAccessibility() {
     SetAccessibleRole(Widgets_.Frame, QAccessible::Pane);
-    Widgets_.Frame->setAccessibleName("board");
+    Widgets_.Frame->setAccessibleName(tr("board"));
     SetAccessibleRole(Widgets_.Scorecard, QAccessible::Pane);
-    Widgets_.Scorecard->setAccessibleName("scorecard");
+    Widgets_.Scorecard->setAccessibleName(tr("scorecard"));
     SetAccessibleRole(Widgets_.Tray, QAccessible::Pane);
-    Widgets_.Tray->setAccessibleName("dice tray");
+    Widgets_.Tray->setAccessibleName(tr("dice tray"));
     for (auto* button : Widgets_.CategoryButtons)
         SetAccessibleRole(button, QAccessible::Button);
     for (auto* cell : Widgets_.PointsCells)
         SetAccessibleRole(cell, QAccessible::StaticText);
     for (auto* die : Widgets_.DiceImages)
         SetAccessibleRole(die, QAccessible::CheckBox);
-    for (auto [box, name] : {std::pair{Widgets_.BonusBox, "bonus"},
-                             {Widgets_.TotalBox, "total score"},
-                             {Widgets_.ExtraBonusBox, "extra zorbalo bonus"}}) {
+    for (auto [box, name] : {std::pair{Widgets_.BonusBox, QT_TR_NOOP("bonus")},
+                             {Widgets_.TotalBox, QT_TR_NOOP("total score")},
+                             {Widgets_.ExtraBonusBox, QT_TR_NOOP("extra zorbalo bonus")}}) {
         SetAccessibleRole(box, QAccessible::Grouping);
-        box->setAccessibleName(name);
+        box->setAccessibleName(tr(name));
     }
     for (auto* cell : {Widgets_.BonusCell, Widgets_.TotalCell, Widgets_.ExtraBonusCell})
         SetAccessibleRole(cell, QAccessible::StaticText);
-    Widgets_.StartPrompt->setAccessibleName("throw the dice to start");
+    Widgets_.StartPrompt->setAccessibleName(tr("throw the dice to start"));
     SetAccessibleRole(Widgets_.StartPrompt, QAccessible::Graphic);
-    for (auto [panel, name] : {std::pair{Widgets_.HighscoresPanel, "highscores"},
-                               {Widgets_.UndoPanel, "undo last entry"},
-                               {Widgets_.RestartPanel, "restart"},
-                               {Widgets_.QuitPanel, "quit"}}) {
+    for (auto [panel, name] : {std::pair{Widgets_.HighscoresPanel, QT_TR_NOOP("highscores")},
+                               {Widgets_.UndoPanel, QT_TR_NOOP("undo last entry")},
+                               {Widgets_.RestartPanel, QT_TR_NOOP("restart")},
+                               {Widgets_.QuitPanel, QT_TR_NOOP("quit")}}) {
         SetAccessibleRole(panel, QAccessible::Button);
-        panel->setAccessibleName(name);
+        panel->setAccessibleName(tr(name));
     }
     SetAccessibleRole(Widgets_.LinkPanel, QAccessible::Pane);
     for (QWidget* decoration : std::initializer_list<QWidget*>{
@@ -50,7 +51,7 @@ void MainWindow::BuildAccessibility() {
 void MainWindow::MirrorAccessibility() {
     const auto& state = Game_.State();
     const SpokenBoard spoken = Speak(state, Game_.Look());
-    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    auto text = [](const std::string& s) { return EngineText(s); };
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         SetAccessibleText(Widgets_.DiceImages[i], text(spoken.Dice[i]));
         SetAccessibleChecked(Widgets_.DiceImages[i],

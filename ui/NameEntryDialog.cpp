@@ -3,6 +3,7 @@
 #include "NameEntryDialog.h"
 
 #include "AppTitle.h"
+#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HighscoreDialog.h"
@@ -114,7 +115,7 @@ void NameEntryDialog::Done() {
         try {
             store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(), Score());
         } catch (const std::exception& error) {
-            Failure_ = QString::fromStdString(error.what());
+            Failure_ = EngineText(error.what());
             Widgets_.LeaveHint->show();
             throw;
         }

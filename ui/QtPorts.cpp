@@ -2,9 +2,11 @@
 // The Qt side of the engine's ports: bitmap files, message boxes.
 #include "QtPorts.h"
 
+#include "EngineTexts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace zorbalo::ui {
@@ -23,7 +25,7 @@ QPixmap PixmapOf(const PictureSlot& slot) {
 }
 
 QString DialogText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
+    QString shown = EngineText(text);
     shown.replace("\r\n", "\n");
     shown.replace('\r', '\n');
     return shown;
@@ -40,19 +42,20 @@ int Show(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& title) {
     BeforeModal_();
-    return Show(Parent_, QMessageBox::NoIcon, text, QString::fromStdString(title),
+    return Show(Parent_, QMessageBox::NoIcon, text, EngineText(title),
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::Message(const std::string& text, const std::string& title) {
     BeforeModal_();
-    Show(Parent_, QMessageBox::NoIcon, text, QString::fromStdString(title), QMessageBox::Ok);
+    Show(Parent_, QMessageBox::NoIcon, text, EngineText(title), QMessageBox::Ok);
 }
 
 void QtDialogs::Information(const std::string& text) {
     BeforeModal_();
     // The game's own title for this box, German on purpose.
-    Show(Parent_, QMessageBox::Information, text, QStringLiteral("Informationen"), QMessageBox::Ok);
+    Show(Parent_, QMessageBox::Information, text,
+         QCoreApplication::translate("engine", "Informationen"), QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui

@@ -2,13 +2,39 @@
 // The player's language: the game's translations and the toolkit's own, chosen by the locale.
 #include "Translations.h"
 
+#include "EngineTexts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <vector>
 
 namespace zorbalo::ui {
+
+namespace {
+
+QString& Language() {
+    static QString language;
+    return language;
+}
+
+std::vector<QTranslator*>& Installed() {
+    static std::vector<QTranslator*> installed;
+    return installed;
+}
+
+void Install(QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    Installed().push_back(translator);
+}
+
+} // namespace
+
+QString GameLanguage() {
+    return Language();
+}
 
 void InstallTranslators(const QStringList& dataDirs) {
     const QLocale locale;
@@ -17,16 +43,28 @@ void InstallTranslators(const QStringList& dataDirs) {
     for (const auto& dir : dataDirs) {
         auto* game = new QTranslator(app);
         if (game->load(locale, "zorbalo", "_", QDir(dir).filePath("translations"))) {
-            QCoreApplication::installTranslator(game);
+            Install(game);
+            SetEngineTextsTranslated(true);
+            Language() = game->language();
             break;
         }
         delete game;
     }
     auto* toolkit = new QTranslator(app);
     if (toolkit->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkit);
+        Install(toolkit);
     else
         delete toolkit;
+}
+
+void RemoveTranslators() {
+    for (auto* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Installed().clear();
+    Language().clear();
+    SetEngineTextsTranslated(false);
 }
 
 } // namespace zorbalo::ui

@@ -11,4 +11,10 @@ namespace zorbalo::ui {
 // buttons match. English and the C locale load nothing: the texts stay the game's own.
 void InstallTranslators(const QStringList& dataDirs);
 
+// Back to English, as if none had been installed.
+void RemoveTranslators();
+
+// The language of the game's installed translation ("de", "pt_BR"), or empty for English.
+QString GameLanguage();
+
 } // namespace zorbalo::ui
