@@ -11,13 +11,18 @@ namespace zorbalo::ui {
 
 namespace {
 
-QLabel* AboutLabel(QWidget* parent, const char* name, QRect place, std::string_view text) {
-    auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size())), parent);
+QLabel* AboutLabel(QWidget* parent, const char* name, QRect place, const QString& text) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     FitText(label);
     return label;
+}
+
+QLabel* AboutLabel(QWidget* parent, const char* name, QRect place, std::string_view text) {
+    return AboutLabel(parent, name, place,
+                      QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
 } // namespace
@@ -34,7 +39,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     Widgets_.Frame->setObjectName("GroupBox1");
     Widgets_.Frame->setGeometry(8, 8, 281, 201);
 
-    Widgets_.TitleLine = AboutLabel(Widgets_.Frame, "Label1", {56, 16, 94, 16}, "zorbalo v2.1");
+    Widgets_.TitleLine =
+        AboutLabel(Widgets_.Frame, "Label1", {56, 16, 94, 16}, QStringLiteral("zorbalo v2.1"));
     Widgets_.TitleLine->setFont(DialogFont(13, true));
     FitText(Widgets_.TitleLine);
     Widgets_.AuthorLine = AboutLabel(Widgets_.Frame, "Label3", {43, 37, 126, 13}, AboutAuthorLine);
@@ -43,7 +49,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     Widgets_.Logo->setObjectName("Image1");
     Widgets_.Logo->setGeometry(184, 24, 81, 41); // its picture is decoded when first shown
     Widgets_.GreetingsTitle =
-        AboutLabel(Widgets_.Frame, "Label6", {104, 152, 58, 13}, "greetings to:");
+        AboutLabel(Widgets_.Frame, "Label6", {104, 152, 58, 13}, tr("greetings to:"));
     Widgets_.GreetingsLine1 =
         AboutLabel(Widgets_.Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
     Widgets_.GreetingsLine2 =

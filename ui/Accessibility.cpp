@@ -5,6 +5,7 @@
 #include "ClassicWidgets.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace zorbalo::ui {
 
@@ -74,7 +75,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 
 void MarkDecoration(QWidget* widget) {
     SetAccessibleRole(widget, QAccessible::Graphic);
-    widget->setAccessibleName(QStringLiteral("decoration"));
+    widget->setAccessibleName(QCoreApplication::translate("Accessibility", "decoration"));
 }
 
 void SetAccessibleText(QWidget* widget, const QString& name) {

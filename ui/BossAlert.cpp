@@ -7,6 +7,7 @@
 #include "PictureFiles.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <utility>
 
 namespace zorbalo::ui {
@@ -16,7 +17,7 @@ BossAlert::BossAlert(QWidget* window) : Window_(window) {
 }
 
 void BossAlert::Disguise() {
-    Window_->setWindowTitle("Unnamed - Notepad");
+    Window_->setWindowTitle(QCoreApplication::translate("BossAlert", "Unnamed - Notepad"));
     Icons_.append(Window_->windowIcon().pixmap(16, 16));
     SavedIconIndex_ = static_cast<int>(Icons_.size()) - 1;
     const QIcon disguise(Icons_.front());

@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 
 #include "Fonts.h"
+#include "Translations.h"
 #include "WindowPlacement.h"
 
 #include <QDir>
@@ -72,24 +73,36 @@ void HelpViewer::ShowTopic(const QString& helpFile, const QString& topic) {
         const QString name = QString(helpFile).replace('\\', '/').section('/', -1);
         path = QDir::current().filePath(name);
     }
+    // A translated help sits beside the English one: ZORBALOHELP.de.HLP.
+    const QString language = GameLanguage();
+    const QFileInfo english(path);
+    for (const QString& code : {language, language.section('_', 0, 0)}) {
+        if (code.isEmpty()) break;
+        const QString translated = english.dir().filePath(
+            QStringLiteral("%1.%2.%3").arg(english.completeBaseName(), code, english.suffix()));
+        if (QFileInfo::exists(translated)) {
+            path = translated;
+            break;
+        }
+    }
     const QString name = QFileInfo(path).fileName();
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Widgets_.Browser->setPlainText(
-            QStringLiteral("The help file %1 cannot be found.\n\nIt belongs in the folder zorbalo "
-                           "is started from.")
+            tr("The help file %1 cannot be found.\n\nIt belongs in the folder zorbalo "
+               "is started from.")
                 .arg(name));
     } else {
         const QString section = HelpSection(QString::fromUtf8(file.readAll()), topic);
         if (section.isEmpty())
             Widgets_.Browser->setPlainText(
-                QStringLiteral("The help file %1 has no topic \"%2\".").arg(name, topic));
+                tr("The help file %1 has no topic \"%2\".").arg(name, topic));
         else
             Widgets_.Browser->setHtml(section);
     }
     const QString heading = Heading(*Widgets_.Browser->document());
-    setWindowTitle(QStringLiteral("zorbalo help - %1").arg(heading.isEmpty() ? topic : heading));
+    setWindowTitle(tr("zorbalo help - %1").arg(heading.isEmpty() ? topic : heading));
     PlaceBesideParentOnce(this);
     show();
     raise();

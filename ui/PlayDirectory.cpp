@@ -18,6 +18,10 @@
 namespace zorbalo::ui {
 namespace {
 
+QString Words(const char* text) {
+    return QCoreApplication::translate("PlayDirectory", text);
+}
+
 QString Quoted(const QString& path) {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
@@ -26,7 +30,8 @@ QString Quoted(const QString& path) {
 QString CheckWritable(const QString& dir) {
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".zorbalo-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("Cannot write into the play directory %1: %2")
+        return Words(QT_TRANSLATE_NOOP("PlayDirectory",
+                                       "Cannot write into the play directory %1: %2"))
             .arg(Quoted(dir), probe.errorString());
     return {};
 }
@@ -37,14 +42,15 @@ QString CopyFile(const QFileInfo& from, const QString& to) {
     QFile::remove(partial);
     QFile source(from.filePath());
     if (!source.copy(partial))
-        return QStringLiteral("Cannot copy %1 to %2: %3")
+        return Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot copy %1 to %2: %3"))
             .arg(Quoted(from.filePath()), Quoted(to), source.errorString());
     QFile copy(partial);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
     copy.close();
     QFile::remove(to);
-    if (!QFile::rename(partial, to)) return QStringLiteral("Cannot write %1").arg(Quoted(to));
+    if (!QFile::rename(partial, to))
+        return Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot write %1")).arg(Quoted(to));
     return {};
 }
 
@@ -60,7 +66,8 @@ QString KeepPlayersCopy(const QFileInfo& installed, const QFileInfo& copy) {
     const QString kept = copy.filePath() + QStringLiteral(".old");
     QFile::remove(kept);
     if (!QFile::rename(copy.filePath(), kept))
-        return QStringLiteral("Cannot keep %1 as %2").arg(Quoted(copy.filePath()), Quoted(kept));
+        return Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot keep %1 as %2"))
+            .arg(Quoted(copy.filePath()), Quoted(kept));
     return {};
 }
 
@@ -72,7 +79,8 @@ bool HoldsData(const QString& dir) {
 
 QString PreparePlayDirectory(const QString& dir, const QString& dataDir) {
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
-        return QStringLiteral("Cannot create the play directory %1.").arg(Quoted(dir));
+        return Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot create the play directory %1."))
+            .arg(Quoted(dir));
     if (QString error = CheckWritable(dir); !error.isEmpty()) return error;
     const QFileInfoList installed = QDir(dataDir).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& file : installed) {
@@ -99,24 +107,32 @@ PlayDirectory ChoosePlayDirectory(const QStringList& arguments, const QStringLis
             std::fprintf(stderr, "usage: zorbalo [--dir DIR]\n");
             continue;
         }
-        if (given.isEmpty()) return {{}, QStringLiteral("--dir needs the directory to play in.")};
+        if (given.isEmpty())
+            return {
+                {},
+                Words(QT_TRANSLATE_NOOP("PlayDirectory", "--dir needs the directory to play in."))};
         const QString dir = QFileInfo(given).absoluteFilePath();
         if (!QFileInfo(dir).isDir())
-            return {dir, QStringLiteral("The play directory %1 does not exist.").arg(Quoted(dir))};
+            return {dir, Words(QT_TRANSLATE_NOOP("PlayDirectory",
+                                                 "The play directory %1 does not exist."))
+                             .arg(Quoted(dir))};
         return {dir, CheckWritable(dir)};
     }
     const auto base = store::BaseDirectory("XDG_DATA_HOME", ".local/share");
     if (!base)
-        return {{},
-                QStringLiteral("Cannot find your home folder to play in. Set HOME, or choose the "
-                               "folder to play in with --dir DIR.")};
+        return {
+            {},
+            Words(QT_TRANSLATE_NOOP(
+                "PlayDirectory", "Cannot find your home folder to play in. Set HOME, or choose the "
+                                 "folder to play in with --dir DIR."))};
     const QString dir = QString::fromStdString((*base / "zorbalo").string());
     for (const QString& dataDir : dataDirs) {
         if (HoldsData(dataDir)) return {dir, PreparePlayDirectory(dir, dataDir)};
     }
-    return {dir, QStringLiteral("Cannot find the game's data in %1.")
-                     .arg(dataDirs.isEmpty() ? QStringLiteral("any folder")
-                                             : dataDirs.join(QStringLiteral(" or ")))};
+    return {dir, Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot find the game's data in %1."))
+                     .arg(dataDirs.isEmpty()
+                              ? Words(QT_TRANSLATE_NOOP("PlayDirectory", "any folder"))
+                              : dataDirs.join(Words(QT_TRANSLATE_NOOP("PlayDirectory", " or "))))};
 }
 
 namespace {
@@ -157,7 +173,8 @@ std::vector<char*> ToolkitArguments(int argc, char* argv[]) {
 bool EnterPlayDirectory(const QStringList& arguments, const QStringList& dataDirs) {
     PlayDirectory play = ChoosePlayDirectory(arguments, dataDirs);
     if (play.Error.isEmpty() && !QDir::setCurrent(play.Path))
-        play.Error = QStringLiteral("Cannot play in %1.").arg(Quoted(play.Path));
+        play.Error =
+            Words(QT_TRANSLATE_NOOP("PlayDirectory", "Cannot play in %1.")).arg(Quoted(play.Path));
     if (play.Error.isEmpty()) return true;
     ShowErrorBox(nullptr, play.Error);
     return false;

@@ -4,6 +4,7 @@
 
 #include "NameField.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zorbalo::ui {
@@ -88,15 +89,24 @@ bool PlayerLineup::Replace(int index, const Player& player) {
 }
 
 QString PlayerLineup::DisplayName(int index) const {
+    return NameAt(index, [](const char* text) { return QString::fromLatin1(text); });
+}
+
+QString PlayerLineup::ShownName(int index) const {
+    return NameAt(
+        index, [](const char* text) { return QCoreApplication::translate("PlayerLineup", text); });
+}
+
+QString PlayerLineup::NameAt(int index, QString (*words)(const char*)) const {
     const Player& player = At(index);
     if (player.Kind == PlayerKind::Computer) {
         const auto computers =
             std::count_if(Players_.begin(), Players_.begin() + index + 1,
                           [](const Player& p) { return p.Kind == PlayerKind::Computer; });
-        return QStringLiteral("computer %1").arg(computers);
+        return words(QT_TRANSLATE_NOOP("PlayerLineup", "computer %1")).arg(computers);
     }
     if (!player.Name.trimmed().isEmpty()) return player.Name;
-    return QStringLiteral("player %1").arg(index + 1);
+    return words(QT_TRANSLATE_NOOP("PlayerLineup", "player %1")).arg(index + 1);
 }
 
 } // namespace zorbalo::ui

@@ -66,10 +66,13 @@ public:
     // What the players panel and a screen reader call the player: a human's name, "player 2"
     // for a human at the second place without one, "computer 1" for the first computer.
     QString DisplayName(int index) const;
+    // The same in the player's language, for the windows.
+    QString ShownName(int index) const;
 
     bool operator==(const PlayerLineup&) const = default;
 
 private:
+    QString NameAt(int index, QString (*words)(const char*)) const;
     void KeepALoneHuman();
 
     std::vector<Player> Players_{Player{}};

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "NameField.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,7 +34,17 @@ QString StrengthWord(coach::Strength strength) {
                                         QT_TRANSLATE_NOOP("PlayersDialog", "strong"),
                                         QT_TRANSLATE_NOOP("PlayersDialog", "perfect")};
     static_cast<void>(words);
-    return PlayersDialog::tr(std::string(coach::NameOf(strength)).c_str());
+    return QCoreApplication::translate("PlayersDialog",
+                                       std::string(coach::NameOf(strength)).c_str());
+}
+
+QString SpeedWord(PlaySpeed speed) {
+    // The names as the settings file keeps them, for lupdate to find.
+    static const char* const words[] = {QT_TRANSLATE_NOOP("PlayersDialog", "normal"),
+                                        QT_TRANSLATE_NOOP("PlayersDialog", "fast"),
+                                        QT_TRANSLATE_NOOP("PlayersDialog", "instant")};
+    static_cast<void>(words);
+    return QCoreApplication::translate("PlayersDialog", NameOf(speed).toUtf8().constData());
 }
 
 // The list says what the window's fields say, so a screen reader hears the whole lineup there.
@@ -41,7 +52,7 @@ QString ListText(const PlayerLineup& lineup, int index) {
     const Player& player = lineup.At(index);
     const QString what =
         player.Kind == PlayerKind::Human ? KindWord(player.Kind) : StrengthWord(player.Strength);
-    return QStringLiteral("%1. %2 (%3)").arg(index + 1).arg(lineup.DisplayName(index), what);
+    return QStringLiteral("%1. %2 (%3)").arg(index + 1).arg(lineup.ShownName(index), what);
 }
 
 template <typename W> W* Named(W* widget, const char* name, const QString& accessibleName) {
@@ -94,7 +105,7 @@ void PlayersDialog::Build() {
         w.StrengthBox->addItem(StrengthWord(strength), static_cast<int>(strength));
     w.SpeedBox = Named(new QComboBox(this), "SpeedBox", tr("speed of the computer players"));
     for (const auto speed : AllSpeeds)
-        w.SpeedBox->addItem(NameOf(speed), static_cast<int>(speed));
+        w.SpeedBox->addItem(SpeedWord(speed), static_cast<int>(speed));
     w.SpeedBox->setCurrentIndex(w.SpeedBox->findData(static_cast<int>(Lineup_.Speed())));
 
     w.Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -240,7 +251,7 @@ void PlayersDialog::ShowChosen() {
         const QSignalBlocker kind(w.KindBox), name(w.NameEdit), strength(w.StrengthBox);
         w.KindBox->setCurrentIndex(w.KindBox->findData(static_cast<int>(player.Kind)));
         // A computer's field shows the name it plays under, which is not its to change.
-        const QString shown = human ? player.Name : Lineup_.DisplayName(chosen);
+        const QString shown = human ? player.Name : Lineup_.ShownName(chosen);
         if (w.NameEdit->text() != shown) w.NameEdit->setText(shown);
         w.StrengthBox->setCurrentIndex(w.StrengthBox->findData(static_cast<int>(player.Strength)));
     }

@@ -72,12 +72,12 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
-                     Qt::AlignLeft, "start");
+                     Qt::AlignLeft, tr("start"));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
-                     Qt::AlignRight, QString("decision %1").arg(Series_.size() - 1));
+                     Qt::AlignRight, tr("decision %1").arg(Series_.size() - 1));
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter, "expected final score after each decision");
+        Qt::AlignHCenter, tr("expected final score after each decision"));
 
     if (Final_) {
         QPen pen(ReviewFinalColor, 1.5, Qt::DashLine);
@@ -88,7 +88,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(plot.left() + 6, y(*Final_) - metrics.height() - 2,
                                 plot.width() - 12, metrics.height()),
                          startIsNear ? Qt::AlignHCenter : Qt::AlignLeft,
-                         QString("final score %1").arg(*Final_, 0, 'f', 0));
+                         tr("final score %1").arg(*Final_, 0, 'f', 0));
     }
     QPainterPath line;
     line.moveTo(x(0), y(Series_.front()));

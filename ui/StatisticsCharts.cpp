@@ -7,6 +7,7 @@
 #include "Palette.h"
 #include "store/HistoryStatistics.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QtCharts/QBarCategoryAxis>
@@ -22,6 +23,10 @@
 namespace zorbalo::ui {
 
 namespace {
+
+QString Words(const char* text) {
+    return QCoreApplication::translate("StatisticsCharts", text);
+}
 
 QChart* GameChart(const QString& title) {
     auto* chart = new QChart;
@@ -80,19 +85,22 @@ std::int32_t BandWidth(std::int32_t low, std::int32_t high) {
 
 QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     // Axes without a game would only show made-up ranges.
-    if (games.empty()) return GameChart("final scores over time: no games yet");
-    auto* chart = GameChart("final scores over time");
+    if (games.empty())
+        return GameChart(
+            Words(QT_TRANSLATE_NOOP("StatisticsCharts", "final scores over time: no games yet")));
+    auto* chart = GameChart(Words(QT_TRANSLATE_NOOP("StatisticsCharts", "final scores over time")));
     // Dots of a line series without its line: a scatter series makes an item of every dot and
     // takes seconds for thousands of games.
     auto* scores = new QLineSeries;
-    scores->setName("final score");
+    scores->setName(Words(QT_TRANSLATE_NOOP("StatisticsCharts", "final score")));
     QPen dots(ChartDots, 1);
     dots.setStyle(Qt::NoPen);
     scores->setPen(dots);
     scores->setPointsVisible(true);
     scores->setMarkerSize(3);
     auto* average = new QLineSeries;
-    average->setName(QString("average of %1 games").arg(MovingAverageWindow));
+    average->setName(Words(QT_TRANSLATE_NOOP("StatisticsCharts", "average of %1 games"))
+                         .arg(MovingAverageWindow));
     average->setPen(QPen(ChartLine, 2.5));
 
     const auto moving = store::MovingAverage(games, MovingAverageWindow);
@@ -139,13 +147,16 @@ QChart* ScoreChartOf(const std::vector<store::FinishedGame>& games) {
     fit(QRectF(0, 0, 7 * 1000, 1)); // seven until the chart is laid out
     QObject::connect(chart, &QChart::plotAreaChanged, time, fit);
 
-    Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average}, "points");
+    Attach(chart, CountAxis(high, 8), Qt::AlignLeft, {scores, average},
+           Words(QT_TRANSLATE_NOOP("StatisticsCharts", "points")));
     return chart;
 }
 
 QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
-    if (games.empty()) return GameChart("final scores: no games yet");
-    auto* chart = GameChart("final scores");
+    if (games.empty())
+        return GameChart(
+            Words(QT_TRANSLATE_NOOP("StatisticsCharts", "final scores: no games yet")));
+    auto* chart = GameChart(Words(QT_TRANSLATE_NOOP("StatisticsCharts", "final scores")));
     chart->legend()->hide();
     const auto [lowest, highest] =
         std::minmax_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
@@ -156,7 +167,7 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
     // Where scores lie too far apart for its bins, the histogram widens the bands.
     const double band = static_cast<double>(bins.size() > 1 ? bins[1].From - bins[0].From : width);
 
-    auto* set = new QBarSet("games");
+    auto* set = new QBarSet(Words(QT_TRANSLATE_NOOP("StatisticsCharts", "games")));
     set->setColor(ChartBars);
     set->setBorderColor(ChartLine);
     QStringList labels;
@@ -189,8 +200,10 @@ QChart* HistogramOf(const std::vector<store::FinishedGame>& games) {
     points->setTickAnchor(from);
     // A round step, at most six of them, on band edges.
     points->setTickInterval(std::ceil(TickStep(span, 6, BandSteps) / band) * band);
-    Attach(chart, points, Qt::AlignBottom, {edges}, "points");
-    Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series, edges}, "games");
+    Attach(chart, points, Qt::AlignBottom, {edges},
+           Words(QT_TRANSLATE_NOOP("StatisticsCharts", "points")));
+    Attach(chart, CountAxis(static_cast<double>(most), 6), Qt::AlignLeft, {series, edges},
+           Words(QT_TRANSLATE_NOOP("StatisticsCharts", "games")));
     return chart;
 }
 

@@ -66,7 +66,7 @@ QLabel* OptimalLabel(QGridLayout* grid, int row, const char* name) {
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setToolTip("optimal play");
+    value->setToolTip(StatisticsWindow::tr("optimal play"));
     grid->addWidget(value, row, 2);
     return value;
 }
@@ -130,40 +130,42 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     : QDialog(parent), History_(history), Coach_(coach),
       Optimal_(coach, coach::ExpectationsCachePath(coach.Cache())) {
     setObjectName("FMStatistics");
-    setWindowTitle("zorbalo statistics");
+    setWindowTitle(tr("zorbalo statistics"));
     setModal(false);
     setFont(BoardFont(13));
 
     auto* figures = new QGridLayout;
     // The two columns of figures say whose they are, as the category table's do.
     for (const auto& [column, text, name] :
-         {std::tuple{1, "you", "YouHeading"}, std::tuple{2, "optimal play", "OptimalHeading"}}) {
-        auto* heading = new QLabel(text);
+         {std::tuple{1, QT_TR_NOOP("you"), "YouHeading"},
+          std::tuple{2, QT_TR_NOOP("optimal play"), "OptimalHeading"}}) {
+        auto* heading = new QLabel(tr(text));
         heading->setObjectName(name);
         heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         figures->addWidget(heading, 0, column);
     }
-    Widgets_.GamesValue = ValueLabel(figures, 1, "games played", "GamesValue");
-    Widgets_.AverageValue = ValueLabel(figures, 2, "average", "AverageValue");
-    Widgets_.BestValue = ValueLabel(figures, 3, "best", "BestValue");
-    Widgets_.UpperBonusValue = ValueLabel(figures, 4, "upper bonus made", "UpperBonusValue");
+    Widgets_.GamesValue = ValueLabel(figures, 1, tr("games played"), "GamesValue");
+    Widgets_.AverageValue = ValueLabel(figures, 2, tr("average"), "AverageValue");
+    Widgets_.BestValue = ValueLabel(figures, 3, tr("best"), "BestValue");
+    Widgets_.UpperBonusValue = ValueLabel(figures, 4, tr("upper bonus made"), "UpperBonusValue");
     Widgets_.UpperBonusOptimal = OptimalLabel(figures, 4, "UpperBonusOptimal");
-    Widgets_.ZorbaloValue = ValueLabel(figures, 5, "zorbalo scored", "ZorbaloValue");
+    Widgets_.ZorbaloValue = ValueLabel(figures, 5, tr("zorbalo scored"), "ZorbaloValue");
     Widgets_.ZorbaloOptimal = OptimalLabel(figures, 5, "ZorbaloOptimal");
-    Widgets_.ExtraBonusValue = ValueLabel(figures, 6, "extra bonuses per game", "ExtraBonusValue");
+    Widgets_.ExtraBonusValue =
+        ValueLabel(figures, 6, tr("extra bonuses per game"), "ExtraBonusValue");
 
-    Widgets_.LastGames = Table("LastGames", {"ended", "score"}, LastGamesShown);
+    Widgets_.LastGames = Table("LastGames", {tr("ended"), tr("score")}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     Widgets_.LastGames->setColumnWidth(0, 150);
     auto* last = new QVBoxLayout;
     last->addWidget(Widgets_.LastGames);
 
-    Widgets_.CategoryTable =
-        Table("CategoryTable", {"category", "your average", "optimal play"}, CategoryCount);
+    Widgets_.CategoryTable = Table(
+        "CategoryTable", {tr("category"), tr("your average"), tr("optimal play")}, CategoryCount);
     Widgets_.CategoryTable->setToolTip(
-        "points per game in each category; optimal play is the average "
-        "of a player who always makes the best choice");
+        tr("points per game in each category; optimal play is the average "
+           "of a player who always makes the best choice"));
     for (const auto& category : Categories) {
         const auto row = static_cast<int>(IndexOf(category.Id));
         SetCell(Widgets_.CategoryTable, row, 0,
@@ -174,12 +176,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     auto* categories = new QVBoxLayout;
     categories->addWidget(Widgets_.CategoryTable);
 
-    Widgets_.StrengthTable =
-        Table("StrengthTable", {"strength", "wins", "draws", "losses", "win rate"},
-              static_cast<int>(store::ComputerStrengths.size()));
+    Widgets_.StrengthTable = Table(
+        "StrengthTable", {tr("strength"), tr("wins"), tr("draws"), tr("losses"), tr("win rate")},
+        static_cast<int>(store::ComputerStrengths.size()));
     Widgets_.StrengthTable->setToolTip(
-        "games with others: against each computer at the table, a win when your final score "
-        "beat its score, a loss when it was below, a draw when equal");
+        tr("games with others: against each computer at the table, a win when your final score "
+           "beat its score, a loss when it was below, a draw when equal"));
     for (std::size_t row = 0; row < store::ComputerStrengths.size(); ++row) {
         const auto name = store::ComputerStrengths[row];
         SetCell(Widgets_.StrengthTable, static_cast<int>(row), 0,
@@ -193,19 +195,20 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     Widgets_.StrengthTable->setMinimumWidth(tableWidth);
     auto* strengths = new QVBoxLayout;
     strengths->addWidget(Widgets_.StrengthTable);
-    Widgets_.StrengthBox = Box("against the computer", strengths);
+    Widgets_.StrengthBox = Box(tr("against the computer"), strengths);
     Widgets_.StrengthBox->setObjectName("StrengthBox");
     Widgets_.StrengthBox->hide();
 
     Widgets_.GameSetBox = new QComboBox;
     Widgets_.GameSetBox->setObjectName("GameSetBox");
-    for (const auto& [text, set] : {std::pair{"solo games", store::GameSet::Solo},
-                                    std::pair{"games with others", store::GameSet::WithOthers},
-                                    std::pair{"all games", store::GameSet::All}})
-        Widgets_.GameSetBox->addItem(text, static_cast<int>(set));
-    Widgets_.GameSetBox->setAccessibleName("games shown");
-    Widgets_.GameSetBox->setToolTip("the games the figures, charts and export are over");
-    Widgets_.GameSetLabel = new QLabel("&show:");
+    for (const auto& [text, set] :
+         {std::pair{QT_TR_NOOP("solo games"), store::GameSet::Solo},
+          std::pair{QT_TR_NOOP("games with others"), store::GameSet::WithOthers},
+          std::pair{QT_TR_NOOP("all games"), store::GameSet::All}})
+        Widgets_.GameSetBox->addItem(tr(text), static_cast<int>(set));
+    Widgets_.GameSetBox->setAccessibleName(tr("games shown"));
+    Widgets_.GameSetBox->setToolTip(tr("the games the figures, charts and export are over"));
+    Widgets_.GameSetLabel = new QLabel(tr("&show:"));
     Widgets_.GameSetLabel->setObjectName("GameSetLabel");
     Widgets_.GameSetLabel->setBuddy(Widgets_.GameSetBox);
     // Hidden while the history holds no game with others: there would be nothing to choose.
@@ -218,21 +221,21 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     Widgets_.ScoreChart = ChartView("ScoreChart", 330);
     Widgets_.HistogramChart = ChartView("HistogramChart", 300);
 
-    Widgets_.ExportButton = new QPushButton("export...");
+    Widgets_.ExportButton = new QPushButton(tr("export..."));
     Widgets_.ExportButton->setObjectName("ExportButton");
     connect(Widgets_.ExportButton, &QPushButton::clicked, this, &StatisticsWindow::Export);
-    Widgets_.CloseButton = new QPushButton("close");
+    Widgets_.CloseButton = new QPushButton(tr("close"));
     Widgets_.CloseButton->setObjectName("CloseButton");
     connect(Widgets_.CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Box("figures", figures));
-    left->addWidget(Box(QString("last %1 games").arg(LastGamesShown), last));
+    left->addWidget(Box(tr("figures"), figures));
+    left->addWidget(Box(tr("last %1 games").arg(LastGamesShown), last));
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(Widgets_.ScoreChart, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Box("categories", categories));
+    bottom->addWidget(Box(tr("categories"), categories));
     // Beside the categories, where the histogram can give up the room: below them it would push
     // the window's content past its height.
     bottom->addWidget(Widgets_.StrengthBox, 0, Qt::AlignTop);
@@ -323,8 +326,8 @@ void StatisticsWindow::StartOptimal() {
 
 void StatisticsWindow::ShowOptimalWork(bool table, int permille) {
     const QString done = Percent(permille / static_cast<double>(ProgressDone));
-    OptimalWork_ =
-        table ? "working out\nthe coach's table\u2026\n" + done : "working out\u2026\n" + done;
+    OptimalWork_ = table ? tr("working out\nthe coach's table\u2026\n%1").arg(done)
+                         : tr("working out\u2026\n%1").arg(done);
     ShowOptimal();
 }
 
@@ -408,8 +411,8 @@ QString StatisticsWindow::DefaultExportFile() {
 }
 
 void StatisticsWindow::Export() {
-    const QString file =
-        QFileDialog::getSaveFileName(this, ExportTitle, DefaultExportFile(), "CSV files (*.csv)");
+    const QString file = QFileDialog::getSaveFileName(this, tr(ExportTitle), DefaultExportFile(),
+                                                      tr("CSV files (*.csv)"));
     if (!file.isEmpty()) ExportCsv(file);
 }
 
@@ -418,10 +421,11 @@ bool StatisticsWindow::ExportCsv(const QString& file) {
         this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Shown_)); });
     if (written) {
         const auto games = static_cast<qsizetype>(Shown_.size());
-        const QString count =
-            games == 1 ? QStringLiteral("1 game was") : QStringLiteral("%1 games were").arg(games);
-        ShowMessageBox(this, QMessageBox::Information, ExportTitle,
-                       count + " written to\n" + QDir::toNativeSeparators(file), QMessageBox::Ok);
+        const QString text = games == 1 ? tr("%1 game was written to\n%2", nullptr, games)
+                                        : tr("%1 games were written to\n%2", nullptr, games);
+        ShowMessageBox(this, QMessageBox::Information, tr(ExportTitle),
+                       text.arg(QString::number(games), QDir::toNativeSeparators(file)),
+                       QMessageBox::Ok);
     }
     return written;
 }

@@ -83,7 +83,7 @@ private:
     void ShowScoreChart();
     void ShowHistogram();
     void StartOptimal();
-    static constexpr const char* ExportTitle = "export the history";
+    static constexpr const char* ExportTitle = QT_TR_NOOP("export the history");
     void ShowOptimalWork(bool table, int permille);
     void ShowOptimal();
 
