@@ -2,9 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>CoachWindow</name>
+    <name>Accessibility</name>
     <message>
-        <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
+        <source>decoration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BossAlert</name>
+    <message>
+        <source>Unnamed - Notepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayDirectory</name>
+    <message>
+        <source>Cannot write into the play directory %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep %1 as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the play directory %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dir needs the directory to play in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play directory %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the game&apos;s data in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot play in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12,6 +70,10 @@
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -33,11 +95,588 @@
         <source>perfect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instant</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCharts</name>
+    <message>
+        <source>final scores over time: no games yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final scores over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>average of %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final scores: no games yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(1&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(2&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(3&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(4&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(5&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(6&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(3 of a kind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(4 of a kind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(full house)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(small straight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(large straight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(chance)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 1&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 2&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 3&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 4&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 5&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total just 6&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total all dices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ 35 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BONUS !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sorry!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                 Really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset highscores?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>game saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace saved game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>game loaded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no saved game available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved game is damaged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESTART</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>throw: new game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thrown: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bonus: missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total score: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra zorbalo bonus: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>throw all five again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep all five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the name in the game history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the game history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot record the game in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot record the games in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You achieved %1 points!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>well done, with %1 points you deserve a bonus!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>you still need %1 points on the left side!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no bonus for %1 points on the left side!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(need %1P.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(need %1p.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die %1: not thrown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die %1: %2, held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>throw: %1 of %2 thrown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thrown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>bonus: %1 points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bonus: need %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>extra zorbalo bonus: %1 time</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>extra zorbalo bonus: %1 times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>now: %1 point</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>now: %1 points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 extra bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the game history %1: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write to the game history %1: it is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move the game history %1 aside: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -49,6 +688,10 @@
     </message>
     <message>
         <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greetings to:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -143,6 +786,10 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>same</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
@@ -164,6 +811,23 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
     </message>
     <message>
         <source>%1 keeps %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::HelpViewer</name>
+    <message>
+        <source>The help file %1 cannot be found.
+
+It belongs in the folder zorbalo is started from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo help - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -364,6 +1028,42 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>QUIT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zorbalo coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scorecard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dice tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra zorbalo bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>throw the dice to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo last entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -542,6 +1242,187 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
     <message>
         <source>%1, total score: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::ReviewChart</name>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decision %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected final score after each decision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbalo::ui::StatisticsWindow</name>
+    <message>
+        <source>optimal play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upper bonus made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra bonuses per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>win rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solo games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games with others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the games the figures, charts and export are over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working out
+the coach&apos;s table…
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working out…
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 game was written to
+%2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 games were written to
+%2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
