@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace zorbalo::ui {
@@ -97,6 +98,7 @@ constexpr const char* FixedTexts[] = {
                                 "be lost.\r       Do you really want to proceed??"),
     QT_TRANSLATE_NOOP("engine", "RESTART"),
     QT_TRANSLATE_NOOP("engine", "undo not possible!"),
+    QT_TRANSLATE_NOOP("engine", "Informationen"),
     // Words for screen readers.
     QT_TRANSLATE_NOOP("engine", "blank"),
     QT_TRANSLATE_NOOP("engine", "one"),
@@ -201,6 +203,19 @@ const QSet<QString>& Fixed() {
     return fixed;
 }
 
+// The game's name is a category too, and stays itself in every language.
+constexpr const char* GameName = "zorbalo";
+
+// Any fixed text, the longest first so that one never stops short inside another.
+QString KnownWords() {
+    QStringList words{QString::fromLatin1(GameName)};
+    for (const char* text : FixedTexts)
+        words << QRegularExpression::escape(QString::fromUtf8(text));
+    std::sort(words.begin(), words.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return QStringLiteral("(") + words.join('|') + QStringLiteral(")");
+}
+
 // A pattern as an expression that matches the whole text and captures each argument.
 QRegularExpression Expression(const Pattern& pattern) {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
@@ -211,7 +226,9 @@ QRegularExpression Expression(const Pattern& pattern) {
         const auto match = found.next();
         expression += QRegularExpression::escape(source.mid(at, match.capturedStart() - at));
         const auto arg = pattern.Args.at(static_cast<std::size_t>(match.captured(1).toInt() - 1));
-        expression += arg == Arg::Number ? QStringLiteral("(-?\\d+)") : QStringLiteral("(.+?)");
+        expression += arg == Arg::Number  ? QStringLiteral("(-?\\d+)")
+                      : arg == Arg::Known ? KnownWords()
+                                          : QStringLiteral("(.+?)");
         at = match.capturedEnd();
     }
     expression += QRegularExpression::escape(source.mid(at));
@@ -236,15 +253,14 @@ QString FromPattern(const QString& text) {
         if (!match.hasMatch()) continue;
         const Pattern& pattern = patterns[p];
         QStringList args;
-        bool known = true;
         int count = -1;
-        for (std::size_t i = 0; i < pattern.Args.size() && known; ++i) {
+        for (std::size_t i = 0; i < pattern.Args.size(); ++i) {
             const QString arg = match.captured(static_cast<int>(i) + 1);
             if (pattern.Args[i] == Arg::Number && count < 0) count = arg.toInt();
-            known = pattern.Args[i] != Arg::Known || Fixed().contains(arg);
-            args << (pattern.Args[i] == Arg::Number ? arg : Translate(arg.toUtf8().constData()));
+            // A file's name, the system's words and the game's name stay as they came.
+            const bool word = pattern.Args[i] != Arg::Number && Fixed().contains(arg);
+            args << (word ? Translate(arg.toUtf8().constData()) : arg);
         }
-        if (!known) continue;
         const QString shown = Translate(pattern.Source, pattern.Counted ? count : -1);
         switch (args.size()) {
         case 1:
