@@ -20,10 +20,11 @@ echo "built $(basename "$deb")"
 
 diff -u "$expected" <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 echo "the package holds the expected files"
-fields=$(dpkg-deb --field "$deb" Package Version Maintainer Homepage Section Depends Description)
+fields=$(dpkg-deb --field "$deb" Package Version Maintainer Homepage Section Depends Recommends Description)
 echo "$fields"
 for field in "Maintainer: The zorbalo developers <hi@example.org>" \
     "Homepage: https://example.org/zorbalo" "Depends: .*libqt6widgets6" \
+    "Recommends: qt6-translations-l10n" \
     "Description: five-dice scorecard game"; do
     grep -q "^$field" <<<"$fields" || { echo "missing: $field"; exit 1; }
 done
