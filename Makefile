@@ -92,6 +92,8 @@ screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 1 de
+	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 1 pl
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets \

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few moves of a real game under Xvfb with the mouse and photographs the window, then
 # opens the about box and a help topic from the menu and photographs them too.
-# At SCALE 2 (200 %) only the game is photographed, into screenshot@2x.png.
-# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE]
+# At SCALE 2 (200 %) only the game is photographed, into screenshot@2x.png; in a LANGUAGE (de, pl)
+# only the game too, into screenshot-LANGUAGE.png.
+# Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE] [LANGUAGE]
 set -euo pipefail
 self=$(realpath "$0")
 source "$(dirname "$self")/play-folder.sh"
@@ -13,9 +14,16 @@ if [ "${1:-}" = --inside ]; then
     play=$3
     out=$4
     scale=$5
+    language=${6:-}
     suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
     export QT_SCALE_FACTOR=$scale
-    start_game "${frozen_clock[@]}" "$binary"
+    # Only the game speaks the language: the X tools keep theirs.
+    speaks=()
+    if [ -n "$language" ]; then
+        suffix=-$language
+        speaks=(env "LANGUAGE=$language" "LANG=$language.UTF-8")
+    fi
+    start_game "${speaks[@]}" "${frozen_clock[@]}" "$binary"
     measure_board
     throw; lower 6
     throw; upper 5
@@ -26,7 +34,7 @@ if [ "${1:-}" = --inside ]; then
     xdotool mousemove $((X + 395 * scale)) $((Y + menu + 171 * scale))
     sleep 0.5
     import -window "$window" "$out/screenshot$suffix.png"
-    if [ "$scale" != 1 ]; then
+    if [ "$scale" != 1 ] || [ -n "$language" ]; then
         kill "$pid"
         exit 0
     fi
@@ -55,7 +63,8 @@ binary=$(realpath "$1")
 assets=$(realpath "$2")
 out=$(realpath -m "$3")
 scale=${4:-1}
+language=${5:-}
 mkdir -p "$out"
 new_play_folder "$assets"
-rerun_in_xvfb "$((1024 * scale))x$((768 * scale))x24" "$binary" "$play" "$out" "$scale"
+rerun_in_xvfb "$((1024 * scale))x$((768 * scale))x24" "$binary" "$play" "$out" "$scale" "$language"
 echo "wrote the screenshots into $out"
