@@ -3,6 +3,7 @@
 // the categories, all from the history; with an export to CSV.
 #include "StatisticsWindow.h"
 
+#include "CsvHeadings.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HistoryRecorder.h"
@@ -417,8 +418,9 @@ void StatisticsWindow::Export() {
 }
 
 bool StatisticsWindow::ExportCsv(const QString& file) {
-    const bool written = RunHandler(
-        this, [&] { store::ReplaceFileBytes(file.toStdString(), store::HistoryCsv(Shown_)); });
+    const bool written = RunHandler(this, [&] {
+        store::ReplaceFileBytes(file.toStdString(), TranslatedHeadings(store::HistoryCsv(Shown_)));
+    });
     if (written) {
         const auto games = static_cast<qsizetype>(Shown_.size());
         const QString text = games == 1 ? tr("%1 game was written to\n%2", nullptr, games)

@@ -4,7 +4,9 @@
 #include "ui/EngineTexts.h"
 
 #include "engine/Spoken.h"
+#include "store/HistoryCsv.h"
 #include "tests/engine/GameFixture.h"
+#include "ui/CsvHeadings.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -19,7 +21,8 @@ namespace {
 class MarkingTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int n) const override {
-        if (QLatin1String(context) != QLatin1String("engine")) return {};
+        const QLatin1String marked(context);
+        if (marked != QLatin1String("engine") && marked != QLatin1String("HistoryCsv")) return {};
         return QStringLiteral("<%1%2>").arg(QString::fromUtf8(source),
                                             n >= 0 ? QStringLiteral("#") + QString::number(n)
                                                    : QString());
@@ -88,6 +91,22 @@ TEST_F(EngineTextsTest, EachTextIsTranslatedWithItsArguments) {
         EXPECT_EQ(ui::EngineText(c.English), c.Shown) << c.English;
     EXPECT_EQ(ui::GainText("now: 9 points + 35 bonus + 100 extra bonus"),
               "<now: 9 points#9> + <35 bonus> + <100 extra bonus>");
+}
+
+// Every column of the export has its heading translated; the rows stay.
+TEST_F(EngineTextsTest, TheExportsHeadingsAreTranslated) {
+    const std::string csv = store::HistoryCsv({store::FinishedGame{}});
+    EXPECT_EQ(ui::TranslatedHeadings(csv), csv);
+    Translate();
+    const std::string translated = ui::TranslatedHeadings(csv);
+    const auto end = csv.find("\r\n");
+    EXPECT_EQ(translated.substr(translated.find("\r\n")), csv.substr(end));
+    const QStringList headings =
+        QString::fromStdString(translated.substr(0, translated.find("\r\n"))).split(',');
+    EXPECT_EQ(headings.size(), QString::fromStdString(csv.substr(0, end)).split(',').size());
+    EXPECT_EQ(headings.front(), "<ended_at>");
+    for (const auto& heading : headings)
+        EXPECT_TRUE(heading.startsWith('<') && heading.endsWith('>')) << heading.toStdString();
 }
 
 // A whole game through the engine: every text with a word in it is one the window translates.

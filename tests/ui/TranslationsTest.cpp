@@ -100,11 +100,14 @@ TEST_P(TranslationsTest, TheBoardAndTheMenusSpeakTheLanguage) {
         shown << action->text();
     EXPECT_FALSE(shown.contains("&file") || shown.contains("&options"))
         << shown.join(' ').toStdString();
+    // Some categories keep their name in some languages: zorbalo always, full house in several.
     int translated = 0;
-    for (auto* button : Main->Widgets().CategoryButtons)
-        translated += button->Caption() != "3 of a kind" && button->Caption() != "full house" &&
-                      button->Caption() != "small straight" && button->Caption() != "4 of a kind";
-    EXPECT_EQ(translated, CategoryCount);
+    for (std::size_t i = 0; i < CategoryCount; ++i) {
+        const auto& english = Categories[i].StartCaption;
+        translated += Main->Widgets().CategoryButtons[i]->Caption() !=
+                      QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    }
+    EXPECT_GE(translated, CategoryCount - 3);
     EXPECT_NE(Main->Widgets().StartPrompt->accessibleName(), "throw the dice to start");
 }
 
