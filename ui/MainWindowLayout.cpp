@@ -7,6 +7,7 @@
 #include "PictureFiles.h"
 
 #include <QMenuBar>
+#include <algorithm>
 
 namespace zorbalo::ui {
 
@@ -249,6 +250,12 @@ void MainWindow::BuildSideColumn() {
             *label =
                 MakeLabel(panel, labelName, labelPlace, tr(caption), labelFont, Qt::white, true);
             (*label)->OnClick = click;
+            // A longer translated caption stays centred under its picture, within the panel.
+            if (const int width = (*label)->width(); width > labelPlace.width()) {
+                const int left = labelPlace.center().x() + 1 - width / 2;
+                (*label)->move(std::clamp(left, 0, std::max(0, panel->width() - width)),
+                               labelPlace.y());
+            }
         }
     };
     command(Widgets_.HighscoresPanel, Widgets_.HighscoresPicture, "Image8", {20, 9, 41, 41},
