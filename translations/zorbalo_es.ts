@@ -5,13 +5,112 @@
     <name>Accessibility</name>
     <message>
         <source>decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>decoración</translation>
     </message>
 </context>
 <context>
     <name>BossAlert</name>
     <message>
         <source>Unnamed - Notepad</source>
+        <translation>Sin título - Bloc de notas</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>ended_at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final_score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished">unos</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished">doses</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished">treses</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished">cuatros</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished">cincos</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished">seises</translation>
+    </message>
+    <message>
+        <source>three_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full_house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished">chance</translation>
+    </message>
+    <message>
+        <source>upper_bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra_bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded_from_save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coach_open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points_lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highscore_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished">jugadores</translation>
+    </message>
+    <message>
+        <source>rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19,799 +118,800 @@
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta de juego %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar %1 a %2: %3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Cannot keep %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1 como %2</translation>
     </message>
     <message>
         <source>Cannot create the play directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de juego %1.</translation>
     </message>
     <message>
         <source>--dir needs the directory to play in.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dir necesita la carpeta en la que jugar.</translation>
     </message>
     <message>
         <source>The play directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de juego %1 no existe.</translation>
     </message>
     <message>
         <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra tu carpeta personal para jugar en ella. Define HOME o elige la carpeta de juego con --dir DIR.</translation>
     </message>
     <message>
         <source>Cannot find the game&apos;s data in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran los datos del juego en %1.</translation>
     </message>
     <message>
         <source>any folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna carpeta</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ni </translation>
     </message>
     <message>
         <source>Cannot play in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede jugar en %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador %1</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador %1</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>principiante</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation type="unfinished"></translation>
+        <translation>aficionado</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>perfecto</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rápida</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>instantánea</translation>
     </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsCharts</name>
     <message>
         <source>final scores over time: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuaciones finales en el tiempo: aún no hay partidas</translation>
     </message>
     <message>
         <source>final scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuaciones finales en el tiempo</translation>
     </message>
     <message>
         <source>final score</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación final</translation>
     </message>
     <message>
         <source>average of %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>media de %1 partidas</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos</translation>
     </message>
     <message>
         <source>final scores: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuaciones finales: aún no hay partidas</translation>
     </message>
     <message>
         <source>final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuaciones finales</translation>
     </message>
     <message>
         <source>games</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>unos</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>doses</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>treses</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatros</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>seises</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trío</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>póker</translation>
     </message>
     <message>
         <source>full house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>small straight</source>
-        <translation type="unfinished"></translation>
+        <translation>escalera corta</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation type="unfinished"></translation>
+        <translation>escalera larga</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>(1&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unos)</translation>
     </message>
     <message>
         <source>(2&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(doses)</translation>
     </message>
     <message>
         <source>(3&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(treses)</translation>
     </message>
     <message>
         <source>(4&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cuatros)</translation>
     </message>
     <message>
         <source>(5&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cincos)</translation>
     </message>
     <message>
         <source>(6&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seises)</translation>
     </message>
     <message>
         <source>(3 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trío)</translation>
     </message>
     <message>
         <source>(4 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(póker)</translation>
     </message>
     <message>
         <source>(full house)</source>
-        <translation type="unfinished"></translation>
+        <translation>(full)</translation>
     </message>
     <message>
         <source>(small straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(escalera corta)</translation>
     </message>
     <message>
         <source>(large straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(escalera larga)</translation>
     </message>
     <message>
         <source>(chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chance)</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>unos</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished"></translation>
+        <translation>doses</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished"></translation>
+        <translation>treses</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatros</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>seises</translation>
     </message>
     <message>
         <source>three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trío</translation>
     </message>
     <message>
         <source>four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>póker</translation>
     </message>
     <message>
         <source>total just 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los unos</translation>
     </message>
     <message>
         <source>total just 2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los doses</translation>
     </message>
     <message>
         <source>total just 3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los treses</translation>
     </message>
     <message>
         <source>total just 4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los cuatros</translation>
     </message>
     <message>
         <source>total just 5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los cincos</translation>
     </message>
     <message>
         <source>total just 6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma solo los seises</translation>
     </message>
     <message>
         <source>total all dices</source>
-        <translation type="unfinished"></translation>
+        <translation>suma todos los dados</translation>
     </message>
     <message>
         <source>25 points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 puntos</translation>
     </message>
     <message>
         <source>30 points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 puntos</translation>
     </message>
     <message>
         <source>40 points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 puntos</translation>
     </message>
     <message>
         <source>50 points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 puntos</translation>
     </message>
     <message>
         <source>+ 35 points</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 35 puntos</translation>
     </message>
     <message>
         <source>no bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>sin bonus</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhorabuena</translation>
     </message>
     <message>
         <source>BONUS !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡¡BONUS!!!!</translation>
     </message>
     <message>
         <source>close...</source>
-        <translation type="unfinished"></translation>
+        <translation>casi...</translation>
     </message>
     <message>
         <source>sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡lo siento!</translation>
     </message>
     <message>
         <source>                 Really?</source>
-        <translation type="unfinished"></translation>
+        <translation>                 ¿De verdad?</translation>
     </message>
     <message>
         <source>reset highscores?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿borrar récords?</translation>
     </message>
     <message>
         <source>game saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡partida guardada!</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>replace saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿sustituir la partida guardada?</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN!</translation>
     </message>
     <message>
         <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderá la partida en curso.<byte value="xd"/>¿Cargar la partida guardada?</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGAR</translation>
     </message>
     <message>
         <source>game loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡partida cargada!</translation>
     </message>
     <message>
         <source>no saved game available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no hay ninguna partida guardada!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>saved game is damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡la partida guardada está dañada!</translation>
     </message>
     <message>
         <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
-        <translation type="unfinished"></translation>
+        <translation>                     ¡Atención! <byte value="xd"/><byte value="xd"/>  Se perderán todos los puntos logrados.<byte value="xd"/>       ¿¿De verdad quieres seguir??</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>undo not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no se puede deshacer!</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>throw: new game</source>
-        <translation type="unfinished"></translation>
+        <translation>tirar: nueva partida</translation>
     </message>
     <message>
         <source>thrown: none</source>
-        <translation type="unfinished"></translation>
+        <translation>tiradas: ninguna</translation>
     </message>
     <message>
         <source>bonus: missed</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus: perdido</translation>
     </message>
     <message>
         <source>total score: none</source>
-        <translation type="unfinished"></translation>
+        <translation>total: ninguno</translation>
     </message>
     <message>
         <source>extra zorbalo bonus: none</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus de zorbalo extra: ninguno</translation>
     </message>
     <message>
         <source>throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>tira los cinco otra vez</translation>
     </message>
     <message>
         <source>keep all five</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda los cinco</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot keep the name in the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el nombre en el historial de partidas</translation>
     </message>
     <message>
         <source>Cannot read the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial de partidas</translation>
     </message>
     <message>
         <source>Cannot record the game in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar la partida en el historial</translation>
     </message>
     <message>
         <source>Cannot record the games in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden registrar las partidas en el historial</translation>
     </message>
     <message numerus="yes">
         <source>You achieved %1 points!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Has logrado %1 punto!</numerusform>
+            <numerusform>¡Has logrado %1 puntos!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>well done, with %1 points you deserve a bonus!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡bien hecho, con %1 punto te mereces un bonus!</numerusform>
+            <numerusform>¡bien hecho, con %1 puntos te mereces un bonus!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you still need %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡aún te falta %1 punto en el lado izquierdo!</numerusform>
+            <numerusform>¡aún te faltan %1 puntos en el lado izquierdo!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no bonus for %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡no hay bonus con %1 punto en el lado izquierdo!</numerusform>
+            <numerusform>¡no hay bonus con %1 puntos en el lado izquierdo!</numerusform>
         </translation>
     </message>
     <message>
         <source>(need %1P.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(faltan %1P.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(faltan %1p.)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: sin tirar</translation>
     </message>
     <message>
         <source>die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: %2, retenido</translation>
     </message>
     <message>
         <source>die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: %2</translation>
     </message>
     <message>
         <source>throw: %1 of %2 thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>tirar: %1 de %2 tiradas</translation>
     </message>
     <message>
         <source>thrown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tiradas: %1</translation>
     </message>
     <message>
         <source>%1 points: none</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos de %1: ninguno</translation>
     </message>
     <message>
         <source>%1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos de %1: %2</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: libre</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>bonus: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bonus: %1 punto</numerusform>
+            <numerusform>bonus: %1 puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>bonus: need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus: faltan %1</translation>
     </message>
     <message>
         <source>total score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>total: %1</translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bonus de zorbalo extra: %1 vez</numerusform>
+            <numerusform>bonus de zorbalo extra: %1 veces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bonus de zorbalo extra: %1 vez</numerusform>
+            <numerusform>bonus de zorbalo extra: %1 veces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ahora: %1 punto</numerusform>
+            <numerusform>ahora: %1 puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ahora: %1 punto</numerusform>
+            <numerusform>ahora: %1 puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda %1</translation>
     </message>
     <message>
         <source>%1 bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de bonus</translation>
     </message>
     <message>
         <source>%1 extra bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de bonus extra</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;. %3</translation>
     </message>
     <message>
         <source>Cannot open the game history %1: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el historial de partidas %1: no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot write to the game history %1: it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el historial de partidas %1: es de solo lectura</translation>
     </message>
     <message>
         <source>Cannot move the game history %1 aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede apartar el historial de partidas %1: %2</translation>
     </message>
     <message>
         <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar la partida en el historial %1: contiene un valor que ninguna partida puede alcanzar</translation>
     </message>
     <message>
         <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el nombre %1 en el historial de partidas: el archivo de récords no puede contenerlo</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un valor entero válido</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de lista fuera de rango (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>
     <message>
         <source>about zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>acerca de zorbalo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptar</translation>
     </message>
     <message>
         <source>greetings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>saludos a:</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El entrenador no ha podido calcular su tabla. La partida sigue sin él; abre el entrenador otra vez para reintentarlo más tarde.</translation>
     </message>
     <message>
         <source>expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación final esperada</translation>
     </message>
     <message>
         <source>best holds</source>
-        <translation type="unfinished"></translation>
+        <translation>mejores jugadas</translation>
     </message>
     <message>
         <source>best categories</source>
-        <translation type="unfinished"></translation>
+        <translation>mejores casillas</translation>
     </message>
     <message>
         <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero, un marco verde señala los dados que guardar o la casilla donde anotar. El entrenador nunca juega.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>turno</translation>
     </message>
     <message>
         <source>throw</source>
-        <translation type="unfinished"></translation>
+        <translation>tirada</translation>
     </message>
     <message>
         <source>dice</source>
-        <translation type="unfinished"></translation>
+        <translation>dados</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>tu elección</translation>
     </message>
     <message>
         <source>best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor elección</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdido</translation>
     </message>
     <message>
         <source>%1 is playing. The coach advises the next human player at their turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega %1. El entrenador aconseja al siguiente jugador humano en su turno.</translation>
     </message>
     <message>
         <source>The card is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja está llena.</translation>
     </message>
     <message>
         <source>Before the first throw of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de la primera tirada del turno.</translation>
     </message>
     <message>
         <source>No advice for these dice: a picture of the turn failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay consejo para estos dados: no se pudo captar el turno.</translation>
     </message>
     <message>
         <source>After throw %1: throw again, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la tirada %1: tira otra vez, %2.</translation>
     </message>
     <message>
         <source>After throw %1: enter the dice now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la tirada %1: anota los dados ya.</translation>
     </message>
     <message>
         <source>%1, %2 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 punto</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 puntos</translation>
     </message>
     <message>
         <source>Final score %1. Expected at the start: %2.
 Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final %1. Esperada al inicio: %2.
+Perdido por decisiones (habilidad): %3. Por los dados (suerte): %4%5.</translation>
     </message>
     <message>
         <source> (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (deshecha)</translation>
     </message>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la mejor jugada para cada situación de la hoja. Esto se hace una sola vez; mientras tanto la partida sigue.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>turno de %1</translation>
     </message>
     <message>
         <source>%1 throws %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saca %2</translation>
     </message>
     <message>
         <source>%1 enters %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anota %2: %3</translation>
     </message>
     <message>
         <source>%1 throws all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira los cinco otra vez</translation>
     </message>
     <message>
         <source>%1 keeps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guarda %2</translation>
     </message>
 </context>
 <context>
@@ -820,608 +920,619 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>The help file %1 cannot be found.
 
 It belongs in the folder zorbalo is started from.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda %1.
+
+Debe estar en la carpeta desde la que se inicia zorbalo.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda %1 no tiene el tema &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>zorbalo help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda de zorbalo - %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>los mejores de zorbalo</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla</translation>
     </message>
     <message>
         <source>scores</source>
-        <translation type="unfinished"></translation>
+        <translation>récords</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>volver</translation>
     </message>
     <message>
         <source>reset highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar récords</translation>
     </message>
     <message>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar de verdad?</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
-        <translation type="unfinished"></translation>
+        <translation>si sumas 63 puntos o más a la izquierda, recibes 35 puntos de bonus.</translation>
     </message>
     <message>
         <source>bonus? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿bonus? </translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>current score.</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación actual.</translation>
     </message>
     <message>
         <source>100 bonus points for every additional zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>100 puntos de bonus por cada zorbalo adicional</translation>
     </message>
     <message>
         <source> +100 </source>
-        <translation type="unfinished"></translation>
+        <translation> +100 </translation>
     </message>
     <message>
         <source>... alea iacta est! </source>
-        <translation type="unfinished"></translation>
+        <translation>... alea iacta est! </translation>
     </message>
     <message>
         <source>throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>tira los dados.</translation>
     </message>
     <message>
         <source>who&apos;s best?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿quién es el mejor?</translation>
     </message>
     <message>
         <source>undo last entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿deshacer la última anotación?</translation>
     </message>
     <message>
         <source>restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿reiniciar?</translation>
     </message>
     <message>
         <source>exit zorbalo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿salir de zorbalo?</translation>
     </message>
     <message>
         <source>highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>récords</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;archivo</translation>
     </message>
     <message>
         <source>&amp;new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;nueva partida</translation>
     </message>
     <message>
         <source>boss alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡que viene el jefe!</translation>
     </message>
     <message>
         <source>&amp;quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;salir</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;opciones</translation>
     </message>
     <message>
         <source>load game</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar partida</translation>
     </message>
     <message>
         <source>save game</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar partida</translation>
     </message>
     <message>
         <source>&amp;undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;deshacer última anotación</translation>
     </message>
     <message>
         <source>show highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>ver récords...</translation>
     </message>
     <message>
         <source>reset highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar récords...</translation>
     </message>
     <message>
         <source>statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>estadísticas...</translation>
     </message>
     <message>
         <source>coach...</source>
-        <translation type="unfinished"></translation>
+        <translation>entrenador...</translation>
     </message>
     <message>
         <source>players...</source>
-        <translation type="unfinished"></translation>
+        <translation>jugadores...</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;reglas</translation>
     </message>
     <message>
         <source>&amp;handling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;manejo</translation>
     </message>
     <message>
         <source>&amp;license notice</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso de &amp;licencia</translation>
     </message>
     <message>
         <source>&amp;about...</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;cerca de...</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de la partida</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>turno de %1</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>jugadores</translation>
     </message>
     <message>
         <source>%1. %2: %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3 puntos</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados</translation>
     </message>
     <message>
         <source>               really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>               ¿salir de verdad?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>zorbalo coach</source>
-        <translation type="unfinished"></translation>
+        <translation>entrenador de zorbalo</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>tablero</translation>
     </message>
     <message>
         <source>scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja de puntos</translation>
     </message>
     <message>
         <source>dice tray</source>
-        <translation type="unfinished"></translation>
+        <translation>bandeja de dados</translation>
     </message>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus de zorbalo extra</translation>
     </message>
     <message>
         <source>throw the dice to start</source>
-        <translation type="unfinished"></translation>
+        <translation>tira los dados para empezar</translation>
     </message>
     <message>
         <source>undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer última anotación</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
     <message>
         <source>great! a highscore!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡genial! ¡un récord!</translation>
     </message>
     <message>
         <source>please enter your name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡escribe tu nombre!</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecho</translation>
     </message>
     <message>
         <source>Esc: leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: salir sin guardar</translation>
     </message>
     <message>
         <source>your highscore was not saved!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡tu récord no se ha guardado!
+
+</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersDialog</name>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>humano</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>jugadores</translation>
     </message>
     <message>
         <source>p&amp;layers, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;jugadores, en su orden de juego:</translation>
     </message>
     <message>
         <source>&amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;añadir</translation>
     </message>
     <message>
         <source>add a player</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir un jugador</translation>
     </message>
     <message>
         <source>&amp;remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;quitar</translation>
     </message>
     <message>
         <source>remove the chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>quitar el jugador elegido</translation>
     </message>
     <message>
         <source>move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;subir</translation>
     </message>
     <message>
         <source>move the chosen player up</source>
-        <translation type="unfinished"></translation>
+        <translation>subir el jugador elegido</translation>
     </message>
     <message>
         <source>move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bajar</translation>
     </message>
     <message>
         <source>move the chosen player down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar el jugador elegido</translation>
     </message>
     <message>
         <source>kind of player</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de jugador</translation>
     </message>
     <message>
         <source>player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre del jugador</translation>
     </message>
     <message>
         <source>computer&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel del ordenador</translation>
     </message>
     <message>
         <source>speed of the computer players</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad de los jugadores del ordenador</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelar</translation>
     </message>
     <message>
         <source>chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador elegido</translation>
     </message>
     <message>
         <source>&amp;kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tipo:</translation>
     </message>
     <message>
         <source>&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;nombre:</translation>
     </message>
     <message>
         <source>&amp;strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>n&amp;ivel:</translation>
     </message>
     <message>
         <source>computers&apos; s&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;velocidad de los ordenadores:</translation>
     </message>
     <message>
         <source>the players could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido guardar los jugadores en %1.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersPanel</name>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus de zorbalo extra</translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>+100</source>
-        <translation type="unfinished"></translation>
+        <translation>+100</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>players&apos; cards</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas de los jugadores</translation>
     </message>
     <message>
         <source>%1, playing now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, juega ahora</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>%1, bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bonus: %2</translation>
     </message>
     <message>
         <source>need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>faltan %1</translation>
     </message>
     <message>
         <source>%1, extra zorbalo bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bonus de zorbalo extra: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1, total score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, total: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ReviewChart</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <source>decision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>decisión %1</translation>
     </message>
     <message>
         <source>expected final score after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación final esperada tras cada decisión</translation>
     </message>
     <message>
         <source>final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación final %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::StatisticsWindow</name>
     <message>
         <source>optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>juego óptimo</translation>
     </message>
     <message>
         <source>zorbalo statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>estadísticas de zorbalo</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>tú</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas jugadas</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>media</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor</translation>
     </message>
     <message>
         <source>upper bonus made</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus superior logrado</translation>
     </message>
     <message>
         <source>zorbalo scored</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo logrado</translation>
     </message>
     <message>
         <source>extra bonuses per game</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus extra por partida</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla</translation>
     </message>
     <message>
         <source>your average</source>
-        <translation type="unfinished"></translation>
+        <translation>tu media</translation>
     </message>
     <message>
         <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos por partida en cada casilla; el juego óptimo es la media de un jugador que siempre toma la mejor decisión</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>victorias</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>empates</translation>
     </message>
     <message>
         <source>losses</source>
-        <translation type="unfinished"></translation>
+        <translation>derrotas</translation>
     </message>
     <message>
         <source>win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>% de victorias</translation>
     </message>
     <message>
         <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas con otros: contra cada ordenador de la mesa, una victoria cuando tu puntuación final superó la suya, una derrota cuando quedó por debajo y un empate cuando fue igual</translation>
     </message>
     <message>
         <source>against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>contra el ordenador</translation>
     </message>
     <message>
         <source>solo games</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas en solitario</translation>
     </message>
     <message>
         <source>games with others</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas con otros</translation>
     </message>
     <message>
         <source>all games</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las partidas</translation>
     </message>
     <message>
         <source>games shown</source>
-        <translation type="unfinished"></translation>
+        <translation>partidas mostradas</translation>
     </message>
     <message>
         <source>the games the figures, charts and export are over</source>
-        <translation type="unfinished"></translation>
+        <translation>las partidas a las que se refieren las cifras, los gráficos y la exportación</translation>
     </message>
     <message>
         <source>&amp;show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mostrar:</translation>
     </message>
     <message>
         <source>export...</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar...</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar</translation>
     </message>
     <message>
         <source>figures</source>
-        <translation type="unfinished"></translation>
+        <translation>cifras</translation>
     </message>
     <message>
         <source>last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>últimas %1 partidas</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas</translation>
     </message>
     <message>
         <source>working out
 the coach&apos;s table…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando
+la tabla del entrenador…
+%1</translation>
     </message>
     <message>
         <source>working out…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando…
+%1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>archivos CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 game was written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha escrito %1 partida en
+%2</numerusform>
+            <numerusform>Se han escrito %1 partidas en
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 games were written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha escrito %1 partida en
+%2</numerusform>
+            <numerusform>Se han escrito %1 partidas en
+%2</numerusform>
         </translation>
     </message>
 </context>

@@ -5,13 +5,112 @@
     <name>Accessibility</name>
     <message>
         <source>decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>decoratie</translation>
     </message>
 </context>
 <context>
     <name>BossAlert</name>
     <message>
         <source>Unnamed - Notepad</source>
+        <translation>Naamloos - Kladblok</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>ended_at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final_score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished">enen</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished">tweeën</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished">drieën</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished">vieren</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished">vijven</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished">zessen</translation>
+    </message>
+    <message>
+        <source>three_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full_house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished">kans</translation>
+    </message>
+    <message>
+        <source>upper_bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra_bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded_from_save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coach_open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points_lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highscore_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished">spelers</translation>
+    </message>
+    <message>
+        <source>rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19,799 +118,800 @@
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven in de speelmap %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet kopiëren naar %2: %3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven</translation>
     </message>
     <message>
         <source>Cannot keep %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet bewaren als %2</translation>
     </message>
     <message>
         <source>Cannot create the play directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de speelmap %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>--dir needs the directory to play in.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dir heeft de map nodig waarin gespeeld wordt.</translation>
     </message>
     <message>
         <source>The play directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De speelmap %1 bestaat niet.</translation>
     </message>
     <message>
         <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan je thuismap om in te spelen niet vinden. Stel HOME in, of kies de map om in te spelen met --dir DIR.</translation>
     </message>
     <message>
         <source>Cannot find the game&apos;s data in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gegevens van het spel niet vinden in %1.</translation>
     </message>
     <message>
         <source>any folder</source>
-        <translation type="unfinished"></translation>
+        <translation>welke map dan ook</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <source>Cannot play in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet spelen in %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>computer %1</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>speler %1</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>beginner</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation type="unfinished"></translation>
+        <translation>amateur</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>sterk</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>perfect</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normaal</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>snel</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>direct</translation>
     </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsCharts</name>
     <message>
         <source>final scores over time: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscores in de tijd: nog geen spellen</translation>
     </message>
     <message>
         <source>final scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscores in de tijd</translation>
     </message>
     <message>
         <source>final score</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscore</translation>
     </message>
     <message>
         <source>average of %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>gemiddelde van %1 spellen</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>punten</translation>
     </message>
     <message>
         <source>final scores: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscores: nog geen spellen</translation>
     </message>
     <message>
         <source>final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscores</translation>
     </message>
     <message>
         <source>games</source>
-        <translation type="unfinished"></translation>
+        <translation>spellen</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>enen</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>tweeën</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>drieën</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>vieren</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>vijven</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>zessen</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3 dezelfde</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4 dezelfde</translation>
     </message>
     <message>
         <source>full house</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>small straight</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine straat</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation type="unfinished"></translation>
+        <translation>grote straat</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>kans</translation>
     </message>
     <message>
         <source>(1&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(enen)</translation>
     </message>
     <message>
         <source>(2&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tweeën)</translation>
     </message>
     <message>
         <source>(3&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(drieën)</translation>
     </message>
     <message>
         <source>(4&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vieren)</translation>
     </message>
     <message>
         <source>(5&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vijven)</translation>
     </message>
     <message>
         <source>(6&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(zessen)</translation>
     </message>
     <message>
         <source>(3 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(3 dezelfde)</translation>
     </message>
     <message>
         <source>(4 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(4 dezelfde)</translation>
     </message>
     <message>
         <source>(full house)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Full House)</translation>
     </message>
     <message>
         <source>(small straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kleine straat)</translation>
     </message>
     <message>
         <source>(large straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(grote straat)</translation>
     </message>
     <message>
         <source>(chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kans)</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>enen</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished"></translation>
+        <translation>tweeën</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished"></translation>
+        <translation>drieën</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished"></translation>
+        <translation>vieren</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished"></translation>
+        <translation>vijven</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>zessen</translation>
     </message>
     <message>
         <source>three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>drie dezelfde</translation>
     </message>
     <message>
         <source>four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>vier dezelfde</translation>
     </message>
     <message>
         <source>total just 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de enen optellen</translation>
     </message>
     <message>
         <source>total just 2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de tweeën optellen</translation>
     </message>
     <message>
         <source>total just 3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de drieën optellen</translation>
     </message>
     <message>
         <source>total just 4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de vieren optellen</translation>
     </message>
     <message>
         <source>total just 5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de vijven optellen</translation>
     </message>
     <message>
         <source>total just 6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de zessen optellen</translation>
     </message>
     <message>
         <source>total all dices</source>
-        <translation type="unfinished"></translation>
+        <translation>alle stenen optellen</translation>
     </message>
     <message>
         <source>25 points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 punten</translation>
     </message>
     <message>
         <source>30 points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 punten</translation>
     </message>
     <message>
         <source>40 points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 punten</translation>
     </message>
     <message>
         <source>50 points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 punten</translation>
     </message>
     <message>
         <source>+ 35 points</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 35 punten</translation>
     </message>
     <message>
         <source>no bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>geen bonus</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd</translation>
     </message>
     <message>
         <source>BONUS !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>BONUS !!!!</translation>
     </message>
     <message>
         <source>close...</source>
-        <translation type="unfinished"></translation>
+        <translation>bijna...</translation>
     </message>
     <message>
         <source>sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>helaas!</translation>
     </message>
     <message>
         <source>                 Really?</source>
-        <translation type="unfinished"></translation>
+        <translation>                 Echt?</translation>
     </message>
     <message>
         <source>reset highscores?</source>
-        <translation type="unfinished"></translation>
+        <translation>highscores wissen?</translation>
     </message>
     <message>
         <source>game saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>spel opgeslagen!</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPSLAAN</translation>
     </message>
     <message>
         <source>replace saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeslagen spel vervangen?</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>LET OP!</translation>
     </message>
     <message>
         <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lopende spel gaat verloren.<byte value="xd"/>Het opgeslagen spel laden?</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>LADEN</translation>
     </message>
     <message>
         <source>game loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>spel geladen!</translation>
     </message>
     <message>
         <source>no saved game available!</source>
-        <translation type="unfinished"></translation>
+        <translation>geen opgeslagen spel aanwezig!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT</translation>
     </message>
     <message>
         <source>saved game is damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeslagen spel is beschadigd!</translation>
     </message>
     <message>
         <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Let op ! <byte value="xd"/><byte value="xd"/>  Alle behaalde punten gaan verloren.<byte value="xd"/>       Wil je echt doorgaan??</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>OPNIEUW</translation>
     </message>
     <message>
         <source>undo not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>ongedaan maken niet mogelijk!</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>één</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>twee</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drie</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>vijf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>zes</translation>
     </message>
     <message>
         <source>throw: new game</source>
-        <translation type="unfinished"></translation>
+        <translation>gooien: nieuw spel</translation>
     </message>
     <message>
         <source>thrown: none</source>
-        <translation type="unfinished"></translation>
+        <translation>gegooid: geen</translation>
     </message>
     <message>
         <source>bonus: missed</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus: gemist</translation>
     </message>
     <message>
         <source>total score: none</source>
-        <translation type="unfinished"></translation>
+        <translation>totaalscore: geen</translation>
     </message>
     <message>
         <source>extra zorbalo bonus: none</source>
-        <translation type="unfinished"></translation>
+        <translation>extra zorbalobonus: geen</translation>
     </message>
     <message>
         <source>throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>gooi alle vijf opnieuw</translation>
     </message>
     <message>
         <source>keep all five</source>
-        <translation type="unfinished"></translation>
+        <translation>houd alle vijf</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet aanmaken</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet schrijven</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet openen</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet lezen</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gewoon bestand</translation>
     </message>
     <message>
         <source>Cannot keep the name in the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de naam niet bewaren in de spelgeschiedenis</translation>
     </message>
     <message>
         <source>Cannot read the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de spelgeschiedenis niet lezen</translation>
     </message>
     <message>
         <source>Cannot record the game in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het spel niet vastleggen in de geschiedenis</translation>
     </message>
     <message>
         <source>Cannot record the games in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de spellen niet vastleggen in de geschiedenis</translation>
     </message>
     <message numerus="yes">
         <source>You achieved %1 points!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je hebt %1 punt behaald!</numerusform>
+            <numerusform>Je hebt %1 punten behaald!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>well done, with %1 points you deserve a bonus!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>goed gedaan, met %1 punt verdien je een bonus!</numerusform>
+            <numerusform>goed gedaan, met %1 punten verdien je een bonus!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you still need %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>je hebt links nog %1 punt nodig!</numerusform>
+            <numerusform>je hebt links nog %1 punten nodig!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no bonus for %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>geen bonus voor %1 punt aan de linkerkant!</numerusform>
+            <numerusform>geen bonus voor %1 punten aan de linkerkant!</numerusform>
         </translation>
     </message>
     <message>
         <source>(need %1P.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nog %1P.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nog %1p.)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>steen %1: niet gegooid</translation>
     </message>
     <message>
         <source>die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>steen %1: %2, vastgehouden</translation>
     </message>
     <message>
         <source>die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>steen %1: %2</translation>
     </message>
     <message>
         <source>throw: %1 of %2 thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>gooien: %1 van %2 gegooid</translation>
     </message>
     <message>
         <source>thrown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gegooid: %1</translation>
     </message>
     <message>
         <source>%1 points: none</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, punten: geen</translation>
     </message>
     <message>
         <source>%1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, punten: %2</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: open</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>bonus: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bonus: %1 punt</numerusform>
+            <numerusform>bonus: %1 punten</numerusform>
         </translation>
     </message>
     <message>
         <source>bonus: need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus: nog %1 nodig</translation>
     </message>
     <message>
         <source>total score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>totaalscore: %1</translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>extra zorbalobonus: %1 keer</numerusform>
+            <numerusform>extra zorbalobonus: %1 keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>extra zorbalobonus: %1 keer</numerusform>
+            <numerusform>extra zorbalobonus: %1 keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nu: %1 punt</numerusform>
+            <numerusform>nu: %1 punten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nu: %1 punt</numerusform>
+            <numerusform>nu: %1 punten</numerusform>
         </translation>
     </message>
     <message>
         <source>keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>houd %1</translation>
     </message>
     <message>
         <source>%1 bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bonus</translation>
     </message>
     <message>
         <source>%1 extra bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 extra bonus</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot;. %3</translation>
     </message>
     <message>
         <source>Cannot open the game history %1: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de spelgeschiedenis %1 niet openen: het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>Cannot write to the game history %1: it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar de spelgeschiedenis %1: het is alleen-lezen</translation>
     </message>
     <message>
         <source>Cannot move the game history %1 aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de spelgeschiedenis %1 niet opzijzetten: %2</translation>
     </message>
     <message>
         <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het spel niet vastleggen in de geschiedenis %1: het bevat een waarde die geen spel kan halen</translation>
     </message>
     <message>
         <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de naam %1 niet bewaren in de spelgeschiedenis: het highscorebestand kan hem niet bevatten</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstindex buiten bereik (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding &quot;%1&quot; niet laden: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>
     <message>
         <source>about zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>over zorbalo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>greetings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>groeten aan:</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De coach kon zijn tabel niet uitrekenen. Het spel gaat zonder hem door; open de coach later opnieuw om het nog eens te proberen.</translation>
     </message>
     <message>
         <source>expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>verwachte eindscore</translation>
     </message>
     <message>
         <source>best holds</source>
-        <translation type="unfinished"></translation>
+        <translation>best te houden</translation>
     </message>
     <message>
         <source>best categories</source>
-        <translation type="unfinished"></translation>
+        <translation>beste vakken</translation>
     </message>
     <message>
         <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op het bord markeert een groen kader de stenen om te houden of het vak om in te vullen. De coach speelt nooit zelf.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>beurt</translation>
     </message>
     <message>
         <source>throw</source>
-        <translation type="unfinished"></translation>
+        <translation>worp</translation>
     </message>
     <message>
         <source>dice</source>
-        <translation type="unfinished"></translation>
+        <translation>stenen</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>jouw keuze</translation>
     </message>
     <message>
         <source>best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>beste keuze</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>%1 is playing. The coach advises the next human player at their turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 speelt. De coach adviseert de volgende menselijke speler als die aan de beurt is.</translation>
     </message>
     <message>
         <source>The card is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het blok is vol.</translation>
     </message>
     <message>
         <source>Before the first throw of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de eerste worp van de beurt.</translation>
     </message>
     <message>
         <source>No advice for these dice: a picture of the turn failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen advies voor deze stenen: een beeld van de beurt is mislukt.</translation>
     </message>
     <message>
         <source>After throw %1: throw again, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na worp %1: gooi opnieuw, %2.</translation>
     </message>
     <message>
         <source>After throw %1: enter the dice now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na worp %1: vul de stenen nu in.</translation>
     </message>
     <message>
         <source>%1, %2 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 punt</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 punten</translation>
     </message>
     <message>
         <source>Final score %1. Expected at the start: %2.
 Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindscore %1. Verwacht bij de start: %2.
+Verloren door keuzes (vaardigheid): %3. Door de stenen (geluk): %4%5.</translation>
     </message>
     <message>
         <source> (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (teruggenomen)</translation>
     </message>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>zelfde</translation>
     </message>
     <message>
         <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beste zet voor elke stand van het blok wordt uitgerekend. Dat gebeurt één keer; het spel gaat intussen door.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is aan de beurt</translation>
     </message>
     <message>
         <source>%1 throws %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gooit %2</translation>
     </message>
     <message>
         <source>%1 enters %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vult %2 in: %3</translation>
     </message>
     <message>
         <source>%1 throws all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gooit alle vijf opnieuw</translation>
     </message>
     <message>
         <source>%1 keeps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 houdt %2</translation>
     </message>
 </context>
 <context>
@@ -820,608 +920,619 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>The help file %1 cannot be found.
 
 It belongs in the folder zorbalo is started from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 is niet te vinden.
+
+Het hoort in de map van waaruit zorbalo gestart wordt.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 heeft geen onderwerp &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>zorbalo help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo help - %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>beste zorbalo</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>scores</source>
-        <translation type="unfinished"></translation>
+        <translation>scores</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>reset highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>highscores wissen</translation>
     </message>
     <message>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Echt wissen?</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
-        <translation type="unfinished"></translation>
+        <translation>haal je links 63 punten of meer, dan krijg je 35 bonuspunten.</translation>
     </message>
     <message>
         <source>bonus? </source>
-        <translation type="unfinished"></translation>
+        <translation>bonus? </translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>totaalscore</translation>
     </message>
     <message>
         <source>current score.</source>
-        <translation type="unfinished"></translation>
+        <translation>huidige score.</translation>
     </message>
     <message>
         <source>100 bonus points for every additional zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>100 bonuspunten voor elke volgende zorbalo</translation>
     </message>
     <message>
         <source> +100 </source>
-        <translation type="unfinished"></translation>
+        <translation> +100 </translation>
     </message>
     <message>
         <source>... alea iacta est! </source>
-        <translation type="unfinished"></translation>
+        <translation>... alea iacta est! </translation>
     </message>
     <message>
         <source>throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>gooi de stenen.</translation>
     </message>
     <message>
         <source>who&apos;s best?</source>
-        <translation type="unfinished"></translation>
+        <translation>wie is de beste?</translation>
     </message>
     <message>
         <source>undo last entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste invoer ongedaan maken?</translation>
     </message>
     <message>
         <source>restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>opnieuw beginnen?</translation>
     </message>
     <message>
         <source>exit zorbalo?</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo afsluiten?</translation>
     </message>
     <message>
         <source>highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>highscores</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>opnieuw</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bestand</translation>
     </message>
     <message>
         <source>&amp;new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;nieuw spel</translation>
     </message>
     <message>
         <source>boss alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>baasalarm!</translation>
     </message>
     <message>
         <source>&amp;quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;afsluiten</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;opties</translation>
     </message>
     <message>
         <source>load game</source>
-        <translation type="unfinished"></translation>
+        <translation>spel laden</translation>
     </message>
     <message>
         <source>save game</source>
-        <translation type="unfinished"></translation>
+        <translation>spel opslaan</translation>
     </message>
     <message>
         <source>&amp;undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste invoer ongedaan &amp;maken</translation>
     </message>
     <message>
         <source>show highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>highscores tonen...</translation>
     </message>
     <message>
         <source>reset highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>highscores wissen...</translation>
     </message>
     <message>
         <source>statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>statistieken...</translation>
     </message>
     <message>
         <source>coach...</source>
-        <translation type="unfinished"></translation>
+        <translation>coach...</translation>
     </message>
     <message>
         <source>players...</source>
-        <translation type="unfinished"></translation>
+        <translation>spelers...</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;help</translation>
     </message>
     <message>
         <source>&amp;rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;spelregels</translation>
     </message>
     <message>
         <source>&amp;handling</source>
-        <translation type="unfinished"></translation>
+        <translation>b&amp;ediening</translation>
     </message>
     <message>
         <source>&amp;license notice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;licentie</translation>
     </message>
     <message>
         <source>&amp;about...</source>
-        <translation type="unfinished"></translation>
+        <translation>o&amp;ver zorbalo...</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>spel voorbij</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is aan de beurt</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>spelers</translation>
     </message>
     <message>
         <source>%1. %2: %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3 punten</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>uitslag</translation>
     </message>
     <message>
         <source>               really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>               echt afsluiten?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>AFSLUITEN</translation>
     </message>
     <message>
         <source>zorbalo coach</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo-coach</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>bord</translation>
     </message>
     <message>
         <source>scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>scoreblok</translation>
     </message>
     <message>
         <source>dice tray</source>
-        <translation type="unfinished"></translation>
+        <translation>dobbelbak</translation>
     </message>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>extra zorbalobonus</translation>
     </message>
     <message>
         <source>throw the dice to start</source>
-        <translation type="unfinished"></translation>
+        <translation>gooi de stenen om te beginnen</translation>
     </message>
     <message>
         <source>undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste invoer ongedaan maken</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
     <message>
         <source>great! a highscore!</source>
-        <translation type="unfinished"></translation>
+        <translation>geweldig! een highscore!</translation>
     </message>
     <message>
         <source>please enter your name!</source>
-        <translation type="unfinished"></translation>
+        <translation>vul je naam in!</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>klaar</translation>
     </message>
     <message>
         <source>Esc: leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: verlaten zonder opslaan</translation>
     </message>
     <message>
         <source>your highscore was not saved!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>je highscore is niet opgeslagen!
+
+</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersDialog</name>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>mens</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>spelers</translation>
     </message>
     <message>
         <source>p&amp;layers, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>s&amp;pelers, in speelvolgorde:</translation>
     </message>
     <message>
         <source>&amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;toevoegen</translation>
     </message>
     <message>
         <source>add a player</source>
-        <translation type="unfinished"></translation>
+        <translation>een speler toevoegen</translation>
     </message>
     <message>
         <source>&amp;remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;verwijderen</translation>
     </message>
     <message>
         <source>remove the chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>de gekozen speler verwijderen</translation>
     </message>
     <message>
         <source>move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>om&amp;hoog</translation>
     </message>
     <message>
         <source>move the chosen player up</source>
-        <translation type="unfinished"></translation>
+        <translation>de gekozen speler omhoog zetten</translation>
     </message>
     <message>
         <source>move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>om&amp;laag</translation>
     </message>
     <message>
         <source>move the chosen player down</source>
-        <translation type="unfinished"></translation>
+        <translation>de gekozen speler omlaag zetten</translation>
     </message>
     <message>
         <source>kind of player</source>
-        <translation type="unfinished"></translation>
+        <translation>soort speler</translation>
     </message>
     <message>
         <source>player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam van de speler</translation>
     </message>
     <message>
         <source>computer&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>sterkte van de computer</translation>
     </message>
     <message>
         <source>speed of the computer players</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo van de computerspelers</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annuleren</translation>
     </message>
     <message>
         <source>chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>gekozen speler</translation>
     </message>
     <message>
         <source>&amp;kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;soort:</translation>
     </message>
     <message>
         <source>&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;naam:</translation>
     </message>
     <message>
         <source>&amp;strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>st&amp;erkte:</translation>
     </message>
     <message>
         <source>computers&apos; s&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>te&amp;mpo computers:</translation>
     </message>
     <message>
         <source>the players could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>de spelers konden niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersPanel</name>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>extra zorbalobonus</translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>totaalscore</translation>
     </message>
     <message>
         <source>+100</source>
-        <translation type="unfinished"></translation>
+        <translation>+100</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>totaal</translation>
     </message>
     <message>
         <source>players&apos; cards</source>
-        <translation type="unfinished"></translation>
+        <translation>blokken van de spelers</translation>
     </message>
     <message>
         <source>%1, playing now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, speelt nu</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>open</translation>
     </message>
     <message>
         <source>%1, bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bonus: %2</translation>
     </message>
     <message>
         <source>need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1 nodig</translation>
     </message>
     <message>
         <source>%1, extra zorbalo bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, extra zorbalobonus: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>%1, total score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, totaalscore: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ReviewChart</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>decision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beslissing %1</translation>
     </message>
     <message>
         <source>expected final score after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>verwachte eindscore na elke beslissing</translation>
     </message>
     <message>
         <source>final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscore %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::StatisticsWindow</name>
     <message>
         <source>optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>optimaal spel</translation>
     </message>
     <message>
         <source>zorbalo statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo-statistieken</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>jij</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeelde spellen</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>gemiddelde</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>beste</translation>
     </message>
     <message>
         <source>upper bonus made</source>
-        <translation type="unfinished"></translation>
+        <translation>bovenbonus gehaald</translation>
     </message>
     <message>
         <source>zorbalo scored</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo gescoord</translation>
     </message>
     <message>
         <source>extra bonuses per game</source>
-        <translation type="unfinished"></translation>
+        <translation>extra bonussen per spel</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>geëindigd</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>score</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>vak</translation>
     </message>
     <message>
         <source>your average</source>
-        <translation type="unfinished"></translation>
+        <translation>jouw gemiddelde</translation>
     </message>
     <message>
         <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>punten per spel in elk vak; optimaal spel is het gemiddelde van een speler die altijd de beste keuze maakt</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>sterkte</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>gelijk</translation>
     </message>
     <message>
         <source>losses</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>winstpercentage</translation>
     </message>
     <message>
         <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
-        <translation type="unfinished"></translation>
+        <translation>spellen met anderen: tegen elke computer aan tafel, gewonnen als je eindscore hoger was dan de zijne, verloren als die lager was, gelijk bij dezelfde score</translation>
     </message>
     <message>
         <source>against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>tegen de computer</translation>
     </message>
     <message>
         <source>solo games</source>
-        <translation type="unfinished"></translation>
+        <translation>solospellen</translation>
     </message>
     <message>
         <source>games with others</source>
-        <translation type="unfinished"></translation>
+        <translation>spellen met anderen</translation>
     </message>
     <message>
         <source>all games</source>
-        <translation type="unfinished"></translation>
+        <translation>alle spellen</translation>
     </message>
     <message>
         <source>games shown</source>
-        <translation type="unfinished"></translation>
+        <translation>getoonde spellen</translation>
     </message>
     <message>
         <source>the games the figures, charts and export are over</source>
-        <translation type="unfinished"></translation>
+        <translation>de spellen waarover de cijfers, grafieken en export gaan</translation>
     </message>
     <message>
         <source>&amp;show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;toon:</translation>
     </message>
     <message>
         <source>export...</source>
-        <translation type="unfinished"></translation>
+        <translation>exporteren...</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>sluiten</translation>
     </message>
     <message>
         <source>figures</source>
-        <translation type="unfinished"></translation>
+        <translation>cijfers</translation>
     </message>
     <message>
         <source>last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste %1 spellen</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>vakken</translation>
     </message>
     <message>
         <source>working out
 the coach&apos;s table…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabel van de coach
+wordt uitgerekend…
+%1</translation>
     </message>
     <message>
         <source>working out…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bezig met rekenen…
+%1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 game was written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 spel is geschreven naar
+%2</numerusform>
+            <numerusform>%1 spellen zijn geschreven naar
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 games were written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 spel is geschreven naar
+%2</numerusform>
+            <numerusform>%1 spellen zijn geschreven naar
+%2</numerusform>
         </translation>
     </message>
 </context>

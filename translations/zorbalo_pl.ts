@@ -5,13 +5,112 @@
     <name>Accessibility</name>
     <message>
         <source>decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>ozdoba</translation>
     </message>
 </context>
 <context>
     <name>BossAlert</name>
     <message>
         <source>Unnamed - Notepad</source>
+        <translation>Bez tytułu - Notatnik</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>ended_at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final_score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished">jedynki</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished">dwójki</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished">trójki</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished">czwórki</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished">piątki</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished">szóstki</translation>
+    </message>
+    <message>
+        <source>three_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full_house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished">szansa</translation>
+    </message>
+    <message>
+        <source>upper_bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra_bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded_from_save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coach_open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points_lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highscore_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished">gracze</translation>
+    </message>
+    <message>
+        <source>rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19,808 +118,809 @@
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pisać do katalogu gry %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2: %3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1</translation>
     </message>
     <message>
         <source>Cannot keep %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować %1 jako %2</translation>
     </message>
     <message>
         <source>Cannot create the play directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć katalogu gry %1.</translation>
     </message>
     <message>
         <source>--dir needs the directory to play in.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dir wymaga katalogu, w którym ma się toczyć gra.</translation>
     </message>
     <message>
         <source>The play directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog gry %1 nie istnieje.</translation>
     </message>
     <message>
         <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć twojego folderu domowego, by w nim grać. Ustaw HOME albo wybierz folder gry przez --dir DIR.</translation>
     </message>
     <message>
         <source>Cannot find the game&apos;s data in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć danych gry w %1.</translation>
     </message>
     <message>
         <source>any folder</source>
-        <translation type="unfinished"></translation>
+        <translation>żadnym folderze</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ani </translation>
     </message>
     <message>
         <source>Cannot play in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można grać w katalogu %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer %1</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gracz %1</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>początkujący</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation type="unfinished"></translation>
+        <translation>niedzielny</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>mocny</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>perfekcyjny</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normalne</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkie</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>błyskawiczne</translation>
     </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsCharts</name>
     <message>
         <source>final scores over time: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki końcowe w czasie: jeszcze brak gier</translation>
     </message>
     <message>
         <source>final scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki końcowe w czasie</translation>
     </message>
     <message>
         <source>final score</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik końcowy</translation>
     </message>
     <message>
         <source>average of %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>średnia z %1 gier</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty</translation>
     </message>
     <message>
         <source>final scores: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki końcowe: jeszcze brak gier</translation>
     </message>
     <message>
         <source>final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki końcowe</translation>
     </message>
     <message>
         <source>games</source>
-        <translation type="unfinished"></translation>
+        <translation>gry</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>jedynki</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>dwójki</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>trójki</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>czwórki</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>piątki</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>szóstki</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jednakowe</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4 jednakowe</translation>
     </message>
     <message>
         <source>full house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>full House</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>small straight</source>
-        <translation type="unfinished"></translation>
+        <translation>mały strit</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation type="unfinished"></translation>
+        <translation>duży strit</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>szansa</translation>
     </message>
     <message>
         <source>(1&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jedynki)</translation>
     </message>
     <message>
         <source>(2&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dwójki)</translation>
     </message>
     <message>
         <source>(3&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trójki)</translation>
     </message>
     <message>
         <source>(4&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(czwórki)</translation>
     </message>
     <message>
         <source>(5&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(piątki)</translation>
     </message>
     <message>
         <source>(6&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(szóstki)</translation>
     </message>
     <message>
         <source>(3 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(3 jednakowe)</translation>
     </message>
     <message>
         <source>(4 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(4 jednakowe)</translation>
     </message>
     <message>
         <source>(full house)</source>
-        <translation type="unfinished"></translation>
+        <translation>(full)</translation>
     </message>
     <message>
         <source>(small straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mały strit)</translation>
     </message>
     <message>
         <source>(large straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(duży strit)</translation>
     </message>
     <message>
         <source>(chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(szansa)</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>jedynki</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished"></translation>
+        <translation>dwójki</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished"></translation>
+        <translation>trójki</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished"></translation>
+        <translation>czwórki</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished"></translation>
+        <translation>piątki</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>szóstki</translation>
     </message>
     <message>
         <source>three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trzy jednakowe</translation>
     </message>
     <message>
         <source>four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>cztery jednakowe</translation>
     </message>
     <message>
         <source>total just 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych jedynek</translation>
     </message>
     <message>
         <source>total just 2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych dwójek</translation>
     </message>
     <message>
         <source>total just 3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych trójek</translation>
     </message>
     <message>
         <source>total just 4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych czwórek</translation>
     </message>
     <message>
         <source>total just 5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych piątek</translation>
     </message>
     <message>
         <source>total just 6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>suma samych szóstek</translation>
     </message>
     <message>
         <source>total all dices</source>
-        <translation type="unfinished"></translation>
+        <translation>suma wszystkich kostek</translation>
     </message>
     <message>
         <source>25 points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 punktów</translation>
     </message>
     <message>
         <source>30 points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 punktów</translation>
     </message>
     <message>
         <source>40 points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 punktów</translation>
     </message>
     <message>
         <source>50 points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 punktów</translation>
     </message>
     <message>
         <source>+ 35 points</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 35 pkt</translation>
     </message>
     <message>
         <source>no bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bez premii</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje</translation>
     </message>
     <message>
         <source>BONUS !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>PREMIA !!!!</translation>
     </message>
     <message>
         <source>close...</source>
-        <translation type="unfinished"></translation>
+        <translation>blisko...</translation>
     </message>
     <message>
         <source>sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>niestety!</translation>
     </message>
     <message>
         <source>                 Really?</source>
-        <translation type="unfinished"></translation>
+        <translation>                 Naprawdę?</translation>
     </message>
     <message>
         <source>reset highscores?</source>
-        <translation type="unfinished"></translation>
+        <translation>wyczyścić rekordy?</translation>
     </message>
     <message>
         <source>game saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>gra zapisana!</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAPIS</translation>
     </message>
     <message>
         <source>replace saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>zastąpić zapisaną grę?</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>UWAGA!</translation>
     </message>
     <message>
         <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwająca gra przepadnie.<byte value="xd"/>Wczytać zapisaną grę?</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ODCZYT</translation>
     </message>
     <message>
         <source>game loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>gra wczytana!</translation>
     </message>
     <message>
         <source>no saved game available!</source>
-        <translation type="unfinished"></translation>
+        <translation>brak zapisanej gry!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD</translation>
     </message>
     <message>
         <source>saved game is damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisana gra jest uszkodzona!</translation>
     </message>
     <message>
         <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Uwaga ! <byte value="xd"/><byte value="xd"/>  Wszystkie zdobyte punkty przepadną.<byte value="xd"/>       Czy naprawdę chcesz kontynuować??</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>OD NOWA</translation>
     </message>
     <message>
         <source>undo not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnięcie niemożliwe!</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>jedynka</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dwójka</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trójka</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>czwórka</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>piątka</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>szóstka</translation>
     </message>
     <message>
         <source>throw: new game</source>
-        <translation type="unfinished"></translation>
+        <translation>rzut: nowa gra</translation>
     </message>
     <message>
         <source>thrown: none</source>
-        <translation type="unfinished"></translation>
+        <translation>rzucono: brak</translation>
     </message>
     <message>
         <source>bonus: missed</source>
-        <translation type="unfinished"></translation>
+        <translation>premia: stracona</translation>
     </message>
     <message>
         <source>total score: none</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów: brak</translation>
     </message>
     <message>
         <source>extra zorbalo bonus: none</source>
-        <translation type="unfinished"></translation>
+        <translation>premia za dodatkowe zorbalo: brak</translation>
     </message>
     <message>
         <source>throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>rzuć znów wszystkimi pięcioma</translation>
     </message>
     <message>
         <source>keep all five</source>
-        <translation type="unfinished"></translation>
+        <translation>zostaw wszystkie pięć</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
         <source>Cannot keep the name in the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować imienia w historii gier</translation>
     </message>
     <message>
         <source>Cannot read the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać historii gier</translation>
     </message>
     <message>
         <source>Cannot record the game in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać gry w historii</translation>
     </message>
     <message>
         <source>Cannot record the games in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać gier w historii</translation>
     </message>
     <message numerus="yes">
         <source>You achieved %1 points!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masz na koncie %1 punkt!</numerusform>
+            <numerusform>Masz na koncie %1 punkty!</numerusform>
+            <numerusform>Masz na koncie %1 punktów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>well done, with %1 points you deserve a bonus!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>brawo, za %1 punkt należy ci się premia!</numerusform>
+            <numerusform>brawo, za %1 punkty należy ci się premia!</numerusform>
+            <numerusform>brawo, za %1 punktów należy ci się premia!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you still need %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>brakuje ci jeszcze %1 punktu po lewej stronie!</numerusform>
+            <numerusform>brakuje ci jeszcze %1 punktów po lewej stronie!</numerusform>
+            <numerusform>brakuje ci jeszcze %1 punktów po lewej stronie!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no bonus for %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie ma premii za %1 punkt po lewej stronie!</numerusform>
+            <numerusform>nie ma premii za %1 punkty po lewej stronie!</numerusform>
+            <numerusform>nie ma premii za %1 punktów po lewej stronie!</numerusform>
         </translation>
     </message>
     <message>
         <source>(need %1P.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak %1P.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak %1p.)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>kostka %1: bez rzutu</translation>
     </message>
     <message>
         <source>die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>kostka %1: %2, zatrzymana</translation>
     </message>
     <message>
         <source>die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kostka %1: %2</translation>
     </message>
     <message>
         <source>throw: %1 of %2 thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>rzut: %1 z %2</translation>
     </message>
     <message>
         <source>thrown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rzucono: %1</translation>
     </message>
     <message>
         <source>%1 points: none</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – punkty: brak</translation>
     </message>
     <message>
         <source>%1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – punkty: %2</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wolne</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>bonus: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>premia: %1 punkt</numerusform>
+            <numerusform>premia: %1 punkty</numerusform>
+            <numerusform>premia: %1 punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>bonus: need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>premia: brakuje %1</translation>
     </message>
     <message>
         <source>total score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów: %1</translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>premia za dodatkowe zorbalo: %1 raz</numerusform>
+            <numerusform>premia za dodatkowe zorbalo: %1 razy</numerusform>
+            <numerusform>premia za dodatkowe zorbalo: %1 razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>premia za dodatkowe zorbalo: %1 raz</numerusform>
+            <numerusform>premia za dodatkowe zorbalo: %1 razy</numerusform>
+            <numerusform>premia za dodatkowe zorbalo: %1 razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>teraz: %1 punkt</numerusform>
+            <numerusform>teraz: %1 punkty</numerusform>
+            <numerusform>teraz: %1 punktów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>teraz: %1 punkt</numerusform>
+            <numerusform>teraz: %1 punkty</numerusform>
+            <numerusform>teraz: %1 punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zostaw %1</translation>
     </message>
     <message>
         <source>%1 bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premii</translation>
     </message>
     <message>
         <source>%1 extra bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodatkowej premii</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2”. %3</translation>
     </message>
     <message>
         <source>Cannot open the game history %1: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć historii gier %1: to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>Cannot write to the game history %1: it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać historii gier %1: jest tylko do odczytu</translation>
     </message>
     <message>
         <source>Cannot move the game history %1 aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odłożyć na bok historii gier %1: %2</translation>
     </message>
     <message>
         <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać gry w historii %1: zawiera wartość, której żadna gra nie może osiągnąć</translation>
     </message>
     <message>
         <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować imienia %1 w historii gier: plik rekordów nie może go pomieścić</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks listy poza zakresem (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać obrazka „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>
     <message>
         <source>about zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>o grze zorbalo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>greetings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>pozdrowienia dla:</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener nie zdołał obliczyć swojej tabeli. Gra toczy się dalej bez niego; otwórz trenera jeszcze raz, aby spróbować później.</translation>
     </message>
     <message>
         <source>expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwany wynik</translation>
     </message>
     <message>
         <source>best holds</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepsze zatrzymania</translation>
     </message>
     <message>
         <source>best categories</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepsze kategorie</translation>
     </message>
     <message>
         <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na planszy zielona ramka zaznacza kostki do zostawienia albo kategorię do wpisania. Trener sam nigdy nie gra.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka</translation>
     </message>
     <message>
         <source>throw</source>
-        <translation type="unfinished"></translation>
+        <translation>rzut</translation>
     </message>
     <message>
         <source>dice</source>
-        <translation type="unfinished"></translation>
+        <translation>kostki</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>twój wybór</translation>
     </message>
     <message>
         <source>best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszy wybór</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>strata</translation>
     </message>
     <message>
         <source>%1 is playing. The coach advises the next human player at their turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra %1. Trener doradzi następnemu człowiekowi w jego kolejce.</translation>
     </message>
     <message>
         <source>The card is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta jest pełna.</translation>
     </message>
     <message>
         <source>Before the first throw of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed pierwszym rzutem kolejki.</translation>
     </message>
     <message>
         <source>No advice for these dice: a picture of the turn failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak rady dla tych kostek: nie udało się uchwycić stanu kolejki.</translation>
     </message>
     <message>
         <source>After throw %1: throw again, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po rzucie %1: rzuć jeszcze raz, %2.</translation>
     </message>
     <message>
         <source>After throw %1: enter the dice now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po rzucie %1: wpisz teraz kostki.</translation>
     </message>
     <message>
         <source>%1, %2 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pkt</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pkt</translation>
     </message>
     <message>
         <source>Final score %1. Expected at the start: %2.
 Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik końcowy %1. Oczekiwany na starcie: %2.
+Stracone przez wybory (umiejętności): %3. Od kostek (szczęście): %4%5.</translation>
     </message>
     <message>
         <source> (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cofnięte)</translation>
     </message>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>to samo</translation>
     </message>
     <message>
         <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczam najlepszą grę dla każdego stanu karty. Dzieje się to tylko raz; gra w tym czasie toczy się dalej.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka: %1</translation>
     </message>
     <message>
         <source>%1 throws %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rzuca: %2</translation>
     </message>
     <message>
         <source>%1 enters %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wpisuje %2: %3</translation>
     </message>
     <message>
         <source>%1 throws all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rzuca znów wszystkimi pięcioma</translation>
     </message>
     <message>
         <source>%1 keeps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostawia %2</translation>
     </message>
 </context>
 <context>
@@ -829,610 +929,623 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>The help file %1 cannot be found.
 
 It belongs in the folder zorbalo is started from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć pliku pomocy %1.
+
+Powinien leżeć w folderze, z którego uruchamiane jest zorbalo.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pomocy %1 nie ma tematu „%2”.</translation>
     </message>
     <message>
         <source>zorbalo help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pomoc zorbalo - %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepsi w zorbalo</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>aleja</translation>
     </message>
     <message>
         <source>scores</source>
-        <translation type="unfinished"></translation>
+        <translation>sław</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>wróć</translation>
     </message>
     <message>
         <source>reset highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>wyczyść rekordy</translation>
     </message>
     <message>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
     <message>
         <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawdę usunąć?</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
-        <translation type="unfinished"></translation>
+        <translation>jeśli zdobędziesz 63 lub więcej punktów po lewej, dostaniesz 35 punktów premii.</translation>
     </message>
     <message>
         <source>bonus? </source>
-        <translation type="unfinished"></translation>
+        <translation>premia? </translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów</translation>
     </message>
     <message>
         <source>current score.</source>
-        <translation type="unfinished"></translation>
+        <translation>aktualny wynik.</translation>
     </message>
     <message>
         <source>100 bonus points for every additional zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>100 punktów premii za każde kolejne zorbalo</translation>
     </message>
     <message>
         <source> +100 </source>
-        <translation type="unfinished"></translation>
+        <translation> +100 </translation>
     </message>
     <message>
         <source>... alea iacta est! </source>
-        <translation type="unfinished"></translation>
+        <translation>... alea iacta est! </translation>
     </message>
     <message>
         <source>throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>rzuć kostkami.</translation>
     </message>
     <message>
         <source>who&apos;s best?</source>
-        <translation type="unfinished"></translation>
+        <translation>kto najlepszy?</translation>
     </message>
     <message>
         <source>undo last entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnąć ostatni wpis?</translation>
     </message>
     <message>
         <source>restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>od nowa?</translation>
     </message>
     <message>
         <source>exit zorbalo?</source>
-        <translation type="unfinished"></translation>
+        <translation>wyjść z zorbalo?</translation>
     </message>
     <message>
         <source>highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>rekordy</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnij</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>od nowa</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;plik</translation>
     </message>
     <message>
         <source>&amp;new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;nowa gra</translation>
     </message>
     <message>
         <source>boss alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>szef idzie!</translation>
     </message>
     <message>
         <source>&amp;quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;zakończ</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;opcje</translation>
     </message>
     <message>
         <source>load game</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytaj grę</translation>
     </message>
     <message>
         <source>save game</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz grę</translation>
     </message>
     <message>
         <source>&amp;undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;cofnij ostatni wpis</translation>
     </message>
     <message>
         <source>show highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>pokaż rekordy...</translation>
     </message>
     <message>
         <source>reset highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>wyczyść rekordy...</translation>
     </message>
     <message>
         <source>statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>statystyki...</translation>
     </message>
     <message>
         <source>coach...</source>
-        <translation type="unfinished"></translation>
+        <translation>trener...</translation>
     </message>
     <message>
         <source>players...</source>
-        <translation type="unfinished"></translation>
+        <translation>gracze...</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>po&amp;moc</translation>
     </message>
     <message>
         <source>&amp;rules</source>
-        <translation type="unfinished"></translation>
+        <translation>za&amp;sady</translation>
     </message>
     <message>
         <source>&amp;handling</source>
-        <translation type="unfinished"></translation>
+        <translation>o&amp;bsługa</translation>
     </message>
     <message>
         <source>&amp;license notice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;licencja</translation>
     </message>
     <message>
         <source>&amp;about...</source>
-        <translation type="unfinished"></translation>
+        <translation>o &amp;grze...</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec gry</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka: %1</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>gracze</translation>
     </message>
     <message>
         <source>%1. %2: %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3 pkt</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki</translation>
     </message>
     <message>
         <source>               really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>               naprawdę wyjść?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>KONIEC</translation>
     </message>
     <message>
         <source>zorbalo coach</source>
-        <translation type="unfinished"></translation>
+        <translation>trener zorbalo</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>plansza</translation>
     </message>
     <message>
         <source>scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>karta wyników</translation>
     </message>
     <message>
         <source>dice tray</source>
-        <translation type="unfinished"></translation>
+        <translation>taca z kostkami</translation>
     </message>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>premia</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>premia za dodatkowe zorbalo</translation>
     </message>
     <message>
         <source>throw the dice to start</source>
-        <translation type="unfinished"></translation>
+        <translation>rzuć kostkami, aby zacząć</translation>
     </message>
     <message>
         <source>undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnij ostatni wpis</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończ</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
     <message>
         <source>great! a highscore!</source>
-        <translation type="unfinished"></translation>
+        <translation>super! rekord!</translation>
     </message>
     <message>
         <source>please enter your name!</source>
-        <translation type="unfinished"></translation>
+        <translation>wpisz swoje imię!</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowe</translation>
     </message>
     <message>
         <source>Esc: leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: wyjdź bez zapisu</translation>
     </message>
     <message>
         <source>your highscore was not saved!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>twój rekord nie został zapisany!
+
+</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersDialog</name>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>człowiek</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>gracze</translation>
     </message>
     <message>
         <source>p&amp;layers, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>gra&amp;cze w kolejności gry:</translation>
     </message>
     <message>
         <source>&amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;dodaj</translation>
     </message>
     <message>
         <source>add a player</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaj gracza</translation>
     </message>
     <message>
         <source>&amp;remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;usuń</translation>
     </message>
     <message>
         <source>remove the chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>usuń wybranego gracza</translation>
     </message>
     <message>
         <source>move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>w &amp;górę</translation>
     </message>
     <message>
         <source>move the chosen player up</source>
-        <translation type="unfinished"></translation>
+        <translation>przesuń wybranego gracza w górę</translation>
     </message>
     <message>
         <source>move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;w dół</translation>
     </message>
     <message>
         <source>move the chosen player down</source>
-        <translation type="unfinished"></translation>
+        <translation>przesuń wybranego gracza w dół</translation>
     </message>
     <message>
         <source>kind of player</source>
-        <translation type="unfinished"></translation>
+        <translation>rodzaj gracza</translation>
     </message>
     <message>
         <source>player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>imię gracza</translation>
     </message>
     <message>
         <source>computer&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>siła komputera</translation>
     </message>
     <message>
         <source>speed of the computer players</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo graczy komputerowych</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>anuluj</translation>
     </message>
     <message>
         <source>chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>wybrany gracz</translation>
     </message>
     <message>
         <source>&amp;kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;rodzaj:</translation>
     </message>
     <message>
         <source>&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;imię:</translation>
     </message>
     <message>
         <source>&amp;strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;siła:</translation>
     </message>
     <message>
         <source>computers&apos; s&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tempo komputerów:</translation>
     </message>
     <message>
         <source>the players could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać graczy w %1.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersPanel</name>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>premia</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>premia za dodatkowe zorbalo</translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów</translation>
     </message>
     <message>
         <source>+100</source>
-        <translation type="unfinished"></translation>
+        <translation>+100</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>suma</translation>
     </message>
     <message>
         <source>players&apos; cards</source>
-        <translation type="unfinished"></translation>
+        <translation>karty graczy</translation>
     </message>
     <message>
         <source>%1, playing now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gra teraz</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>wolne</translation>
     </message>
     <message>
         <source>%1, bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, premia: %2</translation>
     </message>
     <message>
         <source>need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>brakuje %1</translation>
     </message>
     <message>
         <source>%1, extra zorbalo bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, premia za dodatkowe zorbalo: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>%1, total score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, suma punktów: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ReviewChart</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>decision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>decyzja %1</translation>
     </message>
     <message>
         <source>expected final score after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwany wynik po każdej decyzji</translation>
     </message>
     <message>
         <source>final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik końcowy %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::StatisticsWindow</name>
     <message>
         <source>optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>gra optymalna</translation>
     </message>
     <message>
         <source>zorbalo statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>statystyki zorbalo</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>ty</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>rozegrane gry</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>średnia</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszy</translation>
     </message>
     <message>
         <source>upper bonus made</source>
-        <translation type="unfinished"></translation>
+        <translation>premia górna zdobyta</translation>
     </message>
     <message>
         <source>zorbalo scored</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo zdobyte</translation>
     </message>
     <message>
         <source>extra bonuses per game</source>
-        <translation type="unfinished"></translation>
+        <translation>dodatkowe premie na grę</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończona</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>kategoria</translation>
     </message>
     <message>
         <source>your average</source>
-        <translation type="unfinished"></translation>
+        <translation>twoja średnia</translation>
     </message>
     <message>
         <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty na grę w każdej kategorii; gra optymalna to średnia gracza, który zawsze wybiera najlepiej</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>siła</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>wygrane</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>remisy</translation>
     </message>
     <message>
         <source>losses</source>
-        <translation type="unfinished"></translation>
+        <translation>porażki</translation>
     </message>
     <message>
         <source>win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>odsetek wygranych</translation>
     </message>
     <message>
         <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
-        <translation type="unfinished"></translation>
+        <translation>gry z innymi: z każdym komputerem przy stole wygrana, gdy twój wynik końcowy był wyższy niż jego, porażka, gdy był niższy, remis, gdy równy</translation>
     </message>
     <message>
         <source>against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>przeciw komputerowi</translation>
     </message>
     <message>
         <source>solo games</source>
-        <translation type="unfinished"></translation>
+        <translation>gry solo</translation>
     </message>
     <message>
         <source>games with others</source>
-        <translation type="unfinished"></translation>
+        <translation>gry z innymi</translation>
     </message>
     <message>
         <source>all games</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie gry</translation>
     </message>
     <message>
         <source>games shown</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazane gry</translation>
     </message>
     <message>
         <source>the games the figures, charts and export are over</source>
-        <translation type="unfinished"></translation>
+        <translation>gry, których dotyczą liczby, wykresy i eksport</translation>
     </message>
     <message>
         <source>&amp;show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;pokaż:</translation>
     </message>
     <message>
         <source>export...</source>
-        <translation type="unfinished"></translation>
+        <translation>eksport...</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>zamknij</translation>
     </message>
     <message>
         <source>figures</source>
-        <translation type="unfinished"></translation>
+        <translation>liczby</translation>
     </message>
     <message>
         <source>last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatnie %1 gier</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>kategorie</translation>
     </message>
     <message>
         <source>working out
 the coach&apos;s table…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obliczam
+tabelę trenera…
+%1</translation>
     </message>
     <message>
         <source>working out…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obliczam…
+%1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 game was written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %1 grę w pliku
+%2</numerusform>
+            <numerusform>Zapisano %1 gry w pliku
+%2</numerusform>
+            <numerusform>Zapisano %1 gier w pliku
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 games were written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %1 grę w pliku
+%2</numerusform>
+            <numerusform>Zapisano %1 gry w pliku
+%2</numerusform>
+            <numerusform>Zapisano %1 gier w pliku
+%2</numerusform>
         </translation>
     </message>
 </context>

@@ -5,13 +5,112 @@
     <name>Accessibility</name>
     <message>
         <source>decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>decoração</translation>
     </message>
 </context>
 <context>
     <name>BossAlert</name>
     <message>
         <source>Unnamed - Notepad</source>
+        <translation>Sem título - Bloco de Notas</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>ended_at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final_score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished">uns</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished">dois</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished">três</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished">quatros</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished">cincos</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished">seis</translation>
+    </message>
+    <message>
+        <source>three_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full_house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished">chance</translation>
+    </message>
+    <message>
+        <source>upper_bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra_bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded_from_save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coach_open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points_lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highscore_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished">jogadores</translation>
+    </message>
+    <message>
+        <source>rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19,799 +118,800 @@
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar na pasta de jogo %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar %1 para %2: %3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Cannot keep %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar %1 como %2</translation>
     </message>
     <message>
         <source>Cannot create the play directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de jogo %1.</translation>
     </message>
     <message>
         <source>--dir needs the directory to play in.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dir precisa da pasta em que se vai jogar.</translation>
     </message>
     <message>
         <source>The play directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de jogo %1 não existe.</translation>
     </message>
     <message>
         <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar sua pasta pessoal para jogar. Defina HOME ou escolha a pasta de jogo com --dir DIR.</translation>
     </message>
     <message>
         <source>Cannot find the game&apos;s data in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar os dados do jogo em %1.</translation>
     </message>
     <message>
         <source>any folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pasta</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>Cannot play in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível jogar em %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>computador %1</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jogador %1</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciante</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation type="unfinished"></translation>
+        <translation>casual</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>perfeito</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rápida</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>instantânea</translation>
     </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsCharts</name>
     <message>
         <source>final scores over time: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuações finais ao longo do tempo: nenhum jogo ainda</translation>
     </message>
     <message>
         <source>final scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuações finais ao longo do tempo</translation>
     </message>
     <message>
         <source>final score</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação final</translation>
     </message>
     <message>
         <source>average of %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>média de %1 jogos</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos</translation>
     </message>
     <message>
         <source>final scores: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuações finais: nenhum jogo ainda</translation>
     </message>
     <message>
         <source>final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuações finais</translation>
     </message>
     <message>
         <source>games</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>uns</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>quatros</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trinca</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>quadra</translation>
     </message>
     <message>
         <source>full house</source>
-        <translation type="unfinished"></translation>
+        <translation>full hand</translation>
     </message>
     <message>
         <source>full House</source>
-        <translation type="unfinished"></translation>
+        <translation>full Hand</translation>
     </message>
     <message>
         <source>small straight</source>
-        <translation type="unfinished"></translation>
+        <translation>seq. menor</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation type="unfinished"></translation>
+        <translation>seq. maior</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>(1&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(uns)</translation>
     </message>
     <message>
         <source>(2&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dois)</translation>
     </message>
     <message>
         <source>(3&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(três)</translation>
     </message>
     <message>
         <source>(4&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(quatros)</translation>
     </message>
     <message>
         <source>(5&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cincos)</translation>
     </message>
     <message>
         <source>(6&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seis)</translation>
     </message>
     <message>
         <source>(3 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trinca)</translation>
     </message>
     <message>
         <source>(4 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(quadra)</translation>
     </message>
     <message>
         <source>(full house)</source>
-        <translation type="unfinished"></translation>
+        <translation>(full hand)</translation>
     </message>
     <message>
         <source>(small straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seq. menor)</translation>
     </message>
     <message>
         <source>(large straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seq. maior)</translation>
     </message>
     <message>
         <source>(chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chance)</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>uns</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished"></translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished"></translation>
+        <translation>quatros</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trinca</translation>
     </message>
     <message>
         <source>four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>quadra</translation>
     </message>
     <message>
         <source>total just 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os uns</translation>
     </message>
     <message>
         <source>total just 2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os dois</translation>
     </message>
     <message>
         <source>total just 3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os três</translation>
     </message>
     <message>
         <source>total just 4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os quatros</translation>
     </message>
     <message>
         <source>total just 5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os cincos</translation>
     </message>
     <message>
         <source>total just 6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>soma só os seis</translation>
     </message>
     <message>
         <source>total all dices</source>
-        <translation type="unfinished"></translation>
+        <translation>soma de todos os dados</translation>
     </message>
     <message>
         <source>25 points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 pontos</translation>
     </message>
     <message>
         <source>30 points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 pontos</translation>
     </message>
     <message>
         <source>40 points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 pontos</translation>
     </message>
     <message>
         <source>50 points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 pontos</translation>
     </message>
     <message>
         <source>+ 35 points</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 35 pontos</translation>
     </message>
     <message>
         <source>no bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>sem bônus</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns</translation>
     </message>
     <message>
         <source>BONUS !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>BÔNUS !!!!</translation>
     </message>
     <message>
         <source>close...</source>
-        <translation type="unfinished"></translation>
+        <translation>quase lá...</translation>
     </message>
     <message>
         <source>sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>que pena!</translation>
     </message>
     <message>
         <source>                 Really?</source>
-        <translation type="unfinished"></translation>
+        <translation>                 Tem certeza?</translation>
     </message>
     <message>
         <source>reset highscores?</source>
-        <translation type="unfinished"></translation>
+        <translation>zerar recordes?</translation>
     </message>
     <message>
         <source>game saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>jogo salvo!</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>replace saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>substituir o jogo salvo?</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENÇÃO!</translation>
     </message>
     <message>
         <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo em andamento será perdido.<byte value="xd"/>Carregar o jogo salvo?</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>CARREGAR</translation>
     </message>
     <message>
         <source>game loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>jogo carregado!</translation>
     </message>
     <message>
         <source>no saved game available!</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum jogo salvo disponível!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>saved game is damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo salvo está danificado!</translation>
     </message>
     <message>
         <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Atenção ! <byte value="xd"/><byte value="xd"/>  Todos os pontos feitos serão perdidos.<byte value="xd"/>       Quer mesmo continuar??</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>undo not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível desfazer!</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>um</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>throw: new game</source>
-        <translation type="unfinished"></translation>
+        <translation>lançar: novo jogo</translation>
     </message>
     <message>
         <source>thrown: none</source>
-        <translation type="unfinished"></translation>
+        <translation>lances: nenhum</translation>
     </message>
     <message>
         <source>bonus: missed</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus: perdido</translation>
     </message>
     <message>
         <source>total score: none</source>
-        <translation type="unfinished"></translation>
+        <translation>total de pontos: nenhum</translation>
     </message>
     <message>
         <source>extra zorbalo bonus: none</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus de zorbalo extra: nenhum</translation>
     </message>
     <message>
         <source>throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>lance os cinco de novo</translation>
     </message>
     <message>
         <source>keep all five</source>
-        <translation type="unfinished"></translation>
+        <translation>guarde os cinco</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot keep the name in the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o nome no histórico de jogos</translation>
     </message>
     <message>
         <source>Cannot read the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o histórico de jogos</translation>
     </message>
     <message>
         <source>Cannot record the game in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar o jogo no histórico</translation>
     </message>
     <message>
         <source>Cannot record the games in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar os jogos no histórico</translation>
     </message>
     <message numerus="yes">
         <source>You achieved %1 points!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você fez %1 ponto!</numerusform>
+            <numerusform>Você fez %1 pontos!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>well done, with %1 points you deserve a bonus!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>muito bem, com %1 ponto você merece um bônus!</numerusform>
+            <numerusform>muito bem, com %1 pontos você merece um bônus!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you still need %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ainda falta %1 ponto no lado esquerdo!</numerusform>
+            <numerusform>ainda faltam %1 pontos no lado esquerdo!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no bonus for %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sem bônus para %1 ponto no lado esquerdo!</numerusform>
+            <numerusform>sem bônus para %1 pontos no lado esquerdo!</numerusform>
         </translation>
     </message>
     <message>
         <source>(need %1P.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(faltam %1P.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(faltam %1p.)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: não lançado</translation>
     </message>
     <message>
         <source>die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: %2, segurado</translation>
     </message>
     <message>
         <source>die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1: %2</translation>
     </message>
     <message>
         <source>throw: %1 of %2 thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>lançar: %1 de %2 lances feitos</translation>
     </message>
     <message>
         <source>thrown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lances: %1</translation>
     </message>
     <message>
         <source>%1 points: none</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos de %1: nenhum</translation>
     </message>
     <message>
         <source>%1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos de %1: %2</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: livre</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>bonus: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bônus: %1 ponto</numerusform>
+            <numerusform>bônus: %1 pontos</numerusform>
         </translation>
     </message>
     <message>
         <source>bonus: need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus: faltam %1</translation>
     </message>
     <message>
         <source>total score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>total de pontos: %1</translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bônus de zorbalo extra: %1 vez</numerusform>
+            <numerusform>bônus de zorbalo extra: %1 vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bônus de zorbalo extra: %1 vez</numerusform>
+            <numerusform>bônus de zorbalo extra: %1 vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>agora: %1 ponto</numerusform>
+            <numerusform>agora: %1 pontos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>agora: %1 ponto</numerusform>
+            <numerusform>agora: %1 pontos</numerusform>
         </translation>
     </message>
     <message>
         <source>keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>guarde %1</translation>
     </message>
     <message>
         <source>%1 bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de bônus</translation>
     </message>
     <message>
         <source>%1 extra bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de bônus extra</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;. %3</translation>
     </message>
     <message>
         <source>Cannot open the game history %1: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o histórico de jogos %1: não é um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot write to the game history %1: it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar no histórico de jogos %1: ele é somente leitura</translation>
     </message>
     <message>
         <source>Cannot move the game history %1 aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pôr de lado o histórico de jogos %1: %2</translation>
     </message>
     <message>
         <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar o jogo no histórico %1: ele contém um valor que nenhum jogo alcança</translation>
     </message>
     <message>
         <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o nome %1 no histórico de jogos: o arquivo de recordes não comporta esse nome</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da lista fora dos limites (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a imagem &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>
     <message>
         <source>about zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>sobre o zorbalo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>greetings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>abraços a:</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O treinador não conseguiu calcular sua tabela. O jogo continua sem ele; abra o treinador de novo para tentar mais tarde.</translation>
     </message>
     <message>
         <source>expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação final esperada</translation>
     </message>
     <message>
         <source>best holds</source>
-        <translation type="unfinished"></translation>
+        <translation>melhores jogadas</translation>
     </message>
     <message>
         <source>best categories</source>
-        <translation type="unfinished"></translation>
+        <translation>melhores casas</translation>
     </message>
     <message>
         <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tabuleiro, uma moldura verde marca os dados a guardar ou a casa a marcar. O treinador nunca joga.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>rodada</translation>
     </message>
     <message>
         <source>throw</source>
-        <translation type="unfinished"></translation>
+        <translation>lance</translation>
     </message>
     <message>
         <source>dice</source>
-        <translation type="unfinished"></translation>
+        <translation>dados</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>sua escolha</translation>
     </message>
     <message>
         <source>best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>melhor escolha</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perda</translation>
     </message>
     <message>
         <source>%1 is playing. The coach advises the next human player at their turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está jogando. O treinador aconselha o próximo jogador humano na vez dele.</translation>
     </message>
     <message>
         <source>The card is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cartela está cheia.</translation>
     </message>
     <message>
         <source>Before the first throw of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes do primeiro lance da rodada.</translation>
     </message>
     <message>
         <source>No advice for these dice: a picture of the turn failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conselho para estes dados: uma imagem da rodada falhou.</translation>
     </message>
     <message>
         <source>After throw %1: throw again, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o lance %1: lance de novo, %2.</translation>
     </message>
     <message>
         <source>After throw %1: enter the dice now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o lance %1: marque os dados agora.</translation>
     </message>
     <message>
         <source>%1, %2 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ponto</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pontos</translation>
     </message>
     <message>
         <source>Final score %1. Expected at the start: %2.
 Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação final %1. Esperado no início: %2.
+Perdido nas escolhas (habilidade): %3. Vindo dos dados (sorte): %4%5.</translation>
     </message>
     <message>
         <source> (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (desfeita)</translation>
     </message>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando a melhor jogada para cada situação da cartela. Isso é feito uma vez só; enquanto isso o jogo continua.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>vez de %1</translation>
     </message>
     <message>
         <source>%1 throws %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lança %2</translation>
     </message>
     <message>
         <source>%1 enters %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 marca %2: %3</translation>
     </message>
     <message>
         <source>%1 throws all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lança os cinco de novo</translation>
     </message>
     <message>
         <source>%1 keeps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guarda %2</translation>
     </message>
 </context>
 <context>
@@ -820,608 +920,619 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>The help file %1 cannot be found.
 
 It belongs in the folder zorbalo is started from.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não foi encontrado.
+
+Ele deve ficar na pasta de onde o zorbalo é iniciado.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não tem o tópico &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>zorbalo help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda do zorbalo - %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>melhores do zorbalo</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>altos</translation>
     </message>
     <message>
         <source>scores</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>voltar</translation>
     </message>
     <message>
         <source>reset highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>zerar recordes</translation>
     </message>
     <message>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar mesmo?</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
-        <translation type="unfinished"></translation>
+        <translation>se fizer 63 pontos ou mais na esquerda, você ganha 35 pontos de bônus.</translation>
     </message>
     <message>
         <source>bonus? </source>
-        <translation type="unfinished"></translation>
+        <translation>bônus? </translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>total de pontos</translation>
     </message>
     <message>
         <source>current score.</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação atual.</translation>
     </message>
     <message>
         <source>100 bonus points for every additional zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>100 pontos de bônus a cada zorbalo extra</translation>
     </message>
     <message>
         <source> +100 </source>
-        <translation type="unfinished"></translation>
+        <translation> +100 </translation>
     </message>
     <message>
         <source>... alea iacta est! </source>
-        <translation type="unfinished"></translation>
+        <translation>... alea iacta est! </translation>
     </message>
     <message>
         <source>throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>lance os dados.</translation>
     </message>
     <message>
         <source>who&apos;s best?</source>
-        <translation type="unfinished"></translation>
+        <translation>quem é o melhor?</translation>
     </message>
     <message>
         <source>undo last entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>desfazer a última marcação?</translation>
     </message>
     <message>
         <source>restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar?</translation>
     </message>
     <message>
         <source>exit zorbalo?</source>
-        <translation type="unfinished"></translation>
+        <translation>sair do zorbalo?</translation>
     </message>
     <message>
         <source>highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>recordes</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>desfazer</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;arquivo</translation>
     </message>
     <message>
         <source>&amp;new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;novo jogo</translation>
     </message>
     <message>
         <source>boss alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>alerta do chefe!</translation>
     </message>
     <message>
         <source>&amp;quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;sair</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;opções</translation>
     </message>
     <message>
         <source>load game</source>
-        <translation type="unfinished"></translation>
+        <translation>carregar jogo</translation>
     </message>
     <message>
         <source>save game</source>
-        <translation type="unfinished"></translation>
+        <translation>salvar jogo</translation>
     </message>
     <message>
         <source>&amp;undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;desfazer última marcação</translation>
     </message>
     <message>
         <source>show highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>ver recordes...</translation>
     </message>
     <message>
         <source>reset highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>zerar recordes...</translation>
     </message>
     <message>
         <source>statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>estatísticas...</translation>
     </message>
     <message>
         <source>coach...</source>
-        <translation type="unfinished"></translation>
+        <translation>treinador...</translation>
     </message>
     <message>
         <source>players...</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores...</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;juda</translation>
     </message>
     <message>
         <source>&amp;rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;regras</translation>
     </message>
     <message>
         <source>&amp;handling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;comandos</translation>
     </message>
     <message>
         <source>&amp;license notice</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso de &amp;licença</translation>
     </message>
     <message>
         <source>&amp;about...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;sobre...</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>fim de jogo</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>vez de %1</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores</translation>
     </message>
     <message>
         <source>%1. %2: %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3 pontos</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados</translation>
     </message>
     <message>
         <source>               really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>               sair mesmo?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>zorbalo coach</source>
-        <translation type="unfinished"></translation>
+        <translation>treinador do zorbalo</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>tabuleiro</translation>
     </message>
     <message>
         <source>scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>cartela</translation>
     </message>
     <message>
         <source>dice tray</source>
-        <translation type="unfinished"></translation>
+        <translation>bandeja de dados</translation>
     </message>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus de zorbalo extra</translation>
     </message>
     <message>
         <source>throw the dice to start</source>
-        <translation type="unfinished"></translation>
+        <translation>lance os dados para começar</translation>
     </message>
     <message>
         <source>undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>desfazer a última marcação</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>sair</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
     <message>
         <source>great! a highscore!</source>
-        <translation type="unfinished"></translation>
+        <translation>ótimo! um recorde!</translation>
     </message>
     <message>
         <source>please enter your name!</source>
-        <translation type="unfinished"></translation>
+        <translation>digite seu nome!</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <source>Esc: leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: sair sem salvar</translation>
     </message>
     <message>
         <source>your highscore was not saved!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>seu recorde não foi salvo!
+
+</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersDialog</name>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>humano</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computador</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores</translation>
     </message>
     <message>
         <source>p&amp;layers, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;jogadores, na ordem em que jogam:</translation>
     </message>
     <message>
         <source>&amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;adicionar</translation>
     </message>
     <message>
         <source>add a player</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar um jogador</translation>
     </message>
     <message>
         <source>&amp;remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;remover</translation>
     </message>
     <message>
         <source>remove the chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>remover o jogador escolhido</translation>
     </message>
     <message>
         <source>move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;subir</translation>
     </message>
     <message>
         <source>move the chosen player up</source>
-        <translation type="unfinished"></translation>
+        <translation>subir o jogador escolhido</translation>
     </message>
     <message>
         <source>move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;descer</translation>
     </message>
     <message>
         <source>move the chosen player down</source>
-        <translation type="unfinished"></translation>
+        <translation>descer o jogador escolhido</translation>
     </message>
     <message>
         <source>kind of player</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de jogador</translation>
     </message>
     <message>
         <source>player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome do jogador</translation>
     </message>
     <message>
         <source>computer&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>força do computador</translation>
     </message>
     <message>
         <source>speed of the computer players</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidade dos jogadores do computador</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelar</translation>
     </message>
     <message>
         <source>chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>jogador escolhido</translation>
     </message>
     <message>
         <source>&amp;kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tipo:</translation>
     </message>
     <message>
         <source>&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;nome:</translation>
     </message>
     <message>
         <source>&amp;strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;força:</translation>
     </message>
     <message>
         <source>computers&apos; s&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;velocidade dos computadores:</translation>
     </message>
     <message>
         <source>the players could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível salvar os jogadores em %1.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersPanel</name>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus de zorbalo extra</translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>total de pontos</translation>
     </message>
     <message>
         <source>+100</source>
-        <translation type="unfinished"></translation>
+        <translation>+100</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>players&apos; cards</source>
-        <translation type="unfinished"></translation>
+        <translation>cartelas dos jogadores</translation>
     </message>
     <message>
         <source>%1, playing now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, jogando agora</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>livre</translation>
     </message>
     <message>
         <source>%1, bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bônus: %2</translation>
     </message>
     <message>
         <source>need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1</translation>
     </message>
     <message>
         <source>%1, extra zorbalo bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bônus de zorbalo extra: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>%1, total score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, total de pontos: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ReviewChart</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>início</translation>
     </message>
     <message>
         <source>decision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>decisão %1</translation>
     </message>
     <message>
         <source>expected final score after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação final esperada depois de cada decisão</translation>
     </message>
     <message>
         <source>final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação final %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::StatisticsWindow</name>
     <message>
         <source>optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>jogo ideal</translation>
     </message>
     <message>
         <source>zorbalo statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>estatísticas do zorbalo</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>você</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos jogados</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>média</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>melhor</translation>
     </message>
     <message>
         <source>upper bonus made</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus de cima obtido</translation>
     </message>
     <message>
         <source>zorbalo scored</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo marcado</translation>
     </message>
     <message>
         <source>extra bonuses per game</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus extras por jogo</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>terminou</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>categoria</translation>
     </message>
     <message>
         <source>your average</source>
-        <translation type="unfinished"></translation>
+        <translation>sua média</translation>
     </message>
     <message>
         <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos por jogo em cada categoria; jogo ideal é a média de um jogador que sempre faz a melhor escolha</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>força</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>vitórias</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>empates</translation>
     </message>
     <message>
         <source>losses</source>
-        <translation type="unfinished"></translation>
+        <translation>derrotas</translation>
     </message>
     <message>
         <source>win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>taxa de vitórias</translation>
     </message>
     <message>
         <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos com outros: contra cada computador da mesa, vitória quando sua pontuação final superou a dele, derrota quando ficou abaixo, empate quando igual</translation>
     </message>
     <message>
         <source>against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>contra o computador</translation>
     </message>
     <message>
         <source>solo games</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos solo</translation>
     </message>
     <message>
         <source>games with others</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos com outros</translation>
     </message>
     <message>
         <source>all games</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os jogos</translation>
     </message>
     <message>
         <source>games shown</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos mostrados</translation>
     </message>
     <message>
         <source>the games the figures, charts and export are over</source>
-        <translation type="unfinished"></translation>
+        <translation>os jogos que os números, os gráficos e a exportação abrangem</translation>
     </message>
     <message>
         <source>&amp;show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mostrar:</translation>
     </message>
     <message>
         <source>export...</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar...</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>fechar</translation>
     </message>
     <message>
         <source>figures</source>
-        <translation type="unfinished"></translation>
+        <translation>números</translation>
     </message>
     <message>
         <source>last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>últimos %1 jogos</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>categorias</translation>
     </message>
     <message>
         <source>working out
 the coach&apos;s table…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando
+a tabela do treinador…
+%1</translation>
     </message>
     <message>
         <source>working out…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando…
+%1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivos CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 game was written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jogo foi gravado em
+%2</numerusform>
+            <numerusform>%1 jogos foram gravados em
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 games were written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jogo foi gravado em
+%2</numerusform>
+            <numerusform>%1 jogos foram gravados em
+%2</numerusform>
         </translation>
     </message>
 </context>

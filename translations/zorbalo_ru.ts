@@ -5,13 +5,112 @@
     <name>Accessibility</name>
     <message>
         <source>decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>украшение</translation>
     </message>
 </context>
 <context>
     <name>BossAlert</name>
     <message>
         <source>Unnamed - Notepad</source>
+        <translation>Безымянный - Блокнот</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>ended_at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final_score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished">единицы</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation type="unfinished">двойки</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation type="unfinished">тройки</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation type="unfinished">четвёрки</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation type="unfinished">пятёрки</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation type="unfinished">шестёрки</translation>
+    </message>
+    <message>
+        <source>three_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four_of_a_kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full_house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large_straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorbalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation type="unfinished">шанс</translation>
+    </message>
+    <message>
+        <source>upper_bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra_bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded_from_save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coach_open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points_lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highscore_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation type="unfinished">игроки</translation>
+    </message>
+    <message>
+        <source>rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opponents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19,808 +118,809 @@
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся писать в папку игры %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся скопировать %1 в %2: %3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1</translation>
     </message>
     <message>
         <source>Cannot keep %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить %1 как %2</translation>
     </message>
     <message>
         <source>Cannot create the play directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку игры %1.</translation>
     </message>
     <message>
         <source>--dir needs the directory to play in.</source>
-        <translation type="unfinished"></translation>
+        <translation>После --dir нужна папка, в которой играть.</translation>
     </message>
     <message>
         <source>The play directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки игры %1 не существует.</translation>
     </message>
     <message>
         <source>Cannot find your home folder to play in. Set HOME, or choose the folder to play in with --dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена домашняя папка для игры. Задайте HOME или выберите папку для игры через --dir DIR.</translation>
     </message>
     <message>
         <source>Cannot find the game&apos;s data in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные игры не найдены в %1.</translation>
     </message>
     <message>
         <source>any folder</source>
-        <translation type="unfinished"></translation>
+        <translation>какой-либо папке</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> или </translation>
     </message>
     <message>
         <source>Cannot play in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся играть в папке %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerLineup</name>
     <message>
         <source>computer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>компьютер %1</translation>
     </message>
     <message>
         <source>player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>игрок %1</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>новичок</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation type="unfinished"></translation>
+        <translation>любитель</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>сильный</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>идеальный</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>обычная</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>быстрая</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>мгновенная</translation>
     </message>
 </context>
 <context>
     <name>SeatNames</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsCharts</name>
     <message>
         <source>final scores over time: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>итоги по времени: игр ещё нет</translation>
     </message>
     <message>
         <source>final scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>итоги по времени</translation>
     </message>
     <message>
         <source>final score</source>
-        <translation type="unfinished"></translation>
+        <translation>итог</translation>
     </message>
     <message>
         <source>average of %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>среднее за %1 игр</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>очки</translation>
     </message>
     <message>
         <source>final scores: no games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>итоги: игр ещё нет</translation>
     </message>
     <message>
         <source>final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>итоги</translation>
     </message>
     <message>
         <source>games</source>
-        <translation type="unfinished"></translation>
+        <translation>игры</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>единицы</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>двойки</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>тройки</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>четвёрки</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>пятёрки</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>шестёрки</translation>
     </message>
     <message>
         <source>3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3 одинак.</translation>
     </message>
     <message>
         <source>4 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4 одинак.</translation>
     </message>
     <message>
         <source>full house</source>
-        <translation type="unfinished"></translation>
+        <translation>фулл-хаус</translation>
     </message>
     <message>
         <source>full House</source>
-        <translation type="unfinished"></translation>
+        <translation>фулл-Хаус</translation>
     </message>
     <message>
         <source>small straight</source>
-        <translation type="unfinished"></translation>
+        <translation>малый стрит</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation type="unfinished"></translation>
+        <translation>больш. стрит</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>шанс</translation>
     </message>
     <message>
         <source>(1&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(единицы)</translation>
     </message>
     <message>
         <source>(2&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(двойки)</translation>
     </message>
     <message>
         <source>(3&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(тройки)</translation>
     </message>
     <message>
         <source>(4&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(четвёрки)</translation>
     </message>
     <message>
         <source>(5&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(пятёрки)</translation>
     </message>
     <message>
         <source>(6&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(шестёрки)</translation>
     </message>
     <message>
         <source>(3 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(3 одинак.)</translation>
     </message>
     <message>
         <source>(4 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>(4 одинак.)</translation>
     </message>
     <message>
         <source>(full house)</source>
-        <translation type="unfinished"></translation>
+        <translation>(фулл-хаус)</translation>
     </message>
     <message>
         <source>(small straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(малый стрит)</translation>
     </message>
     <message>
         <source>(large straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>(больш. стрит)</translation>
     </message>
     <message>
         <source>(chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(шанс)</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>единицы</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished"></translation>
+        <translation>двойки</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished"></translation>
+        <translation>тройки</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished"></translation>
+        <translation>четвёрки</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished"></translation>
+        <translation>пятёрки</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>шестёрки</translation>
     </message>
     <message>
         <source>three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>три одинаковых</translation>
     </message>
     <message>
         <source>four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>четыре одинаковых</translation>
     </message>
     <message>
         <source>total just 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только единиц</translation>
     </message>
     <message>
         <source>total just 2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только двоек</translation>
     </message>
     <message>
         <source>total just 3&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только троек</translation>
     </message>
     <message>
         <source>total just 4&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только четвёрок</translation>
     </message>
     <message>
         <source>total just 5&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только пятёрок</translation>
     </message>
     <message>
         <source>total just 6&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма только шестёрок</translation>
     </message>
     <message>
         <source>total all dices</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма всех кубиков</translation>
     </message>
     <message>
         <source>25 points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 очков</translation>
     </message>
     <message>
         <source>30 points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 очков</translation>
     </message>
     <message>
         <source>40 points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 очков</translation>
     </message>
     <message>
         <source>50 points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 очков</translation>
     </message>
     <message>
         <source>+ 35 points</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 35 очков</translation>
     </message>
     <message>
         <source>no bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>без бонуса</translation>
     </message>
     <message>
         <source>Congratulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем</translation>
     </message>
     <message>
         <source>BONUS !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>БОНУС !!!!</translation>
     </message>
     <message>
         <source>close...</source>
-        <translation type="unfinished"></translation>
+        <translation>почти...</translation>
     </message>
     <message>
         <source>sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>увы!</translation>
     </message>
     <message>
         <source>                 Really?</source>
-        <translation type="unfinished"></translation>
+        <translation>                 Точно?</translation>
     </message>
     <message>
         <source>reset highscores?</source>
-        <translation type="unfinished"></translation>
+        <translation>сбросить рекорды?</translation>
     </message>
     <message>
         <source>game saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>игра сохранена!</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОХРАНЕНИЕ</translation>
     </message>
     <message>
         <source>replace saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>заменить сохранённую игру?</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ!</translation>
     </message>
     <message>
         <source>The game under way will be lost.<byte value="xd"/>Load the saved game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая игра пропадёт.<byte value="xd"/>Загрузить сохранённую игру?</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАГРУЗКА</translation>
     </message>
     <message>
         <source>game loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>игра загружена!</translation>
     </message>
     <message>
         <source>no saved game available!</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранённой игры нет!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА</translation>
     </message>
     <message>
         <source>saved game is damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранённая игра повреждена!</translation>
     </message>
     <message>
         <source>                     Attention ! <byte value="xd"/><byte value="xd"/>  All achieved points will be lost.<byte value="xd"/>       Do you really want to proceed??</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Внимание ! <byte value="xd"/><byte value="xd"/>  Все набранные очки пропадут.<byte value="xd"/>       Вы правда хотите продолжить??</translation>
     </message>
     <message>
         <source>RESTART</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАНОВО</translation>
     </message>
     <message>
         <source>undo not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>отмена невозможна!</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>единица</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>двойка</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>тройка</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>четвёрка</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>пятёрка</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>шестёрка</translation>
     </message>
     <message>
         <source>throw: new game</source>
-        <translation type="unfinished"></translation>
+        <translation>бросок: новая игра</translation>
     </message>
     <message>
         <source>thrown: none</source>
-        <translation type="unfinished"></translation>
+        <translation>бросков: нет</translation>
     </message>
     <message>
         <source>bonus: missed</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус: упущен</translation>
     </message>
     <message>
         <source>total score: none</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма очков: нет</translation>
     </message>
     <message>
         <source>extra zorbalo bonus: none</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус за доп. zorbalo: нет</translation>
     </message>
     <message>
         <source>throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>перебросить все пять</translation>
     </message>
     <message>
         <source>keep all five</source>
-        <translation type="unfinished"></translation>
+        <translation>оставить все пять</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл</translation>
     </message>
     <message>
         <source>Cannot keep the name in the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить имя в истории игр</translation>
     </message>
     <message>
         <source>Cannot read the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать историю игр</translation>
     </message>
     <message>
         <source>Cannot record the game in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать игру в историю</translation>
     </message>
     <message>
         <source>Cannot record the games in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать игры в историю</translation>
     </message>
     <message numerus="yes">
         <source>You achieved %1 points!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вы набрали %1 очко!</numerusform>
+            <numerusform>Вы набрали %1 очка!</numerusform>
+            <numerusform>Вы набрали %1 очков!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>well done, with %1 points you deserve a bonus!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>отлично, с %1 очком вы заслужили бонус!</numerusform>
+            <numerusform>отлично, с %1 очками вы заслужили бонус!</numerusform>
+            <numerusform>отлично, с %1 очками вы заслужили бонус!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you still need %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>слева нужно ещё %1 очко!</numerusform>
+            <numerusform>слева нужно ещё %1 очка!</numerusform>
+            <numerusform>слева нужно ещё %1 очков!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no bonus for %1 points on the left side!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>за %1 очко слева бонуса нет!</numerusform>
+            <numerusform>за %1 очка слева бонуса нет!</numerusform>
+            <numerusform>за %1 очков слева бонуса нет!</numerusform>
         </translation>
     </message>
     <message>
         <source>(need %1P.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ещё %1 Оч.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ещё %1 оч.)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>кубик %1: не брошен</translation>
     </message>
     <message>
         <source>die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>кубик %1: %2, придержан</translation>
     </message>
     <message>
         <source>die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>кубик %1: %2</translation>
     </message>
     <message>
         <source>throw: %1 of %2 thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>бросок: %1 из %2</translation>
     </message>
     <message>
         <source>thrown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>бросков: %1</translation>
     </message>
     <message>
         <source>%1 points: none</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, очки: нет</translation>
     </message>
     <message>
         <source>%1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, очки: %2</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: свободно</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>bonus: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>бонус: %1 очко</numerusform>
+            <numerusform>бонус: %1 очка</numerusform>
+            <numerusform>бонус: %1 очков</numerusform>
         </translation>
     </message>
     <message>
         <source>bonus: need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус: нужно ещё %1</translation>
     </message>
     <message>
         <source>total score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма очков: %1</translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>бонус за доп. zorbalo: %1 раз</numerusform>
+            <numerusform>бонус за доп. zorbalo: %1 раза</numerusform>
+            <numerusform>бонус за доп. zorbalo: %1 раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>extra zorbalo bonus: %1 times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>бонус за доп. zorbalo: %1 раз</numerusform>
+            <numerusform>бонус за доп. zorbalo: %1 раза</numerusform>
+            <numerusform>бонус за доп. zorbalo: %1 раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>сейчас: %1 очко</numerusform>
+            <numerusform>сейчас: %1 очка</numerusform>
+            <numerusform>сейчас: %1 очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>now: %1 points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>сейчас: %1 очко</numerusform>
+            <numerusform>сейчас: %1 очка</numerusform>
+            <numerusform>сейчас: %1 очков</numerusform>
         </translation>
     </message>
     <message>
         <source>keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>оставить %1</translation>
     </message>
     <message>
         <source>%1 bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус %1</translation>
     </message>
     <message>
         <source>%1 extra bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>доп. бонус %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2». %3</translation>
     </message>
     <message>
         <source>Cannot open the game history %1: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть историю игр %1: это не обычный файл</translation>
     </message>
     <message>
         <source>Cannot write to the game history %1: it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся писать в историю игр %1: она только для чтения</translation>
     </message>
     <message>
         <source>Cannot move the game history %1 aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отложить историю игр %1: %2</translation>
     </message>
     <message>
         <source>Cannot record the game in the history %1: it holds a value no game can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать игру в историю %1: в ней значение, недостижимое ни в одной игре</translation>
     </message>
     <message>
         <source>Cannot keep the name %1 in the game history: the highscore file cannot hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить имя %1 в истории игр: файл рекордов не может его хранить</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — недопустимое целое число</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс списка вне границ (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить картинку «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>
     <message>
         <source>about zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>о zorbalo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ок</translation>
     </message>
     <message>
         <source>greetings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>приветы:</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
     <message>
         <source>The coach could not work out its table. The game goes on without it; open the coach again to retry later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренеру не удалось просчитать свою таблицу. Игра идёт без него; откройте тренера снова, чтобы попробовать ещё раз.</translation>
     </message>
     <message>
         <source>expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидаемый итог</translation>
     </message>
     <message>
         <source>best holds</source>
-        <translation type="unfinished"></translation>
+        <translation>лучше оставить</translation>
     </message>
     <message>
         <source>best categories</source>
-        <translation type="unfinished"></translation>
+        <translation>лучшие графы</translation>
     </message>
     <message>
         <source>On the board, a green frame marks the dice to keep or the category to enter. The coach never plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>На поле зелёная рамка отмечает кубики, которые стоит оставить, или графу для записи. Сам тренер не играет.</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ход</translation>
     </message>
     <message>
         <source>throw</source>
-        <translation type="unfinished"></translation>
+        <translation>бросок</translation>
     </message>
     <message>
         <source>dice</source>
-        <translation type="unfinished"></translation>
+        <translation>кубики</translation>
     </message>
     <message>
         <source>your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>ваш выбор</translation>
     </message>
     <message>
         <source>best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>лучший выбор</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>потеря</translation>
     </message>
     <message>
         <source>%1 is playing. The coach advises the next human player at their turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играет %1. Тренер подскажет следующему игроку-человеку в его ход.</translation>
     </message>
     <message>
         <source>The card is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица заполнена.</translation>
     </message>
     <message>
         <source>Before the first throw of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед первым броском хода.</translation>
     </message>
     <message>
         <source>No advice for these dice: a picture of the turn failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этих кубиков совета нет: ход не удалось оценить.</translation>
     </message>
     <message>
         <source>After throw %1: throw again, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>После броска %1: бросать ещё, %2.</translation>
     </message>
     <message>
         <source>After throw %1: enter the dice now.</source>
-        <translation type="unfinished"></translation>
+        <translation>После броска %1: записать кубики сейчас.</translation>
     </message>
     <message>
         <source>%1, %2 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 очко</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, очков: %2</translation>
     </message>
     <message>
         <source>Final score %1. Expected at the start: %2.
 Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог %1. Ожидалось в начале: %2.
+Потеряно на решениях (мастерство): %3. От кубиков (везение): %4%5.</translation>
     </message>
     <message>
         <source> (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (отменено)</translation>
     </message>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>так же</translation>
     </message>
     <message>
         <source>Working out the best play for every position of the card. This is done once; the game goes on meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренер просчитывает лучшую игру для каждого положения таблицы. Это делается один раз; игра тем временем идёт.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ComputerTurns</name>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ход: %1</translation>
     </message>
     <message>
         <source>%1 throws %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 бросает %2</translation>
     </message>
     <message>
         <source>%1 enters %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записывает %2: %3</translation>
     </message>
     <message>
         <source>%1 throws all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 перебрасывает все пять</translation>
     </message>
     <message>
         <source>%1 keeps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 оставляет %2</translation>
     </message>
 </context>
 <context>
@@ -829,610 +929,623 @@ Lost to choices (skill): %3. From the dice (luck): %4%5.</source>
         <source>The help file %1 cannot be found.
 
 It belongs in the folder zorbalo is started from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл справки %1 не найден.
+
+Он должен лежать в папке, из которой запускается zorbalo.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле справки %1 нет раздела «%2».</translation>
     </message>
     <message>
         <source>zorbalo help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>справка zorbalo - %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>лучшие в zorbalo</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>доска</translation>
     </message>
     <message>
         <source>scores</source>
-        <translation type="unfinished"></translation>
+        <translation>почёта</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>reset highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>сбросить рекорды</translation>
     </message>
     <message>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите</translation>
     </message>
     <message>
         <source>Wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно удалить?</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::MainWindow</name>
     <message>
         <source>if you score 63 or more left points, you will get 35 bonus points.</source>
-        <translation type="unfinished"></translation>
+        <translation>наберите слева 63 очка или больше, и получите 35 бонусных очков.</translation>
     </message>
     <message>
         <source>bonus? </source>
-        <translation type="unfinished"></translation>
+        <translation>бонус? </translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма очков</translation>
     </message>
     <message>
         <source>current score.</source>
-        <translation type="unfinished"></translation>
+        <translation>текущий счёт.</translation>
     </message>
     <message>
         <source>100 bonus points for every additional zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>100 бонусных очков за каждое следующее zorbalo</translation>
     </message>
     <message>
         <source> +100 </source>
-        <translation type="unfinished"></translation>
+        <translation> +100 </translation>
     </message>
     <message>
         <source>... alea iacta est! </source>
-        <translation type="unfinished"></translation>
+        <translation>... alea iacta est! </translation>
     </message>
     <message>
         <source>throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>бросить кубики.</translation>
     </message>
     <message>
         <source>who&apos;s best?</source>
-        <translation type="unfinished"></translation>
+        <translation>кто лучший?</translation>
     </message>
     <message>
         <source>undo last entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>отменить последнюю запись?</translation>
     </message>
     <message>
         <source>restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>начать заново?</translation>
     </message>
     <message>
         <source>exit zorbalo?</source>
-        <translation type="unfinished"></translation>
+        <translation>выйти из zorbalo?</translation>
     </message>
     <message>
         <source>highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>рекорды</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>отмена</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>заново</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;файл</translation>
     </message>
     <message>
         <source>&amp;new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;новая игра</translation>
     </message>
     <message>
         <source>boss alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>шеф идёт!</translation>
     </message>
     <message>
         <source>&amp;quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;выход</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;опции</translation>
     </message>
     <message>
         <source>load game</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузить игру</translation>
     </message>
     <message>
         <source>save game</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранить игру</translation>
     </message>
     <message>
         <source>&amp;undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>о&amp;тменить последнюю запись</translation>
     </message>
     <message>
         <source>show highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>показать рекорды...</translation>
     </message>
     <message>
         <source>reset highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>сбросить рекорды...</translation>
     </message>
     <message>
         <source>statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>статистика...</translation>
     </message>
     <message>
         <source>coach...</source>
-        <translation type="unfinished"></translation>
+        <translation>тренер...</translation>
     </message>
     <message>
         <source>players...</source>
-        <translation type="unfinished"></translation>
+        <translation>игроки...</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;справка</translation>
     </message>
     <message>
         <source>&amp;rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;правила</translation>
     </message>
     <message>
         <source>&amp;handling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;управление</translation>
     </message>
     <message>
         <source>&amp;license notice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;лицензия</translation>
     </message>
     <message>
         <source>&amp;about...</source>
-        <translation type="unfinished"></translation>
+        <translation>о про&amp;грамме...</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>игра окончена</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ход: %1</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>игроки</translation>
     </message>
     <message>
         <source>%1. %2: %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3 оч.</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>результаты</translation>
     </message>
     <message>
         <source>               really quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>               точно выйти?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫХОД</translation>
     </message>
     <message>
         <source>zorbalo coach</source>
-        <translation type="unfinished"></translation>
+        <translation>тренер zorbalo</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>поле</translation>
     </message>
     <message>
         <source>scorecard</source>
-        <translation type="unfinished"></translation>
+        <translation>таблица очков</translation>
     </message>
     <message>
         <source>dice tray</source>
-        <translation type="unfinished"></translation>
+        <translation>лоток с кубиками</translation>
     </message>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус за доп. zorbalo</translation>
     </message>
     <message>
         <source>throw the dice to start</source>
-        <translation type="unfinished"></translation>
+        <translation>бросьте кубики, чтобы начать</translation>
     </message>
     <message>
         <source>undo last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>отменить последнюю запись</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>выход</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
     <message>
         <source>great! a highscore!</source>
-        <translation type="unfinished"></translation>
+        <translation>ура! рекорд!</translation>
     </message>
     <message>
         <source>please enter your name!</source>
-        <translation type="unfinished"></translation>
+        <translation>введите своё имя!</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>Esc: leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: выйти без сохранения</translation>
     </message>
     <message>
         <source>your highscore was not saved!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ваш рекорд не сохранён!
+
+</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersDialog</name>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>человек</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>компьютер</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished"></translation>
+        <translation>игроки</translation>
     </message>
     <message>
         <source>p&amp;layers, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>и&amp;гроки в порядке хода:</translation>
     </message>
     <message>
         <source>&amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;добавить</translation>
     </message>
     <message>
         <source>add a player</source>
-        <translation type="unfinished"></translation>
+        <translation>добавить игрока</translation>
     </message>
     <message>
         <source>&amp;remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;убрать</translation>
     </message>
     <message>
         <source>remove the chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>убрать выбранного игрока</translation>
     </message>
     <message>
         <source>move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>в&amp;ыше</translation>
     </message>
     <message>
         <source>move the chosen player up</source>
-        <translation type="unfinished"></translation>
+        <translation>поднять выбранного игрока выше</translation>
     </message>
     <message>
         <source>move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ниже</translation>
     </message>
     <message>
         <source>move the chosen player down</source>
-        <translation type="unfinished"></translation>
+        <translation>опустить выбранного игрока ниже</translation>
     </message>
     <message>
         <source>kind of player</source>
-        <translation type="unfinished"></translation>
+        <translation>тип игрока</translation>
     </message>
     <message>
         <source>player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя игрока</translation>
     </message>
     <message>
         <source>computer&apos;s strength</source>
-        <translation type="unfinished"></translation>
+        <translation>сила компьютера</translation>
     </message>
     <message>
         <source>speed of the computer players</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость компьютерных игроков</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>отмена</translation>
     </message>
     <message>
         <source>chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>выбранный игрок</translation>
     </message>
     <message>
         <source>&amp;kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;тип:</translation>
     </message>
     <message>
         <source>&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;имя:</translation>
     </message>
     <message>
         <source>&amp;strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;сила:</translation>
     </message>
     <message>
         <source>computers&apos; s&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость ко&amp;мпьютеров:</translation>
     </message>
     <message>
         <source>the players could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сохранить игроков в %1.</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::PlayersPanel</name>
     <message>
         <source>bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус</translation>
     </message>
     <message>
         <source>extra zorbalo bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус за доп. zorbalo</translation>
     </message>
     <message>
         <source>total score</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма очков</translation>
     </message>
     <message>
         <source>+100</source>
-        <translation type="unfinished"></translation>
+        <translation>+100</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>итого</translation>
     </message>
     <message>
         <source>players&apos; cards</source>
-        <translation type="unfinished"></translation>
+        <translation>таблицы игроков</translation>
     </message>
     <message>
         <source>%1, playing now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, сейчас ходит</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>свободно</translation>
     </message>
     <message>
         <source>%1, bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, бонус: %2</translation>
     </message>
     <message>
         <source>need %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>нужно ещё %1</translation>
     </message>
     <message>
         <source>%1, extra zorbalo bonus: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, бонус за доп. zorbalo: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>%1, total score: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, сумма очков: %2</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::ReviewChart</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>начало</translation>
     </message>
     <message>
         <source>decision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>решение %1</translation>
     </message>
     <message>
         <source>expected final score after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидаемый итог после каждого решения</translation>
     </message>
     <message>
         <source>final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>итог %1</translation>
     </message>
 </context>
 <context>
     <name>zorbalo::ui::StatisticsWindow</name>
     <message>
         <source>optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>оптимальная игра</translation>
     </message>
     <message>
         <source>zorbalo statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>статистика zorbalo</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>вы</translation>
     </message>
     <message>
         <source>games played</source>
-        <translation type="unfinished"></translation>
+        <translation>сыграно игр</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>в среднем</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>лучший</translation>
     </message>
     <message>
         <source>upper bonus made</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус за верх получен</translation>
     </message>
     <message>
         <source>zorbalo scored</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo получено</translation>
     </message>
     <message>
         <source>extra bonuses per game</source>
-        <translation type="unfinished"></translation>
+        <translation>доп. бонусов за игру</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>окончена</translation>
     </message>
     <message>
         <source>score</source>
-        <translation type="unfinished"></translation>
+        <translation>итог</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>графа</translation>
     </message>
     <message>
         <source>your average</source>
-        <translation type="unfinished"></translation>
+        <translation>ваше среднее</translation>
     </message>
     <message>
         <source>points per game in each category; optimal play is the average of a player who always makes the best choice</source>
-        <translation type="unfinished"></translation>
+        <translation>очки за игру в каждой графе; оптимальная игра — среднее игрока, который всегда делает лучший выбор</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>сила</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>победы</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>ничьи</translation>
     </message>
     <message>
         <source>losses</source>
-        <translation type="unfinished"></translation>
+        <translation>поражения</translation>
     </message>
     <message>
         <source>win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>доля побед</translation>
     </message>
     <message>
         <source>games with others: against each computer at the table, a win when your final score beat its score, a loss when it was below, a draw when equal</source>
-        <translation type="unfinished"></translation>
+        <translation>игры с другими: против каждого компьютера за столом; победа, если ваш итог выше его итога, поражение, если ниже, ничья, если равен</translation>
     </message>
     <message>
         <source>against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>против компьютера</translation>
     </message>
     <message>
         <source>solo games</source>
-        <translation type="unfinished"></translation>
+        <translation>одиночные игры</translation>
     </message>
     <message>
         <source>games with others</source>
-        <translation type="unfinished"></translation>
+        <translation>игры с другими</translation>
     </message>
     <message>
         <source>all games</source>
-        <translation type="unfinished"></translation>
+        <translation>все игры</translation>
     </message>
     <message>
         <source>games shown</source>
-        <translation type="unfinished"></translation>
+        <translation>показанные игры</translation>
     </message>
     <message>
         <source>the games the figures, charts and export are over</source>
-        <translation type="unfinished"></translation>
+        <translation>игры, по которым считаются цифры, графики и экспорт</translation>
     </message>
     <message>
         <source>&amp;show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;показать:</translation>
     </message>
     <message>
         <source>export...</source>
-        <translation type="unfinished"></translation>
+        <translation>экспорт...</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>закрыть</translation>
     </message>
     <message>
         <source>figures</source>
-        <translation type="unfinished"></translation>
+        <translation>цифры</translation>
     </message>
     <message>
         <source>last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>последние %1 игр</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>графы</translation>
     </message>
     <message>
         <source>working out
 the coach&apos;s table…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>тренер считает
+свою таблицу…
+%1</translation>
     </message>
     <message>
         <source>working out…
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>расчёт…
+%1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 game was written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 игра записана в
+%2</numerusform>
+            <numerusform>%1 игры записаны в
+%2</numerusform>
+            <numerusform>%1 игр записано в
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 games were written to
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 игра записана в
+%2</numerusform>
+            <numerusform>%1 игры записаны в
+%2</numerusform>
+            <numerusform>%1 игр записано в
+%2</numerusform>
         </translation>
     </message>
 </context>
