@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>endete_am</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>endstand</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">Einser</translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">Zweier</translation>
+        <translation>2er</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">Dreier</translation>
+        <translation>3er</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">Vierer</translation>
+        <translation>4er</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">Fünfer</translation>
+        <translation>5er</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">Sechser</translation>
+        <translation>6er</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>dreierpasch</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>viererpasch</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full_house</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine_straße</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>große_straße</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">Chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer_bonus</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>extraboni</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichertes_spiel_geladen</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>trainer_offen</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verlorene_punkte</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>highscore_name</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">Spieler</translation>
+        <translation>spieler</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>platz</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>gegner</translation>
     </message>
 </context>
 <context>

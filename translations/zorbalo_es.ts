@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada_el</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación_final</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">unos</translation>
+        <translation>unos</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">doses</translation>
+        <translation>doses</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">treses</translation>
+        <translation>treses</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">cuatros</translation>
+        <translation>cuatros</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">cincos</translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">seises</translation>
+        <translation>seises</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trío</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>póker</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>escalera_corta</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>escalera_larga</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_superior</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_extra</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>cargada_de_guardado</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>entrenador_abierto</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos_perdidos</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre_récord</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">jugadores</translation>
+        <translation>jugadores</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>puesto</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>rivales</translation>
     </message>
 </context>
 <context>

@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>terminée_le</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>score_final</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">as</translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">deux</translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">trois</translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">quatre</translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">cinq</translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">six</translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>brelan</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>carré</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>petite_suite</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>grande_suite</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_du_haut</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_extra</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>chargée_depuis_sauvegarde</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>coach_ouvert</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>points_perdus</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom_record</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">joueurs</translation>
+        <translation>joueurs</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>rang</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>adversaires</translation>
     </message>
 </context>
 <context>

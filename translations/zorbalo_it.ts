@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>finita_il</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>punteggio_finale</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">uno</translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">due</translation>
+        <translation>due</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">tre</translation>
+        <translation>tre</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">quattro</translation>
+        <translation>quattro</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">cinque</translation>
+        <translation>cinque</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">sei</translation>
+        <translation>sei</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>tris</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>poker</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>scala_minore</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>scala_maggiore</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_superiore</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>bonus_extra</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>caricata_da_salvataggio</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>allenatore_aperto</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>punti_persi</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome_record</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">giocatori</translation>
+        <translation>giocatori</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>posizione</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>avversari</translation>
     </message>
 </context>
 <context>

@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>geëindigd_op</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>eindscore</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">enen</translation>
+        <translation>enen</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">tweeën</translation>
+        <translation>tweeën</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">drieën</translation>
+        <translation>drieën</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">vieren</translation>
+        <translation>vieren</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">vijven</translation>
+        <translation>vijven</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">zessen</translation>
+        <translation>zessen</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3_dezelfde</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4_dezelfde</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full_house</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine_straat</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>grote_straat</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">kans</translation>
+        <translation>kans</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bovenbonus</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>extra_bonussen</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeslagen_spel_geladen</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>coach_open</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren_punten</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>highscorenaam</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">spelers</translation>
+        <translation>spelers</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>plaats</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>tegenstanders</translation>
     </message>
 </context>
 <context>

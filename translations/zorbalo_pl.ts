@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończona</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik_końcowy</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">jedynki</translation>
+        <translation>jedynki</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">dwójki</translation>
+        <translation>dwójki</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">trójki</translation>
+        <translation>trójki</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">czwórki</translation>
+        <translation>czwórki</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">piątki</translation>
+        <translation>piątki</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">szóstki</translation>
+        <translation>szóstki</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3_jednakowe</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4_jednakowe</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>mały_strit</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>duży_strit</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">szansa</translation>
+        <translation>szansa</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>premia_górna</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>dodatkowe_premie</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytana_z_zapisu</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>trener_otwarty</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>stracone_punkty</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>imię_rekordu</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">gracze</translation>
+        <translation>gracze</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>przeciwnicy</translation>
     </message>
 </context>
 <context>

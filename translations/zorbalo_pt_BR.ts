@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>terminou_em</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação_final</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">uns</translation>
+        <translation>uns</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">dois</translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">três</translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">quatros</translation>
+        <translation>quatros</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">cincos</translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">seis</translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>trinca</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>quadra</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>full_hand</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>sequência_menor</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>sequência_maior</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus_de_cima</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>bônus_extras</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>carregado_de_jogo_salvo</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>treinador_aberto</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos_perdidos</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome_recorde</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">jogadores</translation>
+        <translation>jogadores</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>posição</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>adversários</translation>
     </message>
 </context>
 <context>

@@ -19,99 +19,99 @@
     <name>HistoryCsv</name>
     <message>
         <source>ended_at</source>
-        <translation type="unfinished"></translation>
+        <translation>окончена</translation>
     </message>
     <message>
         <source>final_score</source>
-        <translation type="unfinished"></translation>
+        <translation>итог</translation>
     </message>
     <message>
         <source>ones</source>
-        <translation type="unfinished">единицы</translation>
+        <translation>единицы</translation>
     </message>
     <message>
         <source>twos</source>
-        <translation type="unfinished">двойки</translation>
+        <translation>двойки</translation>
     </message>
     <message>
         <source>threes</source>
-        <translation type="unfinished">тройки</translation>
+        <translation>тройки</translation>
     </message>
     <message>
         <source>fours</source>
-        <translation type="unfinished">четвёрки</translation>
+        <translation>четвёрки</translation>
     </message>
     <message>
         <source>fives</source>
-        <translation type="unfinished">пятёрки</translation>
+        <translation>пятёрки</translation>
     </message>
     <message>
         <source>sixes</source>
-        <translation type="unfinished">шестёрки</translation>
+        <translation>шестёрки</translation>
     </message>
     <message>
         <source>three_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>3_одинаковых</translation>
     </message>
     <message>
         <source>four_of_a_kind</source>
-        <translation type="unfinished"></translation>
+        <translation>4_одинаковых</translation>
     </message>
     <message>
         <source>full_house</source>
-        <translation type="unfinished"></translation>
+        <translation>фулл_хаус</translation>
     </message>
     <message>
         <source>small_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>малый_стрит</translation>
     </message>
     <message>
         <source>large_straight</source>
-        <translation type="unfinished"></translation>
+        <translation>большой_стрит</translation>
     </message>
     <message>
         <source>zorbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbalo</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished">шанс</translation>
+        <translation>шанс</translation>
     </message>
     <message>
         <source>upper_bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>бонус_за_верх</translation>
     </message>
     <message>
         <source>extra_bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>дополнительные_бонусы</translation>
     </message>
     <message>
         <source>loaded_from_save</source>
-        <translation type="unfinished"></translation>
+        <translation>загружена_из_сохранения</translation>
     </message>
     <message>
         <source>coach_open</source>
-        <translation type="unfinished"></translation>
+        <translation>тренер_открыт</translation>
     </message>
     <message>
         <source>points_lost</source>
-        <translation type="unfinished"></translation>
+        <translation>потерянные_очки</translation>
     </message>
     <message>
         <source>highscore_name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя_в_рекордах</translation>
     </message>
     <message>
         <source>players</source>
-        <translation type="unfinished">игроки</translation>
+        <translation>игроки</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>место</translation>
     </message>
     <message>
         <source>opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>соперники</translation>
     </message>
 </context>
 <context>
