@@ -7,6 +7,8 @@ build=$1
 assets=$2
 # A runtime folder of our own, as a desktop session has one; Qt warns at every start without it.
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# The solo game, whatever players the one who runs the benchmarks chose for their own games.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT

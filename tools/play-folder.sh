@@ -3,11 +3,13 @@
 # the X server, the game's window and clicks on its board.
 
 # new_play_folder ASSETS_DIR: sets $play to a new folder holding the pictures, the highscore file
-# and the help, removed again when the script exits.
+# and the help in every language, removed again when the script exits. The game's settings live
+# there too, so the players chosen on this machine never reach a photograph.
 new_play_folder() {
     play=$(mktemp -d)
     trap 'rm -rf "$play"' EXIT
-    cp "$1"/*.bmp "$1"/khighs.dat "$1"/ZORBALOHELP.HLP "$play"/
+    cp "$1"/*.bmp "$1"/khighs.dat "$1"/ZORBALOHELP*.HLP "$play"/
+    export XDG_CONFIG_HOME="$play/config"
 }
 
 # rerun_in_xvfb SCREEN ARGS...: runs the calling script ($self) again as "--inside ARGS..." from

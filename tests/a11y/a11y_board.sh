@@ -27,8 +27,9 @@ if [ "${1:-}" = --inside ]; then
     status=0
     # Solo, then a game of a human and a computer chosen in a settings file of its own.
     for reader in read_board read_players; do
+        # Settings of each run's own, whatever players this machine's user chose.
+        export XDG_CONFIG_HOME="$PWD/config-$reader"
         if [ "$reader" = read_players ]; then
-            export XDG_CONFIG_HOME="$PWD/config"
             mkdir -p "$XDG_CONFIG_HOME/zorbalo"
             printf '%s\n' '[General]' 'speed=normal' '[players]' 'size=2' '1\kind=human' \
                 '1\name=Ann' '2\kind=computer' '2\strength=perfect' \
