@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClassicWidgets.h"
+#include "ui/HelpViewer.h"
 #include "ui/HighscoreDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NameEntryDialog.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 
 namespace zorbalo::testing {
 namespace {
@@ -111,6 +113,18 @@ TEST_P(TranslationsTest, TheBoardAndTheMenusSpeakTheLanguage) {
     EXPECT_NE(Main->Widgets().StartPrompt->accessibleName(), "throw the dice to start");
 }
 
+TEST_P(TranslationsTest, TheHelpIsInTheLanguage) {
+    Start();
+    Main->Widgets().RulesAction->trigger();
+    auto* help = Main->findChild<ui::HelpViewer*>("HelpViewer");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Topic(), "Rules");
+    EXPECT_NE(help->windowTitle(), "zorbalo help - Rules");
+    const auto* browser = help->findChild<QTextBrowser*>("HelpBrowser");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(browser->toPlainText().contains("Throw the five dice."));
+}
+
 // Filled captions, the bonus's count-down and the name entry, highscore and about windows too.
 TEST_P(TranslationsTest, EveryCaptionFitsItsWidgetAtEveryScale) {
     Start();
@@ -147,6 +161,20 @@ TEST_P(TranslationsTest, EveryCaptionFitsItsWidgetAtEveryScale) {
                             }),
                 found.end());
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+// English, and a desktop without a language, load nothing: every text stays the game's own.
+TEST(UntranslatedTest, EnglishAndTheCLocaleLoadNothing) {
+    const QLocale previous;
+    for (const char* name : {"C", "en_US", "en_GB"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        ui::InstallTranslators({TranslationsData()});
+        EXPECT_TRUE(ui::GameLanguage().isEmpty()) << name;
+        EXPECT_EQ(QCoreApplication::translate("zorbalo::ui::MainWindow", "&file"), "&file") << name;
+        EXPECT_EQ(QCoreApplication::translate("engine", "game saved!"), "game saved!") << name;
+        ui::RemoveTranslators();
+    }
+    QLocale::setDefault(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(Languages),
