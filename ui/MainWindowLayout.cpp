@@ -250,11 +250,13 @@ void MainWindow::BuildSideColumn() {
             *label =
                 MakeLabel(panel, labelName, labelPlace, tr(caption), labelFont, Qt::white, true);
             (*label)->OnClick = click;
-            // A longer translated caption stays centred under its picture, within the panel.
-            if (const int width = (*label)->width(); width > labelPlace.width()) {
+            // A translated caption, longer or shorter, is centred under its picture, within
+            // the panel; the English ones keep their places.
+            if ((*label)->text() != QLatin1String(caption)) {
+                const int width = (*label)->sizeHint().width();
                 const int left = labelPlace.center().x() + 1 - width / 2;
-                (*label)->move(std::clamp(left, 0, std::max(0, panel->width() - width)),
-                               labelPlace.y());
+                (*label)->setGeometry(std::clamp(left, 0, std::max(0, panel->width() - width)),
+                                      labelPlace.y(), width, labelPlace.height());
             }
         }
     };
