@@ -778,6 +778,26 @@
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>No se puede cargar la imagen &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>escalera corta</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>escalera larga</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>chance</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>large straight</source>
-        <translation>scala magg.</translation>
+        <translation>scala maggiore</translation>
     </message>
     <message>
         <source>chance</source>
@@ -777,6 +777,26 @@
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>Impossibile caricare l&apos;immagine &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>scala minore</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>scala magg.</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>chance</translation>
     </message>
 </context>
 <context>

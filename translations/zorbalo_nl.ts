@@ -778,6 +778,26 @@
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>Kan afbeelding &quot;%1&quot; niet laden: %2</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>kleine straat</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>grote straat</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>kans</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

@@ -787,6 +787,26 @@
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>Nie można wczytać obrazka „%1”: %2</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>mały strit</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>duży strit</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>szansa</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

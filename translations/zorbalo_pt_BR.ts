@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>small straight</source>
-        <translation>seq. menor</translation>
+        <translation>sequência menor</translation>
     </message>
     <message>
         <source>large straight</source>
-        <translation>seq. maior</translation>
+        <translation>sequência maior</translation>
     </message>
     <message>
         <source>chance</source>
@@ -777,6 +777,26 @@
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>Não foi possível carregar a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>full hand</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>seq. menor</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>seq. maior</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>chance</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>large straight</source>
-        <translation>больш. стрит</translation>
+        <translation>большой стрит</translation>
     </message>
     <message>
         <source>chance</source>
@@ -786,6 +786,26 @@
     <message>
         <source>Cannot load picture &quot;%1&quot;: %2</source>
         <translation>Не удаётся загрузить картинку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <comment>caption</comment>
+        <translation>фулл-хаус</translation>
+    </message>
+    <message>
+        <source>small straight</source>
+        <comment>caption</comment>
+        <translation>малый стрит</translation>
+    </message>
+    <message>
+        <source>large straight</source>
+        <comment>caption</comment>
+        <translation>больш. стрит</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <comment>caption</comment>
+        <translation>шанс</translation>
     </message>
 </context>
 <context>

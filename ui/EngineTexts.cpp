@@ -127,6 +127,19 @@ constexpr const char* FixedTexts[] = {
     QT_TRANSLATE_NOOP("engine", "Cannot record the games in the history"),
 };
 
+// The board's buttons are narrow: where a category's name is also what the screen reader and
+// the coach say, the caption has an entry of its own, which a translation may abbreviate.
+struct Caption {
+    const char* Source;
+    const char* Disambiguation;
+};
+[[maybe_unused]] constexpr Caption Captions[] = {
+    QT_TRANSLATE_NOOP3("engine", "full house", "caption"),
+    QT_TRANSLATE_NOOP3("engine", "small straight", "caption"),
+    QT_TRANSLATE_NOOP3("engine", "large straight", "caption"),
+    QT_TRANSLATE_NOOP3("engine", "chance", "caption"),
+};
+
 // How a pattern's argument is matched: digits, a fixed text of the list above (translated), or
 // any text such as a file's name (kept).
 enum class Arg { Number, Known, Any };
@@ -289,6 +302,13 @@ QString EngineText(std::string_view english) {
     if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
     if (known.size() >= 4096) known.clear();
     return known[text] = FromPattern(text);
+}
+
+QString CaptionText(std::string_view english) {
+    if (!Translated) return EngineText(english);
+    const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
+    const QString caption = QCoreApplication::translate(Context, source.constData(), "caption");
+    return caption != QString::fromUtf8(source) ? caption : EngineText(english);
 }
 
 QString GainText(std::string_view english) {

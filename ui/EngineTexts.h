@@ -14,6 +14,10 @@ namespace zorbalo::ui {
 // English text unchanged, so an English game shows exactly what the engine wrote.
 QString EngineText(std::string_view english);
 
+// A category button's caption: the abbreviated name a translation may give the narrow button,
+// else the category's name as everywhere.
+QString CaptionText(std::string_view english);
+
 // What an entry would bring, "now: 9 points + 35 bonus", translated part by part.
 QString GainText(std::string_view english);
 

@@ -127,7 +127,7 @@ void MainWindow::Mirror() {
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i) {
         const auto& look = board.Buttons[i];
         auto* button = Widgets_.CategoryButtons[i];
-        button->SetCaption(Text(look.Caption));
+        button->SetCaption(CaptionText(look.Caption));
         button->setEnabled(look.Enabled);
         button->SetColor(ToQColor(look.Color));
         QFont font = BoardFont(look.Font, true);

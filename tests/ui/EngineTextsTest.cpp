@@ -20,12 +20,16 @@ namespace {
 // Marks every text it is asked for, with the count that chose the plural form.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int n) const override {
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
         const QLatin1String marked(context);
         if (marked != QLatin1String("engine") && marked != QLatin1String("HistoryCsv")) return {};
-        return QStringLiteral("<%1%2>").arg(QString::fromUtf8(source),
-                                            n >= 0 ? QStringLiteral("#") + QString::number(n)
-                                                   : QString());
+        const QString kind = disambiguation && *disambiguation
+                                 ? QStringLiteral("|") + QString::fromUtf8(disambiguation)
+                                 : QString();
+        return QStringLiteral("<%1%2%3>")
+            .arg(QString::fromUtf8(source), kind,
+                 n >= 0 ? QStringLiteral("#") + QString::number(n) : QString());
     }
     bool isEmpty() const override { return false; }
 };
@@ -89,6 +93,9 @@ TEST_F(EngineTextsTest, EachTextIsTranslatedWithItsArguments) {
     Translate();
     for (const auto& c : cases)
         EXPECT_EQ(ui::EngineText(c.English), c.Shown) << c.English;
+    // A button's caption may be shorter than the name the screen reader and the coach say.
+    EXPECT_EQ(ui::CaptionText("large straight"), "<large straight|caption>");
+    EXPECT_EQ(ui::EngineText("large straight"), "<large straight>");
     EXPECT_EQ(ui::GainText("now: 9 points + 35 bonus + 100 extra bonus"),
               "<now: 9 points#9> + <35 bonus> + <100 extra bonus>");
 }
