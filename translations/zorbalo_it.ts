@@ -798,6 +798,14 @@
         <comment>caption</comment>
         <translation>chance</translation>
     </message>
+    <message>
+        <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

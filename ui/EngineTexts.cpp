@@ -198,6 +198,12 @@ const std::vector<Pattern>& Patterns() {
         {QT_TRANSLATE_NOOP("engine", "Cannot keep the name %1 in the game history: the "
                                      "highscore file cannot hold it"),
          {Arg::Any}},
+        {QT_TRANSLATE_NOOP("engine", "The game history %1 was written by a newer version of "
+                                     "zorbalo. It was moved to %2 and a new history was started."),
+         {Arg::Any, Arg::Any}},
+        {QT_TRANSLATE_NOOP("engine", "The game history %1 is damaged and could not be read. It "
+                                     "was moved to %2 and a new history was started."),
+         {Arg::Any, Arg::Any}},
         {QT_TRANSLATE_NOOP("engine", "%1 is not a valid integer value"), {Arg::Any}},
         {QT_TRANSLATE_NOOP("engine", "Cannot load picture \"%1\": %2"), {Arg::Any, Arg::Any}},
         {QT_TRANSLATE_NOOP("engine", "List index out of bounds (%1)"), {Arg::Number}},

@@ -3,6 +3,7 @@
 #include "HistoryRecorder.h"
 
 #include "AppTitle.h"
+#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "MessageBox.h"
 
@@ -53,7 +54,7 @@ std::optional<QString> HistoryRecorder::LastName() {
 void HistoryRecorder::ReportNotice() {
     const std::string notice = History_.TakeNotice();
     if (!notice.empty())
-        ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, QString::fromStdString(notice),
+        ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, EngineText(notice),
                        QMessageBox::Ok);
 }
 

@@ -2,6 +2,7 @@
 // Every player's card side by side, for a game of two or more players.
 #include "PlayersPanel.h"
 
+#include "EngineTexts.h"
 #include "Fonts.h"
 #include "SeatNames.h"
 #include "engine/Rules.h"
@@ -20,12 +21,9 @@ constexpr int WidestColumn = 120;
 constexpr int WidestTable = 560;
 const QColor CurrentColumn(255, 244, 179);
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString RowName(int row) {
-    if (row < CategoryCount) return Latin1(Categories[static_cast<std::size_t>(row)].SpokenName);
+    if (row < CategoryCount)
+        return EngineText(Categories[static_cast<std::size_t>(row)].SpokenName);
     if (row == PlayersPanel::BonusRow) return PlayersPanel::tr("bonus");
     if (row == PlayersPanel::ExtraBonusRow) return PlayersPanel::tr("extra zorbalo bonus");
     return PlayersPanel::tr("total score");
@@ -33,7 +31,7 @@ QString RowName(int row) {
 
 QString RowCaption(int row) {
     if (row < CategoryCount)
-        return Latin1(Categories[static_cast<std::size_t>(row)].NewGameCaption);
+        return CaptionText(Categories[static_cast<std::size_t>(row)].NewGameCaption);
     if (row == PlayersPanel::BonusRow) return PlayersPanel::tr("bonus");
     if (row == PlayersPanel::ExtraBonusRow) return PlayersPanel::tr("+100");
     return PlayersPanel::tr("total");

@@ -4,6 +4,7 @@
 #include "StatisticsWindow.h"
 
 #include "CsvHeadings.h"
+#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HistoryRecorder.h"
@@ -169,9 +170,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
            "of a player who always makes the best choice"));
     for (const auto& category : Categories) {
         const auto row = static_cast<int>(IndexOf(category.Id));
-        SetCell(Widgets_.CategoryTable, row, 0,
-                QString::fromLatin1(category.StartCaption.data(),
-                                    static_cast<qsizetype>(category.StartCaption.size())),
+        SetCell(Widgets_.CategoryTable, row, 0, EngineText(category.StartCaption),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     auto* categories = new QVBoxLayout;

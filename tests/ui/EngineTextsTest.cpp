@@ -81,6 +81,10 @@ TEST_F(EngineTextsTest, EachTextIsTranslatedWithItsArguments) {
          "device>"},
         {"Cannot read the game history \"h.sqlite\": disk I/O error",
          "<<Cannot read the game history> \"h.sqlite\": disk I/O error>"},
+        {"The game history \"/h/history.sqlite\" is damaged and could not be read. It was "
+         "moved to \"/h/history.damaged.sqlite\" and a new history was started.",
+         "<The game history \"/h/history.sqlite\" is damaged and could not be read. It was "
+         "moved to \"/h/history.damaged.sqlite\" and a new history was started.>"},
         // Not the engine's: left alone.
         {"hello: 5", "hello: 5"},
         {"Ann's turn", "Ann's turn"},
