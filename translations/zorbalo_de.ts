@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielchronik %1 wurde von einer neueren Version von zorbalo geschrieben. Sie wurde nach %2 verschoben, und eine neue Chronik wurde begonnen.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielchronik %1 ist beschädigt und konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und eine neue Chronik wurde begonnen.</translation>
     </message>
 </context>
 <context>

@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de partidas %1 lo escribió una versión más reciente de zorbalo. Se ha movido a %2 y se ha empezado un historial nuevo.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de partidas %1 está dañado y no se ha podido leer. Se ha movido a %2 y se ha empezado un historial nuevo.</translation>
     </message>
 </context>
 <context>

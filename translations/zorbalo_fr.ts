@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties %1 a été écrit par une version plus récente de zorbalo. Il a été déplacé vers %2 et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties %1 est endommagé et n&apos;a pas pu être lu. Il a été déplacé vers %2 et un nouvel historique a été commencé.</translation>
     </message>
 </context>
 <context>

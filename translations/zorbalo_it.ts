@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle partite %1 è stata scritta da una versione più recente di zorbalo. È stata spostata in %2 ed è stata avviata una nuova cronologia.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle partite %1 è danneggiata e non è stato possibile leggerla. È stata spostata in %2 ed è stata avviata una nuova cronologia.</translation>
     </message>
 </context>
 <context>

@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelgeschiedenis %1 is geschreven door een nieuwere versie van zorbalo. Ze is verplaatst naar %2 en er is een nieuwe geschiedenis begonnen.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelgeschiedenis %1 is beschadigd en kon niet worden gelezen. Ze is verplaatst naar %2 en er is een nieuwe geschiedenis begonnen.</translation>
     </message>
 </context>
 <context>

@@ -809,11 +809,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia gier %1 została zapisana przez nowszą wersję zorbalo. Przeniesiono ją do %2 i rozpoczęto nową historię.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia gier %1 jest uszkodzona i nie dało się jej odczytać. Przeniesiono ją do %2 i rozpoczęto nową historię.</translation>
     </message>
 </context>
 <context>

@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de jogos %1 foi gravado por uma versão mais nova do zorbalo. Ele foi movido para %2 e um novo histórico foi iniciado.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de jogos %1 está danificado e não pôde ser lido. Ele foi movido para %2 e um novo histórico foi iniciado.</translation>
     </message>
 </context>
 <context>

@@ -809,11 +809,11 @@
     </message>
     <message>
         <source>The game history %1 was written by a newer version of zorbalo. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>История игр %1 записана более новой версией zorbalo. Она перенесена в %2, начата новая история.</translation>
     </message>
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>История игр %1 повреждена и не может быть прочитана. Она перенесена в %2, начата новая история.</translation>
     </message>
 </context>
 <context>
