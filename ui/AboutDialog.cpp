@@ -11,6 +11,11 @@ namespace zorbalo::ui {
 
 namespace {
 
+// The names stay; the "and" between them is said in the player's language.
+constexpr const char* GreetingsLine2 =
+    QT_TRANSLATE_NOOP("zorbalo::ui::AboutDialog", "Fenna, Gero and Jolanda!");
+static_assert(std::string_view(GreetingsLine2) == AboutGreetingsLine2);
+
 QLabel* AboutLabel(QWidget* parent, const char* name, QRect place, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -53,7 +58,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     Widgets_.GreetingsLine1 =
         AboutLabel(Widgets_.Frame, "Label4", {30, 168, 224, 13}, AboutGreetingsLine1);
     Widgets_.GreetingsLine2 =
-        AboutLabel(Widgets_.Frame, "Label5", {69, 184, 141, 13}, AboutGreetingsLine2);
+        AboutLabel(Widgets_.Frame, "Label5", {69, 184, 141, 13}, tr(GreetingsLine2));
 
     Widgets_.OkButton = new QPushButton(tr("ok"), this);
     Widgets_.OkButton->setObjectName("Button1");

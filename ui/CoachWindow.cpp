@@ -6,7 +6,9 @@
 #include "Palette.h"
 #include "ReviewChart.h"
 #include "SeatNames.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,7 +23,7 @@ const char* const WorkingText = QT_TRANSLATE_NOOP(
                                 "This is done once; the game goes on meanwhile.");
 
 QString Score(double value) {
-    return QString::number(value, 'f', 2);
+    return Decimal(value, 2);
 }
 
 QString DiceText(const Dice5& dice) {
@@ -62,6 +64,42 @@ QGroupBox* RankedBox(QWidget* parent, const QString& title, const char* name,
     return box;
 }
 
+constexpr const char* ReviewHeadings[] = {
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "turn"),
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "throw"),
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "dice"),
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "your choice"),
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "best choice"),
+    QT_TRANSLATE_NOOP("zorbalo::ui::CoachWindow", "lost")};
+
+// How much wider than in English the review's columns are in the player's language, with the
+// headings and the longest usual cells: the panel grows by that, so an English panel keeps its
+// width and a translated review does not scroll sideways more than the English one.
+int ExtraReviewWidth(const QTableWidget* table) {
+    const QFontMetrics heading(table->horizontalHeader()->font());
+    const QFontMetrics cell(table->font());
+    std::vector<std::string> choices{HoldText({1, 2, 3, 4}), HoldText({1, 2, 3, 4, 5})};
+    for (const auto& category : Categories)
+        choices.emplace_back(EntryText(category.Id));
+    int extra = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const auto width = [&](bool translated) {
+            const char* source = ReviewHeadings[column];
+            int widest = heading.horizontalAdvance(
+                translated ? QCoreApplication::translate("zorbalo::ui::CoachWindow", source)
+                           : QString::fromLatin1(source));
+            if (column == 3 || column == 4)
+                for (const auto& choice : choices)
+                    widest = std::max(widest, cell.horizontalAdvance(
+                                                  translated ? EngineText(choice)
+                                                             : QString::fromStdString(choice)));
+            return widest;
+        };
+        extra += width(true) - width(false);
+    }
+    return extra;
+}
+
 } // namespace
 
 CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
@@ -77,6 +115,7 @@ CoachWindow::CoachWindow(QWidget* parent, CoachTableLoader& loader)
     BuildLoadingPage();
     BuildAdvicePage();
     BuildReviewPage();
+    setFixedWidth(CoachPanelWidth + std::max(0, ExtraReviewWidth(Widgets_.ReviewTable)));
     connect(&Loader_, &CoachTableLoader::Progress, Widgets_.SolveProgress, &QProgressBar::setValue);
     connect(&Loader_, &CoachTableLoader::Ready, this, [this] {
         ShownAdvice_.reset();
@@ -144,8 +183,10 @@ void CoachWindow::BuildReviewPage() {
     layout->addWidget(Widgets_.ReviewSummary);
     Widgets_.ReviewTable = new QTableWidget(0, 6, Widgets_.ReviewPage);
     Widgets_.ReviewTable->setObjectName("ReviewTable");
-    Widgets_.ReviewTable->setHorizontalHeaderLabels(
-        {tr("turn"), tr("throw"), tr("dice"), tr("your choice"), tr("best choice"), tr("lost")});
+    QStringList headings;
+    for (const char* heading : ReviewHeadings)
+        headings << tr(heading);
+    Widgets_.ReviewTable->setHorizontalHeaderLabels(headings);
     Widgets_.ReviewTable->verticalHeader()->hide();
     Widgets_.ReviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Widgets_.ReviewTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -306,7 +347,7 @@ void CoachWindow::ShowReview(const coach::GameReview& review, const Game& game) 
             DiceText(d.Played.Dice),
             played,
             loss ? ChoiceText(d.Best, d.Played.Dice) : tr("same"),
-            loss ? QString::fromStdString(*loss) : QString(),
+            loss ? Decimal(QString::fromStdString(*loss)) : QString(),
         };
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

@@ -163,7 +163,7 @@ void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64
         // Read again for each: the entry before may have pushed the last place out.
         const auto list = store::ReadHighscoreFile(Game_.HighscoreFile());
         if (!store::QualifiesForHighscores(list, standing.Score)) continue;
-        NameEntry_->EnterFor(standing.Score, QString::fromStdString(seat.Name));
+        NameEntry_->EnterFor(standing.Score, SeatName(state, standing.Seat));
         if (NameEntry_->exec() == QDialog::Accepted) {
             entered = true;
             if (const auto id = recorded.at(standing.Seat))

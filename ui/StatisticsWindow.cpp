@@ -10,6 +10,7 @@
 #include "HistoryRecorder.h"
 #include "MessageBox.h"
 #include "StatisticsCharts.h"
+#include "Translations.h"
 #include "WindowPlacement.h"
 #include "coach/ExpectationsCache.h"
 #include "engine/Categories.h"
@@ -18,6 +19,7 @@
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -43,7 +45,7 @@ constexpr int RowHeight = 20;
 constexpr int LastGamesShown = 10;
 
 QString OneDecimal(double value) {
-    return QString::number(value, 'f', 1);
+    return Decimal(value, 1);
 }
 QString Percent(double share) {
     return QString::number(share * 100, 'f', 0) + "%";
@@ -88,6 +90,25 @@ QTableWidget* Table(const char* name, const QStringList& headers, int rows) {
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rows * RowHeight + 2);
     return table;
+}
+
+// Every heading whole: the first column as wide as its heading and cells need, the stretched
+// ones sharing the rest equally, so each as wide as the widest of their headings.
+void KeepHeadingsWhole(QTableWidget* table) {
+    const auto* header = table->horizontalHeader();
+    if (header->sectionResizeMode(0) != QHeaderView::Fixed) table->resizeColumnToContents(0);
+    const int first = table->columnWidth(0);
+    int widest = 0;
+    for (int column = 1; column < table->columnCount(); ++column)
+        widest = std::max(widest, header->sectionSizeHint(column));
+    const int sum = [&] {
+        int all = first;
+        for (int column = 1; column < table->columnCount(); ++column)
+            all += header->sectionSizeHint(column);
+        return all;
+    }();
+    table->setMinimumWidth(2 * table->frameWidth() +
+                           std::max(sum, first + widest * (table->columnCount() - 1)));
 }
 
 void SetCell(QTableWidget* table, int row, int column, const QString& text,
@@ -160,6 +181,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     Widgets_.LastGames = Table("LastGames", {tr("ended"), tr("score")}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     Widgets_.LastGames->setColumnWidth(0, 150);
+    KeepHeadingsWhole(Widgets_.LastGames);
     auto* last = new QVBoxLayout;
     last->addWidget(Widgets_.LastGames);
 
@@ -173,6 +195,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
         SetCell(Widgets_.CategoryTable, row, 0, EngineText(category.StartCaption),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
+    KeepHeadingsWhole(Widgets_.CategoryTable);
     auto* categories = new QVBoxLayout;
     categories->addWidget(Widgets_.CategoryTable);
 
@@ -185,14 +208,10 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     for (std::size_t row = 0; row < store::ComputerStrengths.size(); ++row) {
         const auto name = store::ComputerStrengths[row];
         SetCell(Widgets_.StrengthTable, static_cast<int>(row), 0,
-                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                QCoreApplication::translate("PlayersDialog", std::string(name).c_str()),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // Every heading whole: the stretched columns would share too little room otherwise.
-    int tableWidth = 2 * Widgets_.StrengthTable->frameWidth();
-    for (int column = 0; column < Widgets_.StrengthTable->columnCount(); ++column)
-        tableWidth += Widgets_.StrengthTable->horizontalHeader()->sectionSizeHint(column);
-    Widgets_.StrengthTable->setMinimumWidth(tableWidth);
+    KeepHeadingsWhole(Widgets_.StrengthTable);
     auto* strengths = new QVBoxLayout;
     strengths->addWidget(Widgets_.StrengthTable);
     Widgets_.StrengthBox = Box(tr("against the computer"), strengths);
@@ -357,8 +376,7 @@ void StatisticsWindow::ShowFigures() {
     Widgets_.BestValue->setText(any ? QString::number(summary.Best) : Unknown);
     Widgets_.UpperBonusValue->setText(any ? Percent(summary.UpperBonusRate) : Unknown);
     Widgets_.ZorbaloValue->setText(any ? Percent(summary.ZorbaloRate) : Unknown);
-    Widgets_.ExtraBonusValue->setText(any ? QString::number(summary.ExtraBonusesPerGame, 'f', 2)
-                                          : Unknown);
+    Widgets_.ExtraBonusValue->setText(any ? Decimal(summary.ExtraBonusesPerGame, 2) : Unknown);
 
     Widgets_.LastGames->clearContents();
     for (std::size_t row = 0; row < summary.Last.size(); ++row) {

@@ -36,6 +36,15 @@ QString GameLanguage() {
     return Language();
 }
 
+QString Decimal(double value, int places) {
+    return Decimal(QString::number(value, 'f', places));
+}
+
+QString Decimal(const QString& written) {
+    if (Language().isEmpty()) return written;
+    return QString(written).replace('.', QLocale(Language()).decimalPoint());
+}
+
 void InstallTranslators(const QStringList& dataDirs) {
     const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;

@@ -14,6 +14,12 @@ void InstallTranslators(const QStringList& dataDirs);
 // Back to English, as if none had been installed.
 void RemoveTranslators();
 
+// A number with the decimal point of the game's language ("151,54" in German); in English as the
+// game always wrote it.
+QString Decimal(double value, int places);
+// The same for a number already written with a point, "0.25" or "< 0.01".
+QString Decimal(const QString& written);
+
 // The language of the game's installed translation ("de", "pt_BR"), or empty for English.
 QString GameLanguage();
 

@@ -6,10 +6,12 @@
 #include "UiFixture.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClassicWidgets.h"
+#include "ui/EngineTexts.h"
 #include "ui/HelpViewer.h"
 #include "ui/HighscoreDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NameEntryDialog.h"
+#include "ui/SeatNames.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -113,6 +115,22 @@ TEST_P(TranslationsTest, TheBoardAndTheMenusSpeakTheLanguage) {
     EXPECT_NE(Main->Widgets().StartPrompt->accessibleName(), "throw the dice to start");
 }
 
+// The names the lineup gives stay English in the files and are shown in the language.
+TEST_P(TranslationsTest, PlayersWithoutANameAreNamedInTheLanguage) {
+    GameState state;
+    state.Seats = {{"player 1", false, ""}, {"Ann", false, ""}, {"computer 1", true, "strong"}};
+    EXPECT_NE(ui::SeatName(state, 0), "player 1");
+    EXPECT_TRUE(ui::SeatName(state, 0).contains('1'));
+    EXPECT_EQ(ui::SeatName(state, 1), "Ann");
+    EXPECT_NE(ui::PlayerTitle(state, 2), "computer 1 (strong)");
+}
+
+// Every one of these languages writes a decimal comma, and no separator in the thousands.
+TEST_P(TranslationsTest, NumbersHaveTheLanguagesDecimalPoint) {
+    EXPECT_EQ(ui::Decimal(1251.54, 2), "1251,54");
+    EXPECT_EQ(ui::Decimal(QStringLiteral("< 0.01")), "< 0,01");
+}
+
 TEST_P(TranslationsTest, TheHelpIsInTheLanguage) {
     Start();
     Main->Widgets().RulesAction->trigger();
@@ -130,6 +148,16 @@ TEST_P(TranslationsTest, EveryCaptionFitsItsWidgetAtEveryScale) {
     Start();
     std::vector<Overflow> found;
     Measure(Main, found);
+    // What no game below shows: the bonus missed or still far, and a new game's captions.
+    const auto fits = [&](ui::Panel* panel, const QString& text) {
+        const int needs = Widest(panel->fontMetrics(), text);
+        if (needs > panel->width() - 2)
+            found.push_back({panel->objectName(), text, needs, panel->width() - 2});
+    };
+    for (const char* bonus : {"no bonus", "+ 35 points", "(need 63P.)", "(need 48p.)"})
+        fits(Main->Widgets().BonusCell, ui::EngineText(bonus));
+    for (std::size_t i = 0; i < CategoryCount; ++i)
+        fits(Main->Widgets().CategoryButtons[i], ui::CaptionText(Categories[i].NewGameCaption));
     const std::array<Dice5, CategoryCount> throws{{{1, 1, 1, 2, 3},
                                                    {2, 2, 2, 3, 4},
                                                    {3, 3, 3, 4, 5},
@@ -172,6 +200,7 @@ TEST(UntranslatedTest, EnglishAndTheCLocaleLoadNothing) {
         EXPECT_TRUE(ui::GameLanguage().isEmpty()) << name;
         EXPECT_EQ(QCoreApplication::translate("zorbalo::ui::MainWindow", "&file"), "&file") << name;
         EXPECT_EQ(QCoreApplication::translate("engine", "game saved!"), "game saved!") << name;
+        EXPECT_EQ(ui::Decimal(1251.54, 2), "1251.54") << name;
         ui::RemoveTranslators();
     }
     QLocale::setDefault(previous);
