@@ -821,6 +821,10 @@
         <source>greetings to:</source>
         <translation>Grüße an:</translation>
     </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero und Jolanda!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
@@ -965,7 +969,7 @@ Sie gehört in den Ordner, aus dem zorbalo gestartet wird.</translation>
     <name>zorbalo::ui::HighscoreDialog</name>
     <message>
         <source>best zorbalo</source>
-        <translation>zorbalo-Bestenliste</translation>
+        <translation>zorbalo-Highscores</translation>
     </message>
     <message>
         <source>high</source>

@@ -821,6 +821,10 @@
         <source>greetings to:</source>
         <translation>saludos a:</translation>
     </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero y Jolanda!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>no bonus</source>
-        <translation>pas de bonus</translation>
+        <translation>sans bonus</translation>
     </message>
     <message>
         <source>Congratulation</source>
@@ -820,6 +820,10 @@
     <message>
         <source>greetings to:</source>
         <translation>salut à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero et Jolanda !</translation>
     </message>
 </context>
 <context>

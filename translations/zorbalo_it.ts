@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>no bonus</source>
-        <translation>niente bonus</translation>
+        <translation>zero bonus</translation>
     </message>
     <message>
         <source>Congratulation</source>
@@ -820,6 +820,10 @@
     <message>
         <source>greetings to:</source>
         <translation>saluti a:</translation>
+    </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero e Jolanda!</translation>
     </message>
 </context>
 <context>

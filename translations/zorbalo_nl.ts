@@ -821,6 +821,10 @@
         <source>greetings to:</source>
         <translation>groeten aan:</translation>
     </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero en Jolanda!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>

@@ -830,6 +830,10 @@
         <source>greetings to:</source>
         <translation>pozdrowienia dla:</translation>
     </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero i Jolanda!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>

@@ -830,6 +830,10 @@
         <source>greetings to:</source>
         <translation>приветы:</translation>
     </message>
+    <message>
+        <source>Fenna, Gero and Jolanda!</source>
+        <translation>Fenna, Gero и Jolanda!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::CoachWindow</name>
@@ -1524,7 +1528,7 @@ It belongs in the folder zorbalo is started from.</source>
     </message>
     <message>
         <source>figures</source>
-        <translation>цифры</translation>
+        <translation>показатели</translation>
     </message>
     <message>
         <source>last %1 games</source>
