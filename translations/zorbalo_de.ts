@@ -1198,6 +1198,10 @@ Sie gehört in den Ordner, aus dem zorbalo gestartet wird.</translation>
         <source>quit</source>
         <translation>beenden</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Los geht&apos;s!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1198,6 +1198,10 @@ Debe estar en la carpeta desde la que se inicia zorbalo.</translation>
         <source>quit</source>
         <translation>salir</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>¡Empecemos!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

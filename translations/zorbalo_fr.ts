@@ -1198,6 +1198,10 @@ Il doit se trouver dans le dossier d&apos;où zorbalo est lancé.</translation>
         <source>quit</source>
         <translation>quitter</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>C&apos;est parti !</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1198,6 +1198,10 @@ Deve stare nella cartella da cui viene avviato zorbalo.</translation>
         <source>quit</source>
         <translation>esci</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Si comincia!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1198,6 +1198,10 @@ Het hoort in de map van waaruit zorbalo gestart wordt.</translation>
         <source>quit</source>
         <translation>afsluiten</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Daar gaan we!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1207,6 +1207,10 @@ Powinien leżeć w folderze, z którego uruchamiane jest zorbalo.</translation>
         <source>quit</source>
         <translation>zakończ</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Zaczynamy!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

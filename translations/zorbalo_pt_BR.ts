@@ -1198,6 +1198,10 @@ Ele deve ficar na pasta de onde o zorbalo é iniciado.</translation>
         <source>quit</source>
         <translation>sair</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Vamos lá!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

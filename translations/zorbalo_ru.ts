@@ -1207,6 +1207,10 @@ It belongs in the folder zorbalo is started from.</source>
         <source>quit</source>
         <translation>выход</translation>
     </message>
+    <message>
+        <source>Let&apos;s start!</source>
+        <translation>Начнём!</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -6,12 +6,31 @@
 #include "Palette.h"
 #include "PictureFiles.h"
 
+#include <QFontMetricsF>
 #include <QMenuBar>
+#include <QPainter>
 #include <algorithm>
 
 namespace zorbalo::ui {
 
 namespace {
+
+// The prompt's English words are drawn into its picture, right of the arrow; a translation
+// paints its own over them, as large as the picture's words where it fits.
+QPixmap WithWords(QPixmap picture, const QString& words) {
+    constexpr QRectF Words(80, 0, 212, 40);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(66, 0, 234, 40), Qt::black);
+    QFont font = BoardFont(28, true);
+    while (font.pixelSize() > 12 && QFontMetricsF(font).horizontalAdvance(words) > Words.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(Words, Qt::AlignCenter, words);
+    return picture;
+}
 
 // A widget of a category's row: the designer's name, by which tests and outside tools find it,
 // and its place on the scorecard.
@@ -217,6 +236,8 @@ void MainWindow::BuildTray() {
     }
     Widgets_.StartPrompt =
         MakeImage(Widgets_.Tray, "Image27", {149, 20, 300, 40}, ":/pictures/start.bmp");
+    if (const QString words = tr("Let's start!"); words != QLatin1String("Let's start!"))
+        Widgets_.StartPrompt->SetPicture(WithWords(Widgets_.StartPrompt->Picture(), words));
     Widgets_.StartPrompt->raise();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/HighscoreDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NameEntryDialog.h"
+#include "ui/PictureFiles.h"
 #include "ui/SeatNames.h"
 
 #include <QLabel>
@@ -113,6 +114,9 @@ TEST_P(TranslationsTest, TheBoardAndTheMenusSpeakTheLanguage) {
     }
     EXPECT_GE(translated, CategoryCount - 3);
     EXPECT_NE(Main->Widgets().StartPrompt->accessibleName(), "throw the dice to start");
+    // The prompt's words are painted into its picture in the language.
+    EXPECT_NE(Main->Widgets().StartPrompt->Picture().toImage(),
+              ui::StoredPicture(":/pictures/start.bmp").toImage());
 }
 
 // The names the lineup gives stay English in the files and are shown in the language.
