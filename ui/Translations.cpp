@@ -46,8 +46,11 @@ QString Decimal(const QString& written) {
 }
 
 void InstallTranslators(const QStringList& dataDirs) {
+    // As gettext does: LANGUAGE leads, except under the C locale; English loads nothing.
     const QLocale locale;
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+    if (locale.language() == QLocale::C) return;
+    const QStringList languages = locale.uiLanguages();
+    if (languages.isEmpty() || languages.front().startsWith(QLatin1String("en"))) return;
     auto* app = QCoreApplication::instance();
     for (const auto& dir : dataDirs) {
         auto* game = new QTranslator(app);
