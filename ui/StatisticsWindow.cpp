@@ -92,23 +92,26 @@ QTableWidget* Table(const char* name, const QStringList& headers, int rows) {
     return table;
 }
 
-// Every heading whole: the first column as wide as its heading and cells need, the stretched
-// ones sharing the rest equally, so each as wide as the widest of their headings.
-void KeepHeadingsWhole(QTableWidget* table) {
+// Every heading whole. The English tables keep the widths they always had: the table of
+// strengths as wide as its headings side by side. A translation's longer headings need the
+// first column as wide as its heading and cells, and the stretched ones, sharing the rest
+// equally, each as wide as the widest of their headings.
+void KeepHeadingsWhole(QTableWidget* table, bool sideBySide) {
     const auto* header = table->horizontalHeader();
+    const int frame = 2 * table->frameWidth();
+    int sum = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        sum += header->sectionSizeHint(column);
+    if (GameLanguage().isEmpty()) {
+        if (sideBySide) table->setMinimumWidth(frame + sum);
+        return;
+    }
     if (header->sectionResizeMode(0) != QHeaderView::Fixed) table->resizeColumnToContents(0);
     const int first = table->columnWidth(0);
     int widest = 0;
     for (int column = 1; column < table->columnCount(); ++column)
         widest = std::max(widest, header->sectionSizeHint(column));
-    const int sum = [&] {
-        int all = first;
-        for (int column = 1; column < table->columnCount(); ++column)
-            all += header->sectionSizeHint(column);
-        return all;
-    }();
-    table->setMinimumWidth(2 * table->frameWidth() +
-                           std::max(sum, first + widest * (table->columnCount() - 1)));
+    table->setMinimumWidth(frame + std::max(sum, first + widest * (table->columnCount() - 1)));
 }
 
 void SetCell(QTableWidget* table, int row, int column, const QString& text,
@@ -181,7 +184,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
     Widgets_.LastGames = Table("LastGames", {tr("ended"), tr("score")}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     Widgets_.LastGames->setColumnWidth(0, 150);
-    KeepHeadingsWhole(Widgets_.LastGames);
+    KeepHeadingsWhole(Widgets_.LastGames, false);
     auto* last = new QVBoxLayout;
     last->addWidget(Widgets_.LastGames);
 
@@ -195,7 +198,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
         SetCell(Widgets_.CategoryTable, row, 0, EngineText(category.StartCaption),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    KeepHeadingsWhole(Widgets_.CategoryTable);
+    KeepHeadingsWhole(Widgets_.CategoryTable, false);
     auto* categories = new QVBoxLayout;
     categories->addWidget(Widgets_.CategoryTable);
 
@@ -211,7 +214,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
                 QCoreApplication::translate("PlayersDialog", std::string(name).c_str()),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    KeepHeadingsWhole(Widgets_.StrengthTable);
+    KeepHeadingsWhole(Widgets_.StrengthTable, true);
     auto* strengths = new QVBoxLayout;
     strengths->addWidget(Widgets_.StrengthTable);
     Widgets_.StrengthBox = Box(tr("against the computer"), strengths);
