@@ -5,27 +5,40 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-              qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev xvfb xauth xdotool imagemagick fonts-liberation2 faketime \
-              clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian dpkg-dev file \
-              qt6-svg-dev dbus at-spi2-core python3-pyatspi libsqlite3-dev qt6-charts-dev \
-              libx11-dev libxdamage-dev libxtst-dev openbox
+# What building and playing need (make run), and what the tests, pictures, benchmarks and the
+# package need besides (make test).
+RUN_PACKAGES  := cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+                 qt6-qpa-plugins qt6-svg-dev qt6-charts-dev libgl-dev libsqlite3-dev \
+                 fonts-liberation2
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick \
+                 faketime clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian \
+                 dpkg-dev file dbus at-spi2-core python3-pyatspi libx11-dev libxdamage-dev \
+                 libxtst-dev openbox
+PACKAGES      := $(RUN_PACKAGES) $(TEST_PACKAGES)
 # make fuzz: at most the seconds and the executions of each fuzz target, and the writers
 # killed by each kill test.
 FUZZ_SECONDS ?= 900
 FUZZ_RUNS    ?= 10000000
 KILL_TRIALS  ?= 5000
 
-.PHONY: run test build deps display package pictures screenshot bench fuzz format clean \
-        translations
+.PHONY: run test build deps run-deps display package pictures screenshot bench fuzz format \
+        clean translations
 
 # The program prepares its play directory from the data staged next to it in the build.
 run: display build
 	exec "$(CURDIR)/$(BUILD)/ui/zorbalo"
 
+# Without a display the game can still run in a virtual X server: the line says how, with the
+# install it needs first where Xvfb is missing.
 display:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "zorbalo needs a display and none is set; start it as: xvfb-run make run"; exit 1; fi
+	  if command -v xvfb-run >/dev/null; then \
+	    echo "zorbalo needs a display and none is set; start it in a virtual one with:"; \
+	  else \
+	    echo "zorbalo needs a display and none is set; install a virtual one and start it there:"; \
+	    echo "  apt-get install -y xvfb xauth"; \
+	  fi; \
+	  echo "  xvfb-run -a $(MAKE) run"; exit 1; fi
 
 # The benchmarks are built with the tests, so that they keep compiling; make bench runs them.
 # Testing is switched on in case a folder was configured without it, and CTest fails rather than
@@ -54,25 +67,28 @@ fuzz: deps
 	  ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 1200 )); \
 	  status=$$?; $(CURDIR)/tests/fuzz/report.sh .; exit $$status
 
-build: deps
+build: run-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target zorbalo
 
 # The Debian package, built into $(BUILD)/.
-package: build
+package: deps build
 	cmake --build $(BUILD) -j $(JOBS) --target zorbalo-solve zorbalo_manual zorbalo_changelog
 	cd $(BUILD) && cpack -G DEB
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# The packages of the list, installed where missing: as root, or through sudo for the install
+# alone; without either, the line to run as root.
+deps run-deps: LIST = $(if $(filter run-deps,$@),$(RUN_PACKAGES),$(PACKAGES))
+deps run-deps:
+	@missing=$$(for p in $(LIST); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "installing:" $$missing; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  else \
-	    echo "missing packages; run as root: apt-get install -y" $$missing; exit 1; \
-	  fi; \
+	  if [ "$$(id -u)" = 0 ]; then as=; \
+	  elif command -v sudo >/dev/null; then as=sudo; \
+	  else echo "missing packages; as root, run: apt-get install -y" $$missing; exit 1; fi; \
+	  echo "installing:" $$missing; \
+	  $$as apt-get update -qq && \
+	  $$as env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
 pictures: deps
@@ -80,15 +96,16 @@ pictures: deps
 	cmake --build $(BUILD) -j $(JOBS) --target picgen
 	$(BUILD)/tools/picgen --assets assets --ui ui/pictures --icons dist/icons --sheet docs/pictures.png
 
-# A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
-# then a whole game by keys, photographed with the selection frame; the statistics window over
-# a generated history of 300 games, alone and at 200 % beside the game; then the coach's advice
-# and its review of a game played by its marks.
 # Refreshes translations/*.ts from the texts in the code; translators then fill them in.
 translations: build
 	cmake --build $(BUILD) --target update_translations
 
-screenshot: build
+# A real game played with the mouse under Xvfb, its about box and a help topic, photographed;
+# then a whole game by keys, photographed with the selection frame; the statistics window over
+# a generated history of 300 games, alone and at 200 % beside the game; then the coach's advice
+# and its review of a game played by its marks.
+
+screenshot: deps build
 	cmake --build $(BUILD) -j $(JOBS) --target histgen
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
