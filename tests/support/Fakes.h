@@ -34,7 +34,7 @@ public:
     std::mt19937 Random{1};
 };
 
-// Knows the seventeen picture files; a name outside them, or one told to fail, cannot be loaded.
+// Knows the fifteen picture files; a name outside them, or one told to fail, cannot be loaded.
 class FakePictures : public PicturePort {
 public:
     std::shared_ptr<const Picture> Load(const std::string& file) override {
