@@ -61,3 +61,19 @@ mkdir -p "$root/home" "$root/elsewhere"
 env -u XDG_DATA_HOME HOME="$root/home" XDG_DATA_HOME="$root/home/.local/share" \
     xvfb-run -a -s "-screen 0 1024x768x24" \
     bash "$self" --inside "$root/dest/usr/games/zorbalo" "$root/elsewhere"
+
+# Into a player's own prefix, as the README shows: the menu entry's Exec line starts the game with
+# no PATH that holds it, and installing again keeps the highscores the player has made since.
+user=$root/user
+mkdir -p "$user/elsewhere"
+cmake --install "$build" --prefix "$user/.local" >/dev/null
+entry=$user/.local/share/applications/org.example.zorbalo.desktop
+desktop-file-validate "$entry"
+program=$(sed -n 's/^Exec=//p' "$entry")
+[ "$program" = "$user/.local/games/zorbalo" ] || { echo "the menu entry starts '$program'"; exit 1; }
+env -u XDG_DATA_HOME HOME="$user" PATH=/usr/bin:/bin xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$self" --inside "$program" "$user/elsewhere"
+cmake --install "$build" --prefix "$user/.local" >/dev/null
+[ "$(cat "$user/.local/share/zorbalo/khighs.dat")" = "$(printf 'Player\r\n999\r\n')" ] ||
+    { echo "installing again replaced the player's highscores"; exit 1; }
+echo "installed into ~/.local, started from the menu entry, installed again: highscores kept"
