@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>%1 behalten</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 Bonus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>Die Spielchronik %1 ist beschädigt und konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und eine neue Chronik wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>die %1 behalten (Taste %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>die %1 behalten (Tasten %2)</translation>
     </message>
 </context>
 <context>

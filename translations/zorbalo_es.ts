@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>guarda %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 de bonus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>El historial de partidas %1 está dañado y no se ha podido leer. Se ha movido a %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>guarda el %1 (tecla %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>guarda los %1 (teclas %2)</translation>
     </message>
 </context>
 <context>

@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>garder %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 de bonus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>L&apos;historique des parties %1 est endommagé et n&apos;a pas pu être lu. Il a été déplacé vers %2 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>garder le %1 (touche %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>garder les %1 (touches %2)</translation>
     </message>
 </context>
 <context>

@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>tieni %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 bonus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>La cronologia delle partite %1 è danneggiata e non è stato possibile leggerla. È stata spostata in %2 ed è stata avviata una nuova cronologia.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>tieni il %1 (tasto %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>tieni i %1 (tasti %2)</translation>
     </message>
 </context>
 <context>

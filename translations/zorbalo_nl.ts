@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>houd %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 bonus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>De spelgeschiedenis %1 is beschadigd en kon niet worden gelezen. Ze is verplaatst naar %2 en er is een nieuwe geschiedenis begonnen.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>houd de %1 (toets %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>houd de %1 (toetsen %2)</translation>
     </message>
 </context>
 <context>

@@ -736,10 +736,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>zostaw %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 premii</translation>
     </message>
@@ -814,6 +810,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>Historia gier %1 jest uszkodzona i nie dało się jej odczytać. Przeniesiono ją do %2 i rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>zostaw %1 (klawisz %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>zostaw %1 (klawisze %2)</translation>
     </message>
 </context>
 <context>

@@ -727,10 +727,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>guarde %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>%1 de bônus</translation>
     </message>
@@ -805,6 +801,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>O histórico de jogos %1 está danificado e não pôde ser lido. Ele foi movido para %2 e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>guarde o %1 (tecla %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>guarde os %1 (teclas %2)</translation>
     </message>
 </context>
 <context>

@@ -736,10 +736,6 @@
         </translation>
     </message>
     <message>
-        <source>keep %1</source>
-        <translation>оставить %1</translation>
-    </message>
-    <message>
         <source>%1 bonus</source>
         <translation>бонус %1</translation>
     </message>
@@ -814,6 +810,14 @@
     <message>
         <source>The game history %1 is damaged and could not be read. It was moved to %2 and a new history was started.</source>
         <translation>История игр %1 повреждена и не может быть прочитана. Она перенесена в %2, начата новая история.</translation>
+    </message>
+    <message>
+        <source>keep the %1 (key %2)</source>
+        <translation>оставить %1 (клавиша %2)</translation>
+    </message>
+    <message>
+        <source>keep the %1 (keys %2)</source>
+        <translation>оставить %1 (клавиши %2)</translation>
     </message>
 </context>
 <context>

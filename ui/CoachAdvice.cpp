@@ -52,17 +52,19 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
     return advice;
 }
 
-std::string HoldText(const std::vector<std::int32_t>& kept) {
+std::string HoldText(const Dice5& dice, unsigned mask) {
+    const auto kept = coach::KeptFaces(dice, mask);
     if (kept.empty()) return "throw all five again";
     if (kept.size() == DiceCount) return "keep all five";
-    std::string text = "keep";
+    // The faces say what to keep and the keys which dice hold them, so that a player of the
+    // keys 1-5 never reads the faces as the dice's places.
+    std::string faces;
     for (auto face : kept)
-        text += " " + std::to_string(face);
-    return text;
-}
-
-std::string HoldText(const Dice5& dice, unsigned mask) {
-    return HoldText(coach::KeptFaces(dice, mask));
+        faces += (faces.empty() ? "" : " ") + std::to_string(face);
+    std::string keys;
+    for (std::size_t die = 0; die < DiceCount; ++die)
+        if (mask >> die & 1u) keys += (keys.empty() ? "" : " ") + std::to_string(die + 1);
+    return "keep the " + faces + (kept.size() == 1 ? " (key " : " (keys ") + keys + ")";
 }
 
 std::optional<std::string> LossText(double loss) {

@@ -24,8 +24,7 @@ struct LiveAdvice {
 
 LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game);
 
-// How the coach names a hold and an entry.
-std::string HoldText(const std::vector<std::int32_t>& kept);
+// How the coach names a hold, "keep the 6 6 6 (keys 1 3 5)", and an entry.
 std::string HoldText(const Dice5& dice, unsigned mask);
 std::string EntryText(CategoryId c);
 // A decision's loss as the review shows it: nothing for a choice as good as the best, a loss

@@ -78,7 +78,8 @@ constexpr const char* ReviewHeadings[] = {
 int ExtraReviewWidth(const QTableWidget* table) {
     const QFontMetrics heading(table->horizontalHeader()->font());
     const QFontMetrics cell(table->font());
-    std::vector<std::string> choices{HoldText({1, 2, 3, 4}), HoldText({1, 2, 3, 4, 5})};
+    std::vector<std::string> choices{HoldText({1, 2, 3, 4, 5}, 0b01111u),
+                                     HoldText({1, 2, 3, 4, 5}, 0b11111u)};
     for (const auto& category : Categories)
         choices.emplace_back(EntryText(category.Id));
     int extra = 0;
@@ -291,7 +292,8 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
     Widgets_.HoldBox->setVisible(!advice.Holds.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Holds.size();
-        Widgets_.HoldNames[i]->setText(shown ? EngineText(HoldText(advice.Holds[i].Kept)) : "");
+        Widgets_.HoldNames[i]->setText(
+            shown ? EngineText(HoldText(game.State().Turn.Dice, advice.Holds[i].Mask)) : "");
         Widgets_.HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
     }
     Widgets_.EntryBox->setVisible(!advice.Entries.empty());

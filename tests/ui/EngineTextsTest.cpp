@@ -69,7 +69,8 @@ TEST_F(EngineTextsTest, EachTextIsTranslatedWithItsArguments) {
         {"chance: open", "<<chance>: open>"},
         {"three of a kind points: none", "<<three of a kind> points: none>"},
         {"extra zorbalo bonus: 2 times", "<extra zorbalo bonus: 2 times#2>"},
-        {"keep 6 6 6", "<keep 6 6 6>"},
+        {"keep the 6 6 6 (keys 1 3 5)", "<keep the 6 6 6 (keys 1 3 5)>"},
+        {"keep the 4 (key 2)", "<keep the 4 (key 2)>"},
         {"                     Attention ! \r\r  All achieved points will be lost.\r       Do you "
          "really want to proceed??",
          "<                     Attention ! \r\r  All achieved points will be lost.\r       Do you "
