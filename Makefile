@@ -111,6 +111,7 @@ screenshot: deps build
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 2
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 1 de
 	tools/screenshot.sh $(BUILD)/ui/zorbalo assets docs 1 pl
+	tools/board-signs.sh docs/screenshot.png assets/schloss.bmp docs/board-signs.png
 	tools/keyboard-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets docs/statistics.png
 	tools/statistics-shot.sh $(BUILD)/ui/zorbalo $(BUILD)/tools/histgen assets \
