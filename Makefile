@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 # package need besides (make test).
 RUN_PACKAGES  := cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
                  qt6-qpa-plugins qt6-svg-dev qt6-charts-dev libgl-dev libsqlite3-dev \
-                 fonts-liberation2
+                 fonts-liberation2 fonts-dejavu-core
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick \
                  faketime clang libclang-rt-14-dev desktop-file-utils appstream mandoc lintian \
                  dpkg-dev file dbus at-spi2-core python3-pyatspi libx11-dev libxdamage-dev \
