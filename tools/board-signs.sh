@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The board's signs named: the game's photograph with a label for each sign beside or below it and
-# a line to where it is, and the padlock, which that photograph does not show, as an inset.
+# a line to where it is, and the padlock, which that photograph does not show, as an inset, grey
+# as the locked button draws it.
 # Usage: board-signs.sh SCREENSHOT PADLOCK_BMP OUTPUT
 set -euo pipefail
 shot=$1
@@ -32,7 +33,7 @@ draws+=(-stroke '#ffd23c' -strokewidth 1.5 -draw "line $((left + 240)),478 $((le
     -stroke none -fill white -draw "text $((left + 250)),482 \"orange frame: a held die, kept at the next throw\"")
 convert "$shot" -background '#202020' -gravity northwest -splice "${left}x0" \
     -extent "$((right + 330))x575" -font "$font" -pointsize 15 "${draws[@]}" \
-    \( "$padlock" -resize 40x40 \) -geometry +$((left + 60))+506 -composite \
+    \( "$padlock" -resize 40x40 -colorspace Gray -level 0%,130% \) -geometry +$((left + 60))+506 -composite \
     -fill white -draw "text $((left + 110)),523 \"padlock in the cup's place: no throw left, after the third\"" \
     -draw "text $((left + 110)),543 \"throw or after an undo, until the dice are entered\"" \
     "$out"
