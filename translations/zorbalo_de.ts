@@ -810,6 +810,10 @@
         <source>keep the %1 (keys %2)</source>
         <translation>die %1 behalten (Tasten %2)</translation>
     </message>
+    <message>
+        <source>keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

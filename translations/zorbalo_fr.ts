@@ -810,6 +810,10 @@
         <source>keep the %1 (keys %2)</source>
         <translation>garder les %1 (touches %2)</translation>
     </message>
+    <message>
+        <source>keep %1</source>
+        <translation>garder %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

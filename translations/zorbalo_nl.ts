@@ -810,6 +810,10 @@
         <source>keep the %1 (keys %2)</source>
         <translation>houd de %1 (toetsen %2)</translation>
     </message>
+    <message>
+        <source>keep %1</source>
+        <translation>houd %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

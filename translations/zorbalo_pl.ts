@@ -819,6 +819,10 @@
         <source>keep the %1 (keys %2)</source>
         <translation>zostaw %1 (klawisze %2)</translation>
     </message>
+    <message>
+        <source>keep %1</source>
+        <translation>zostaw %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

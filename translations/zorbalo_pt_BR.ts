@@ -810,6 +810,10 @@
         <source>keep the %1 (keys %2)</source>
         <translation>guarde os %1 (teclas %2)</translation>
     </message>
+    <message>
+        <source>keep %1</source>
+        <translation>guarde %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::AboutDialog</name>

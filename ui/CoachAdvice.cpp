@@ -52,6 +52,16 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
     return advice;
 }
 
+std::string KeptText(const Dice5& dice, unsigned mask) {
+    const auto kept = coach::KeptFaces(dice, mask);
+    if (kept.empty()) return "throw all five again";
+    if (kept.size() == DiceCount) return "keep all five";
+    std::string text = "keep";
+    for (auto face : kept)
+        text += " " + std::to_string(face);
+    return text;
+}
+
 std::string HoldText(const Dice5& dice, unsigned mask) {
     const auto kept = coach::KeptFaces(dice, mask);
     if (kept.empty()) return "throw all five again";

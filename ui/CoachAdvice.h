@@ -24,8 +24,10 @@ struct LiveAdvice {
 
 LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game);
 
-// How the coach names a hold, "keep the 6 6 6 (keys 1 3 5)", and an entry.
+// How the coach advises a hold, "keep the 6 6 6 (keys 1 3 5)", and an entry.
 std::string HoldText(const Dice5& dice, unsigned mask);
+// A hold made, as the review lists it in its narrow column: "keep 6 6 6".
+std::string KeptText(const Dice5& dice, unsigned mask);
 std::string EntryText(CategoryId c);
 // A decision's loss as the review shows it: nothing for a choice as good as the best, a loss
 // too small for two decimals as "< 0.01".

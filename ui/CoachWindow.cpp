@@ -35,7 +35,7 @@ QString DiceText(const Dice5& dice) {
 
 QString ChoiceText(const coach::Choice& choice, const Dice5& dice) {
     return EngineText(choice.IsEntry ? EntryText(choice.Category)
-                                     : HoldText(dice, choice.HoldMask));
+                                     : KeptText(dice, choice.HoldMask));
 }
 
 QLabel* PlainLabel(QWidget* parent, const QString& text = {}) {
@@ -78,8 +78,8 @@ constexpr const char* ReviewHeadings[] = {
 int ExtraReviewWidth(const QTableWidget* table) {
     const QFontMetrics heading(table->horizontalHeader()->font());
     const QFontMetrics cell(table->font());
-    std::vector<std::string> choices{HoldText({1, 2, 3, 4, 5}, 0b01111u),
-                                     HoldText({1, 2, 3, 4, 5}, 0b11111u)};
+    std::vector<std::string> choices{KeptText({1, 2, 3, 4, 5}, 0b01111u),
+                                     KeptText({1, 2, 3, 4, 5}, 0b11111u)};
     for (const auto& category : Categories)
         choices.emplace_back(EntryText(category.Id));
     int extra = 0;

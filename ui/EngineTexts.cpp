@@ -183,6 +183,7 @@ const std::vector<Pattern>& Patterns() {
         {QT_TRANSLATE_N_NOOP("engine", "now: %1 point"), {Arg::Number}, true},
         {QT_TRANSLATE_N_NOOP("engine", "now: %1 points"), {Arg::Number}, true},
         {QT_TRANSLATE_NOOP("engine", "keep the %1 (key %2)"), {Arg::Any, Arg::Any}},
+        {QT_TRANSLATE_NOOP("engine", "keep %1"), {Arg::Any}},
         {QT_TRANSLATE_NOOP("engine", "keep the %1 (keys %2)"), {Arg::Any, Arg::Any}},
         {QT_TRANSLATE_NOOP("engine", "%1 bonus"), {Arg::Number}},
         {QT_TRANSLATE_NOOP("engine", "%1 extra bonus"), {Arg::Number}},

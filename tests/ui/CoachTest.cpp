@@ -413,15 +413,14 @@ TEST_F(CoachTest, ReviewFollowsTheEndOfGameBoxes) {
             cells << table->item(r, column)->text();
         return cells;
     };
-    EXPECT_EQ(row(0).mid(0, 4),
-              (QStringList{"1", "1", "6 6 6 2 1", "keep the 6 6 6 (keys 1 2 3)"}));
+    EXPECT_EQ(row(0).mid(0, 4), (QStringList{"1", "1", "6 6 6 2 1", "keep 6 6 6"}));
     EXPECT_EQ(row(1).mid(0, 4),
               (QStringList{"1", "2", "6 6 6 6 5", "four of a kind (taken back)"}));
     EXPECT_EQ(row(2).mid(0, 4), (QStringList{"1", "2", "6 6 6 6 5", "chance"}));
     EXPECT_EQ(row(14).mid(0, 4), (QStringList{"13", "1", "1 2 3 5 5", "zorbalo"}));
     // Keeping three sixes was best; a zero in zorbalo at once threw away two throws at it.
     EXPECT_EQ(row(0).mid(4), (QStringList{"same", ""}));
-    EXPECT_EQ(row(14)[4], "keep the 5 5 (keys 4 5)");
+    EXPECT_EQ(row(14)[4], "keep 5 5");
     EXPECT_GT(row(14)[5].toDouble(), 0);
 
     const auto lost = Main->Coaching().PointsLost();

@@ -71,6 +71,7 @@ TEST_F(EngineTextsTest, EachTextIsTranslatedWithItsArguments) {
         {"extra zorbalo bonus: 2 times", "<extra zorbalo bonus: 2 times#2>"},
         {"keep the 6 6 6 (keys 1 3 5)", "<keep the 6 6 6 (keys 1 3 5)>"},
         {"keep the 4 (key 2)", "<keep the 4 (key 2)>"},
+        {"keep 6 6", "<keep 6 6>"},
         {"                     Attention ! \r\r  All achieved points will be lost.\r       Do you "
          "really want to proceed??",
          "<                     Attention ! \r\r  All achieved points will be lost.\r       Do you "
