@@ -2,6 +2,7 @@
 // Memory over a long session: the game's windows in one process play game after game through
 // their click handlers, every box answered as a player would; resident memory after the first
 // game and after 10,000 throws.
+#include "Goal.h"
 #include "PlayDirectory.h"
 #include "ProcStatus.h"
 #include "ui/GameWindows.h"
@@ -100,6 +101,8 @@ int main(int argc, char* argv[]) {
                 games - 1);
     std::printf("  RSS after the first game:  %8.1f MiB\n", afterFirstGame / 1024.0);
     std::printf("  RSS after %ld throws:     %8.1f MiB\n", throws, afterAll / 1024.0);
-    std::printf("RSS growth over %ld throws: %+.2f MiB (goal <= +1 MiB)\n", throws, growthMiB);
+    bench::PrintGoal(bench::Format("RSS growth over %ld throws", throws),
+                     bench::Format("%+.2f MiB", growthMiB), "<= +0.25 MiB",
+                     bench::AtMost(growthMiB, 0.25));
     return 0;
 }
