@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the built game against the text probe, launched alternately in a real X server:
-// time from exec to the window mapped and to its last damage, and peak memory.
+// time from exec to the window mapped and to its last damage, peak memory, and the shared
+// objects the game maps beyond the probe's.
+#include "Goal.h"
 #include "XWatch.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,12 +18,32 @@ namespace {
 
 struct Series {
     std::vector<double> Mapped, Drawn, PeakMiB;
+    std::set<std::string> Libraries; // of all launches, should one load a plugin late
     void Add(const XWatch::Launch& launch) {
         Mapped.push_back(launch.MappedMs);
         Drawn.push_back(launch.DrawnMs);
         PeakMiB.push_back(static_cast<double>(launch.PeakKiB) / 1024.0);
+        Libraries.insert(launch.Libraries.begin(), launch.Libraries.end());
     }
 };
+
+// Every library the game needs beyond what a bare text window needs costs start-up time and
+// memory; the probe's QLabel maps Qt Widgets already, so these are the game's own.
+std::set<std::string> ExtraLibraries(const Series& game, const Series& probe) {
+    std::set<std::string> extra;
+    std::set_difference(game.Libraries.begin(), game.Libraries.end(), probe.Libraries.begin(),
+                        probe.Libraries.end(), std::inserter(extra, extra.end()));
+    return extra;
+}
+
+void PrintLibraries(const Series& game, const Series& probe, const std::set<std::string>& extra) {
+    std::printf("shared objects mapped once drawn: zorbalo %zu, text probe %zu; "
+                "zorbalo's beyond the probe's, %zu:\n",
+                game.Libraries.size(), probe.Libraries.size(), extra.size());
+    if (extra.empty()) std::printf("  none\n");
+    for (const auto& name : extra)
+        std::printf("  %s\n", name.c_str());
+}
 
 } // namespace
 
@@ -55,7 +80,13 @@ int main(int argc, char* argv[]) {
                 Median(probeSeries.Drawn), Median(probeSeries.PeakMiB));
     std::printf("  %-12s %10.2f %12.2f %12.2f\n", "ratio",
                 Median(gameSeries.Mapped) / Median(probeSeries.Mapped), drawnRatio, memoryRatio);
-    std::printf("fully drawn, zorbalo / text probe: %.2f (goal <= 1.2)\n", drawnRatio);
-    std::printf("peak RSS, zorbalo / text probe:    %.2f (goal <= 1.1)\n", memoryRatio);
+    const auto extra = ExtraLibraries(gameSeries, probeSeries);
+    PrintLibraries(gameSeries, probeSeries, extra);
+    PrintGoal("fully drawn, zorbalo / text probe", Format("%.2f", drawnRatio), "<= 1.2",
+              AtMost(drawnRatio, 1.2));
+    PrintGoal("peak RSS, zorbalo / text probe", Format("%.2f", memoryRatio), "<= 1.1",
+              AtMost(memoryRatio, 1.1));
+    PrintGoal("extra libraries at start-up", Format("%zu", extra.size()), "0",
+              extra.empty() ? "met" : "missed");
     return 0;
 }

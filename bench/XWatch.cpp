@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Launches a program under the running X server and watches its window: when it is mapped,
-// when it was last drawn (XDamage), its peak memory; clicks are sent through XTest.
+// when it was last drawn (XDamage), its peak memory and libraries; clicks are sent through XTest,
+// with the CPU time and the area each costs.
 #include "XWatch.h"
 
+#include "ProcCpu.h"
+#include "ProcMaps.h"
 #include "ProcStatus.h"
 
 #include <X11/Xatom.h>
@@ -30,6 +33,14 @@ int IgnoreError(Display*, XErrorEvent*) {
 
 double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Mean(const std::vector<double>& values) {
+    if (values.empty()) return NAN;
+    double sum = 0;
+    for (const double value : values)
+        sum += value;
+    return sum / static_cast<double>(values.size());
 }
 
 double Median(std::vector<double> values) {
@@ -101,7 +112,11 @@ void XWatch::Handle(XEvent& event) {
         Damages_.erase(event.xdestroywindow.window);
     } else if (event.type == DamageEvent_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        if (Main_ && damage.drawable == Main_) LastDamage_ = Clock::now();
+        if (Main_ && damage.drawable == Main_) {
+            LastDamage_ = Clock::now();
+            // Raw rectangles: each drawing operation's own, so the sum tells how much was drawn.
+            DamagedPixels_ += static_cast<double>(damage.area.width) * damage.area.height;
+        }
     }
 }
 
@@ -164,6 +179,7 @@ std::optional<XWatch::Launch> XWatch::Start(const std::string& program,
     launch.MappedMs = Milliseconds(*Mapped_ - exec);
     launch.DrawnMs = Milliseconds(LastDamage_.value_or(*Mapped_) - exec);
     launch.PeakKiB = PeakResidentKiB(pid);
+    launch.Libraries = SharedObjects(pid);
     return launch;
 }
 
@@ -173,6 +189,12 @@ void XWatch::Stop(Launch& launch) {
         ::waitpid(launch.Pid, nullptr, 0);
     }
     launch.Pid = -1;
+}
+
+int XWatch::WidthOf(const Launch& launch) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(Display_, launch.Main, &attributes);
+    return attributes.width;
 }
 
 int XWatch::HeightOf(const Launch& launch) {
@@ -192,15 +214,20 @@ void XWatch::MoveTo(const Launch& launch, int x, int y) {
     Settle(std::chrono::milliseconds(40), std::chrono::seconds(2));
 }
 
-std::optional<double> XWatch::Click(const Launch&) {
+XWatch::ClickFigures XWatch::Click(const Launch& launch) {
     LastDamage_.reset();
+    DamagedPixels_ = 0;
+    const long long cpuBefore = CpuNanoseconds(launch.Pid);
     const auto click = Clock::now();
     XTestFakeButtonEvent(Display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(Display_, 1, False, CurrentTime);
     XFlush(Display_);
     Settle(std::chrono::milliseconds(40), std::chrono::seconds(2));
-    if (!LastDamage_) return std::nullopt;
-    return Milliseconds(*LastDamage_ - click);
+    ClickFigures figures;
+    figures.CpuMs = static_cast<double>(CpuNanoseconds(launch.Pid) - cpuBefore) / 1e6;
+    figures.DamagedPixels = DamagedPixels_;
+    if (LastDamage_) figures.RepaintMs = Milliseconds(*LastDamage_ - click);
+    return figures;
 }
 
 } // namespace zorbalo::bench

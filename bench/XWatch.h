@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Launches a program under the running X server and watches its window: when it is mapped,
-// when it was last drawn (XDamage), its peak memory; clicks are sent through XTest.
+// when it was last drawn (XDamage), its peak memory and libraries; clicks are sent through XTest,
+// with the CPU time and the area each costs.
 #pragma once
 
 #include "PlayDirectory.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,6 +22,7 @@ namespace zorbalo::bench {
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration span);
+double Mean(const std::vector<double>& values);
 double Median(std::vector<double> values);
 // The value below which the given share of the values lie (nearest rank).
 double Percentile(std::vector<double> values, double share);
@@ -34,9 +37,10 @@ public:
     struct Launch {
         pid_t Pid = -1;
         Window Main = 0;
-        double MappedMs = 0; // from exec to the window mapped
-        double DrawnMs = 0;  // from exec to its last damage
-        long PeakKiB = 0;    // peak resident memory once drawn
+        double MappedMs = 0;             // from exec to the window mapped
+        double DrawnMs = 0;              // from exec to its last damage
+        long PeakKiB = 0;                // peak resident memory once drawn
+        std::set<std::string> Libraries; // shared objects mapped once drawn
     };
     // Starts program in dir and waits until its window has been mapped and drawn, with no
     // further damage for the settle time. Returns nothing when no window came.
@@ -44,12 +48,19 @@ public:
     // Ends the program.
     void Stop(Launch& launch);
 
+    int WidthOf(const Launch& launch);
     int HeightOf(const Launch& launch);
     // Moves the pointer to a point of the window and waits until the hover repaint has settled.
     void MoveTo(const Launch& launch, int x, int y);
-    // Presses and releases the left button where the pointer is; the milliseconds from the
-    // click to the window's last damage, or nothing when it was not redrawn.
-    std::optional<double> Click(const Launch& launch);
+
+    struct ClickFigures {
+        std::optional<double> RepaintMs; // from the click to the last damage; nothing if none
+        double CpuMs = 0;                // the program's CPU time from the click until it settled
+        double DamagedPixels = 0;        // sum of the damage rectangles, overlaps counted twice
+    };
+    // Presses and releases the left button where the pointer is and waits until the window has
+    // settled. Called after MoveTo, so that the hover repaint is not counted.
+    ClickFigures Click(const Launch& launch);
 
 private:
     // Handles the events that arrive until the window has been quiet for settle, or limit passes.
@@ -64,6 +75,7 @@ private:
     Window Main_ = 0;
     std::optional<Clock::time_point> Mapped_;
     std::optional<Clock::time_point> LastDamage_;
+    double DamagedPixels_ = 0; // on the main window since the last reset
 };
 
 } // namespace zorbalo::bench
