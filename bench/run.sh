@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs every benchmark inside an X server with a window manager, as a player's desktop has one.
+# Runs every benchmark inside an X server with a window manager, as a player's desktop has one,
+# then gathers their goal lines into one table.
 # Usage (under xvfb-run): run.sh BUILD_DIR ASSETS_DIR
 set -euo pipefail
 build=$1
@@ -13,10 +14,20 @@ openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 sleep 1
-"$build/bench/zorbalo_bench"
+log=$XDG_RUNTIME_DIR/bench.log
+# Shown as it runs, and kept for the table.
+run() { "$@" | tee -a "$log"; }
+run "$build/bench/zorbalo_bench"
 echo
-"$build/bench/zorbalo_startup" "$build/ui/zorbalo" "$build/bench/text_probe" "$assets" "${ROUNDS:-15}"
+run "$build/bench/zorbalo_startup" "$build/ui/zorbalo" "$build/bench/text_probe" "$assets" \
+  "${ROUNDS:-15}"
 echo
-"$build/bench/zorbalo_clicks" "$build/ui/zorbalo" "$assets" "${GAMES:-8}"
+run "$build/bench/zorbalo_clicks" "$build/ui/zorbalo" "$assets" "${GAMES:-8}"
 echo
-"$build/bench/zorbalo_memory" "${THROWS:-10000}"
+run "$build/bench/zorbalo_memory" "${THROWS:-10000}"
+echo
+# Each program states its goals as "goal: what | figure | goal | met"; "-" has no goal.
+echo "summary: the goals of the runs above"
+sed -n 's/^goal: //p' "$log" | awk -F' [|] ' '
+  BEGIN { printf "  %-40s %20s %14s  %s\n", "", "figure", "goal", "verdict" }
+  { printf "  %-40s %20s %14s  %s\n", $1, $2, $3, $4 }'
