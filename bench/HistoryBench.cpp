@@ -4,8 +4,8 @@
 #include "coach/ExpectationsCache.h"
 #include "tests/support/TempDir.h"
 #include "tools/histgen/PlayedGames.h"
-#include "ui/HistoryRecorder.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/history/HistoryRecorder.h"
+#include "ui/history/StatisticsWindow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

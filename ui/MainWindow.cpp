@@ -8,7 +8,7 @@
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HighscoreDialog.h"
-#include "HistoryRecorder.h"
+#include "HistoryModule.h"
 #include "MessageBox.h"
 #include "NameEntryDialog.h"
 #include "Palette.h"
@@ -190,9 +190,11 @@ void MainWindow::ShowNameEntry() {
     // Later highscores find the field as the last one left it.
     if (!NameOffered_) {
         NameOffered_ = true;
-        if (const auto name = History().LastName()) NameEntry_->OfferName(*name);
+        if (auto* history = History())
+            if (const auto name = history->LastName()) NameEntry_->OfferName(*name);
     }
-    if (NameEntry_->exec() == QDialog::Accepted) History().NameLastGame(NameEntry_->EnteredName());
+    if (NameEntry_->exec() == QDialog::Accepted)
+        if (auto* history = History()) history->NameLastGame(NameEntry_->EnteredName());
 }
 
 void MainWindow::ShowHighscores() {

@@ -23,8 +23,8 @@ namespace zorbalo::ui {
 class NameEntryDialog;
 class HighscoreDialog;
 class AboutDialog;
-class HistoryRecorder;
-class StatisticsWindow;
+class HistoryBook;
+class StatisticsView;
 class CoachWindow;
 class CoachTableLoader;
 class ComputerTurns;
@@ -171,10 +171,12 @@ public:
     std::vector<std::optional<std::int64_t>> RecordTableGame();
 
 private:
-    // Both made at first need: start-up does not open the history.
-    HistoryRecorder& History();
-    std::unique_ptr<HistoryRecorder> History_;
-    StatisticsWindow* Statistics_ = nullptr;
+    // Both made at first need, from the history module loaded then: start-up neither opens the
+    // history nor maps its libraries. Without the module, History() is null, said once.
+    HistoryBook* History();
+    std::unique_ptr<HistoryBook> History_;
+    bool HistoryMissingSaid_ = false;
+    StatisticsView* Statistics_ = nullptr;
 };
 
 } // namespace zorbalo::ui

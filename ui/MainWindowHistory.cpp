@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part in the history: a finished game recorded, the statistics window shown.
-#include "HistoryRecorder.h"
+#include "AppTitle.h"
+#include "HistoryModuleLoader.h"
 #include "MainWindow.h"
-#include "StatisticsWindow.h"
+#include "MessageBox.h"
+#include "store/History.h"
 
 #include <chrono>
 
@@ -16,11 +18,29 @@ std::int64_t Now() {
         .count();
 }
 
+// The module's file is part of the game: when it is missing or does not fit, the player learns
+// why there is no history, and plays on.
+void ReportMissingModule(QWidget* parent, const QString& error) {
+    ShowMessageBox(parent, QMessageBox::Warning, AppTitle,
+                   MainWindow::tr("The game history and the statistics cannot be used, because a "
+                                  "part of zorbalo is missing or damaged:\n%1\n\nThe game goes "
+                                  "on without them.")
+                       .arg(error),
+                   QMessageBox::Ok);
+}
+
 } // namespace
 
-HistoryRecorder& MainWindow::History() {
-    if (!History_) History_ = std::make_unique<HistoryRecorder>(this, store::HistoryFileName);
-    return *History_;
+HistoryBook* MainWindow::History() {
+    if (History_) return History_.get();
+    QString error;
+    if (auto* module = LoadHistoryModule(error))
+        History_ = module->OpenHistory(this, store::HistoryFileName);
+    else if (!HistoryMissingSaid_) {
+        HistoryMissingSaid_ = true;
+        ReportMissingModule(this, error);
+    }
+    return History_.get();
 }
 
 // A solo game ends with its last entry, and is recorded at once: a game left on the boxes that
@@ -35,8 +55,8 @@ void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
     auto finished = Game_.Finished(Now());
     finished.CoachOpen = CoachSession_.WasOpenDuringGame();
     finished.PointsLost = CoachSession_.PointsLost();
-    History().Record(finished);
-    if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
+    if (auto* history = History()) history->Record(finished);
+    if (Statistics_ && Statistics_->Window()->isVisible()) Statistics_->Refresh();
 }
 
 // Each human's game, in one record: one failure box at most. The coach's record follows one card
@@ -67,19 +87,33 @@ std::vector<std::optional<std::int64_t>> MainWindow::RecordTableGame() {
         humans.push_back(seat);
     }
     if (games.empty()) return ids;
-    const auto recorded = History().RecordAll(games);
+    auto* history = History();
+    if (!history) return ids;
+    const auto recorded = history->RecordAll(games);
     for (std::size_t i = 0; i < recorded.size(); ++i)
         ids[humans[i]] = recorded[i];
-    if (Statistics_ && Statistics_->isVisible()) Statistics_->Refresh();
+    if (Statistics_ && Statistics_->Window()->isVisible()) Statistics_->Refresh();
     return ids;
 }
 
 void MainWindow::ShowStatistics() {
-    if (!Statistics_) Statistics_ = new StatisticsWindow(this, History(), CoachTable());
+    if (!Statistics_) {
+        QString error;
+        auto* module = LoadHistoryModule(error);
+        if (!module) {
+            // Asked for, so said every time.
+            ReportMissingModule(this, error);
+            return;
+        }
+        auto* history = History();
+        if (!history) return;
+        Statistics_ = module->NewStatisticsWindow(this, *history, CoachTable());
+    }
     Statistics_->Refresh();
-    Statistics_->show();
-    Statistics_->raise();
-    Statistics_->activateWindow();
+    auto* window = Statistics_->Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace zorbalo::ui

@@ -5,7 +5,7 @@
 #include "CoachTableLoader.h"
 #include "ComputerTurns.h"
 #include "HighscoreDialog.h"
-#include "HistoryRecorder.h"
+#include "HistoryModule.h"
 #include "LineupSettings.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -167,7 +167,7 @@ void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64
         if (NameEntry_->exec() == QDialog::Accepted) {
             entered = true;
             if (const auto id = recorded.at(standing.Seat))
-                History().NameGame(*id, NameEntry_->EnteredName());
+                if (auto* history = History()) history->NameGame(*id, NameEntry_->EnteredName());
         }
         NameEntry_->EnterFor(std::nullopt, {});
     }

@@ -18,10 +18,21 @@ if [ "${1:-}" = --inside ]; then
         title=$(xdotool getwindowname "$window")
         [ "$title" = "zorbalo v2.1" ] || { echo "window title is '$title'"; exit 1; }
         echo "window $window: $title"
+        # The statistics come from the history module, loaded from the installed library folder
+        # at its first use; without it a box would say so instead.
+        if [ "${1:-}" = statistics ]; then
+            xdotool windowfocus --sync "$window"
+            xdotool key alt+o
+            sleep 0.3
+            xdotool key Up Up Up Return
+            timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo statistics$' \
+                >/dev/null || { echo "the statistics window did not open"; exit 1; }
+            echo "the statistics window opened"
+        fi
         kill "$pid"
         wait "$pid" || true
     }
-    start
+    start statistics
     for file in khighs.dat ZORBALOHELP.HLP wurf1.bmp wurf1@2x.bmp black.bmp becher.bmp; do
         [ -s "$play/$file" ] || { echo "the play directory lacks $file"; exit 1; }
     done

@@ -24,6 +24,7 @@ fields=$(dpkg-deb --field "$deb" Package Version Maintainer Homepage Section Dep
 echo "$fields"
 for field in "Maintainer: The zorbalo developers <hi@example.org>" \
     "Homepage: https://example.org/zorbalo" "Depends: .*libqt6widgets6" \
+    "Depends: .*libqt6charts6" "Depends: .*libsqlite3-0" \
     "Recommends: qt6-translations-l10n" \
     "Description: five-dice scorecard game"; do
     grep -q "^$field" <<<"$fields" || { echo "missing: $field"; exit 1; }

@@ -3,7 +3,7 @@
 #include "ui/ChartTicks.h"
 
 #include "store/FinishedGame.h"
-#include "ui/StatisticsCharts.h"
+#include "ui/history/StatisticsCharts.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QValueAxis>

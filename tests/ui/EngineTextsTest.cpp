@@ -6,7 +6,7 @@
 #include "engine/Spoken.h"
 #include "store/HistoryCsv.h"
 #include "tests/engine/GameFixture.h"
-#include "ui/CsvHeadings.h"
+#include "ui/history/CsvHeadings.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -8,8 +8,8 @@
 #include "store/HighscoreFile.h"
 #include "store/History.h"
 #include "ui/CoachWindow.h"
-#include "ui/StatisticsCharts.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/history/StatisticsCharts.h"
+#include "ui/history/StatisticsWindow.h"
 
 #include <QDir>
 #include <QFile>

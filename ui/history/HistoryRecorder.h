@@ -2,8 +2,8 @@
 // The game's history as the windows use it: finished games recorded, failures reported in a box.
 #pragma once
 
-#include "engine/Game.h"
 #include "store/History.h"
+#include "ui/HistoryModule.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -13,23 +13,23 @@
 
 namespace zorbalo::ui {
 
-class HistoryRecorder {
+class HistoryRecorder : public HistoryBook {
 public:
     HistoryRecorder(QWidget* parent, std::filesystem::path file);
 
     // Records the game and gives its row's id; a failure is reported and play goes on without
     // it, and without an id.
-    std::optional<std::int64_t> Record(const store::FinishedGame& game);
+    std::optional<std::int64_t> Record(const store::FinishedGame& game) override;
     // Records the games all together, or none after a reported failure; their ids in order.
-    std::vector<std::int64_t> RecordAll(const std::vector<store::FinishedGame>& games);
+    std::vector<std::int64_t> RecordAll(const std::vector<store::FinishedGame>& games) override;
     // Every game recorded; none after a reported failure.
-    std::vector<store::FinishedGame> ReadAll();
+    std::vector<store::FinishedGame> ReadAll() override;
     // The highscore name of the game recorded last; a failure is reported.
-    void NameLastGame(const QString& name);
+    void NameLastGame(const QString& name) override;
     // The highscore name of the game of id, one of those recorded last; a failure is reported.
-    void NameGame(std::int64_t id, const QString& name);
+    void NameGame(std::int64_t id, const QString& name) override;
     // The name of the latest highscore in the history; none after a reported failure.
-    std::optional<QString> LastName();
+    std::optional<QString> LastName() override;
 
 private:
     void Run(const std::function<void()>& work);

@@ -3,10 +3,11 @@
 // the categories, all from the history; with an export to CSV.
 #pragma once
 
-#include "CoachTableLoader.h"
 #include "ExpectationsLoader.h"
 #include "store/FinishedGame.h"
 #include "store/HistoryStatistics.h"
+#include "ui/CoachTableLoader.h"
+#include "ui/HistoryModule.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace zorbalo::ui {
-
-class HistoryRecorder;
 
 // The statistics window's widgets by role; the window keeps them, tests read them.
 struct StatisticsWindowWidgets {
@@ -47,15 +46,17 @@ struct StatisticsWindowWidgets {
     QPushButton* CloseButton;
 };
 
-class StatisticsWindow : public QDialog {
+class StatisticsWindow : public QDialog, public StatisticsView {
     Q_OBJECT
 public:
     // The coach's loader is the main window's and outlives this window.
-    StatisticsWindow(QWidget* parent, HistoryRecorder& history, CoachTableLoader& coach);
+    StatisticsWindow(QWidget* parent, HistoryBook& history, CoachTableLoader& coach);
+
+    QDialog* Window() override { return this; }
 
     // Reads the history again and shows the chosen games; the first time also reads optimal play
     // from its cache, or starts working it out in the background from the coach's table.
-    void Refresh();
+    void Refresh() override;
     // Shows set of the games read; solo games at first.
     void Choose(store::GameSet set);
     store::GameSet Chosen() const { return Set_; }
@@ -90,7 +91,7 @@ private:
     StatisticsWindowWidgets Widgets_;
     QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
     bool Sized_ = false;
-    HistoryRecorder& History_;
+    HistoryBook& History_;
     std::vector<store::FinishedGame> Games_; // all of them
     store::GameSet Set_ = store::GameSet::Solo;
     std::vector<store::FinishedGame> Shown_; // those of Set_

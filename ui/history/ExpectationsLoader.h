@@ -3,9 +3,9 @@
 // counted from the coach's table on a thread of their own and cached.
 #pragma once
 
-#include "BackgroundWork.h"
-#include "CoachTableLoader.h"
 #include "coach/CategoryExpectations.h"
+#include "ui/BackgroundWork.h"
+#include "ui/CoachTableLoader.h"
 
 #include <QObject>
 #include <filesystem>

@@ -4,20 +4,19 @@
 #include "StatisticsWindow.h"
 
 #include "CsvHeadings.h"
-#include "EngineTexts.h"
-#include "EventBoundary.h"
-#include "Fonts.h"
-#include "HistoryRecorder.h"
-#include "MessageBox.h"
 #include "StatisticsCharts.h"
-#include "Translations.h"
-#include "WindowPlacement.h"
 #include "coach/ExpectationsCache.h"
 #include "engine/Categories.h"
 #include "store/HistoryCsv.h"
 #include "store/HistoryStatistics.h"
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
+#include "ui/EngineTexts.h"
+#include "ui/EventBoundary.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Translations.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -151,8 +150,7 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryRecorder& history,
-                                   CoachTableLoader& coach)
+StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachTableLoader& coach)
     : QDialog(parent), History_(history), Coach_(coach),
       Optimal_(coach, coach::ExpectationsCachePath(coach.Cache())) {
     setObjectName("FMStatistics");

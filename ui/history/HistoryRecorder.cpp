@@ -2,10 +2,10 @@
 // The game's history as the windows use it: finished games recorded, failures reported in a box.
 #include "HistoryRecorder.h"
 
-#include "AppTitle.h"
-#include "EngineTexts.h"
-#include "EventBoundary.h"
-#include "MessageBox.h"
+#include "ui/AppTitle.h"
+#include "ui/EngineTexts.h"
+#include "ui/EventBoundary.h"
+#include "ui/MessageBox.h"
 
 namespace zorbalo::ui {
 

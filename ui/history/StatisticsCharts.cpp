@@ -2,10 +2,10 @@
 // The two charts of the statistics window, drawn in the game's colours.
 #include "StatisticsCharts.h"
 
-#include "ChartTicks.h"
-#include "Fonts.h"
-#include "Palette.h"
 #include "store/HistoryStatistics.h"
+#include "ui/ChartTicks.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
