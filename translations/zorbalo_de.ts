@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 ist nicht das Chronik-Modul des Spiels.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Sie gehört in den Ordner, aus dem zorbalo gestartet wird.</translation>
         <source>Let&apos;s start!</source>
         <translation>Los geht&apos;s!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>Die Spielchronik und die Statistik können nicht benutzt werden, weil ein Teil von zorbalo fehlt oder beschädigt ist:
+%1
+
+Das Spiel geht ohne sie weiter.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ des Trainers aus…
             <numerusform>%1 Spiele gespeichert in
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>Spielchronik exportieren</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 no es el módulo de historial del juego.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Debe estar en la carpeta desde la que se inicia zorbalo.</translation>
         <source>Let&apos;s start!</source>
         <translation>¡Empecemos!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>No se pueden usar el historial de partidas ni las estadísticas, porque falta una parte de zorbalo o está dañada:
+%1
+
+El juego continúa sin ellos.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ la tabla del entrenador…
             <numerusform>Se han escrito %1 partidas en
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>exportar el historial</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 n&apos;est pas le module d&apos;historique du jeu.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Il doit se trouver dans le dossier d&apos;où zorbalo est lancé.</translation>
         <source>Let&apos;s start!</source>
         <translation>C&apos;est parti !</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>L&apos;historique des parties et les statistiques ne peuvent pas être utilisés, car une partie de zorbalo est absente ou endommagée&#xa0;:
+%1
+
+Le jeu continue sans eux.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ la table du coach…
             <numerusform>%1 parties ont été écrites dans
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>exporter l&apos;historique</translation>
     </message>
 </context>
 </TS>

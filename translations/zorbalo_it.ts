@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 non è il modulo della cronologia del gioco.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Deve stare nella cartella da cui viene avviato zorbalo.</translation>
         <source>Let&apos;s start!</source>
         <translation>Si comincia!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>La cronologia delle partite e le statistiche non si possono usare, perché una parte di zorbalo manca o è danneggiata:
+%1
+
+Il gioco continua senza di esse.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ tabella dell&apos;allenatore…
             <numerusform>%1 partite sono state scritte in
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>esporta la cronologia</translation>
     </message>
 </context>
 </TS>

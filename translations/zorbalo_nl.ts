@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 is niet de geschiedenismodule van het spel.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Het hoort in de map van waaruit zorbalo gestart wordt.</translation>
         <source>Let&apos;s start!</source>
         <translation>Daar gaan we!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>De spelgeschiedenis en de statistieken kunnen niet worden gebruikt, omdat een deel van zorbalo ontbreekt of beschadigd is:
+%1
+
+Het spel gaat zonder ze verder.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ wordt uitgerekend…
             <numerusform>%1 spellen zijn geschreven naar
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>de geschiedenis exporteren</translation>
     </message>
 </context>
 </TS>

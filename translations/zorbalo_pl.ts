@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 nie jest modułem historii gry.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1219,6 +1226,16 @@ Powinien leżeć w folderze, z którego uruchamiane jest zorbalo.</translation>
         <source>Let&apos;s start!</source>
         <translation>Zaczynamy!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>Nie można korzystać z historii gier ani statystyk, ponieważ brakuje części zorbalo lub jest uszkodzona:
+%1
+
+Gra toczy się dalej bez nich.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1591,6 +1608,10 @@ tabelę trenera…
             <numerusform>Zapisano %1 gier w pliku
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>eksport historii</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 não é o módulo de histórico do jogo.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1210,6 +1217,16 @@ Ele deve ficar na pasta de onde o zorbalo é iniciado.</translation>
         <source>Let&apos;s start!</source>
         <translation>Vamos lá!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>O histórico de jogos e as estatísticas não podem ser usados, porque uma parte do zorbalo está faltando ou danificada:
+%1
+
+O jogo continua sem eles.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1578,6 +1595,10 @@ a tabela do treinador…
             <numerusform>%1 jogos foram gravados em
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>exportar o histórico</translation>
     </message>
 </context>
 </TS>

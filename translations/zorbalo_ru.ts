@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryModule</name>
+    <message>
+        <source>%1 is not the game&apos;s history module.</source>
+        <translation>%1 — не модуль истории игры.</translation>
+    </message>
+</context>
+<context>
     <name>PlayDirectory</name>
     <message>
         <source>Cannot write into the play directory %1: %2</source>
@@ -1219,6 +1226,16 @@ It belongs in the folder zorbalo is started from.</source>
         <source>Let&apos;s start!</source>
         <translation>Начнём!</translation>
     </message>
+    <message>
+        <source>The game history and the statistics cannot be used, because a part of zorbalo is missing or damaged:
+%1
+
+The game goes on without them.</source>
+        <translation>История игр и статистика недоступны, потому что часть zorbalo отсутствует или повреждена:
+%1
+
+Игра продолжается без них.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>
@@ -1591,6 +1608,10 @@ the coach&apos;s table…
             <numerusform>%1 игр записано в
 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>export the history</source>
+        <translation>экспорт истории</translation>
     </message>
 </context>
 </TS>
