@@ -13,7 +13,7 @@
 namespace zorbalo::ui {
 
 BossAlert::BossAlert(QWidget* window) : Window_(window) {
-    Icons_.append(StoredPicture(":/pictures/notepad.ico").scaled(16, 16));
+    Icons_.append(StoredPicture(":/pictures/notepad.png").scaled(16, 16));
 }
 
 void BossAlert::Disguise() {

@@ -42,7 +42,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
       File_(std::move(file)) {
     setObjectName("Form3");
     setWindowTitle(tr("best zorbalo"));
-    setWindowIcon(QIcon(":/pictures/table.ico"));
+    setWindowIcon(StoredIcon(":/pictures/table.png"));
     setFixedSize(345, 399);
 
     Widgets_.Background = new Image(this);

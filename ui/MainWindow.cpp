@@ -54,7 +54,7 @@ MainWindow::MainWindow(DicePort* dice)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(AppTitle);
-    setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
+    setWindowIcon(StoredIcon(":/pictures/zorbalo.png"));
     BuildBoard();
     BuildTray();
     BuildSideColumn();

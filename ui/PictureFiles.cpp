@@ -66,4 +66,13 @@ QPixmap StoredPicture(const QString& resource) {
     return WithCompanion(image, CompanionName(resource), format);
 }
 
+QIcon StoredIcon(const QString& resource) {
+    const QByteArray format = QFileInfo(resource).suffix().toLatin1();
+    QIcon icon(QPixmap::fromImage(ReadImage(resource, format)));
+    // As QIcon adds a file's companion: only where the screens are scaled.
+    if (qGuiApp->devicePixelRatio() > 1 && QFileInfo::exists(CompanionName(resource)))
+        icon.addPixmap(QPixmap::fromImage(ReadImage(CompanionName(resource), format)));
+    return icon;
+}
+
 } // namespace zorbalo::ui

@@ -2,6 +2,7 @@
 // Picture files and stored pictures, with their "@2x" companions for high-DPI screens.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <string>
@@ -20,5 +21,8 @@ QPixmap ReadPictureFile(const std::string& file, qreal screenRatio);
 // A picture compiled into the program, read in the format its name ends with (so that no image
 // plugin is woken to guess it), from its "@2x" version on a high-DPI screen.
 QPixmap StoredPicture(const QString& resource);
+// A window icon from a stored picture, read the way StoredPicture reads it: QIcon's own reading
+// would load every image plugin to find the one that claims the file.
+QIcon StoredIcon(const QString& resource);
 
 } // namespace zorbalo::ui

@@ -2,6 +2,7 @@
 // The program entry: the windows are created in the game's order, then the event loop runs.
 #include "GameWindows.h"
 #include "MenuBarIconStyle.h"
+#include "PictureFiles.h"
 #include "PlayDirectory.h"
 #include "Translations.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(toolkitCount, toolkitArguments.data());
     QApplication::setStyle(new MenuBarIconStyle);
     // No application display name: the platform would append it to every window title.
-    QApplication::setWindowIcon(QIcon(":/pictures/zorbalo.ico"));
+    QApplication::setWindowIcon(StoredIcon(":/pictures/zorbalo.png"));
     QGuiApplication::setDesktopFileName("org.example.zorbalo");
 
     // The game reads and writes its files in the working directory, so it plays in there.

@@ -16,7 +16,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-enum class Kind { Bmp, Png, Ico };
+enum class Kind { Bmp, Png };
 
 struct PictureRow {
     const char* Path;
@@ -95,28 +95,6 @@ Found InspectPng(const Bytes& b) {
     return {static_cast<int>(Be32(b, 16)), static_cast<int>(Be32(b, 20)), depth * channels};
 }
 
-// A one-image icon whose bitmap header, colour rows and mask rows agree with its entry.
-Found InspectIco(const Bytes& b) {
-    EXPECT_EQ(Le(b, 0, 2), 0u);
-    EXPECT_EQ(Le(b, 2, 2), 1u) << "type icon";
-    EXPECT_EQ(Le(b, 4, 2), 1u) << "image count";
-    const int width = b.at(6) == 0 ? 256 : b.at(6);
-    const int height = b.at(7) == 0 ? 256 : b.at(7);
-    const int bits = static_cast<int>(Le(b, 12, 2));
-    const std::uint32_t size = Le(b, 14, 4);
-    const std::uint32_t offset = Le(b, 18, 4);
-    EXPECT_EQ(offset + size, b.size()) << "image bytes";
-    EXPECT_EQ(Le(b, offset, 4), 40u) << "BITMAPINFOHEADER";
-    EXPECT_EQ(Le32Signed(b, offset + 4), width);
-    EXPECT_EQ(Le32Signed(b, offset + 8), 2 * height) << "colour and mask rows";
-    EXPECT_EQ(static_cast<int>(Le(b, offset + 14, 2)), bits);
-    const std::uint32_t palette = bits <= 8 ? 4u << bits : 0;
-    const std::uint32_t colour = Stride(width * bits / 8) * height;
-    const std::uint32_t mask = Stride((width + 7) / 8) * height;
-    EXPECT_EQ(size, 40 + palette + colour + mask);
-    return {width, height, bits};
-}
-
 void PrintTo(const PictureRow& row, std::ostream* out) {
     *out << row.Path;
 }
@@ -135,9 +113,6 @@ void ExpectPicture(const std::filesystem::path& path, const PictureRow& row, int
         break;
     case Kind::Png:
         found = InspectPng(bytes);
-        break;
-    case Kind::Ico:
-        found = InspectIco(bytes);
         break;
     }
     EXPECT_EQ(found.Width, row.Width * scale);
@@ -177,9 +152,9 @@ const PictureRow Pictures[] = {
     {"assets/wurfx6.bmp",            Kind::Bmp,  50,  50,  24},
     {"assets/becher.bmp",            Kind::Bmp,  30,  30,  24},
     {"assets/schloss.bmp",           Kind::Bmp,  30,  30,  24},
-    {"ui/pictures/zorbalo.ico",      Kind::Ico,  32,  32,  8},
-    {"ui/pictures/table.ico",        Kind::Ico,  32,  32,  8},
-    {"ui/pictures/notepad.ico",      Kind::Ico,  16,  16,  8},
+    {"ui/pictures/zorbalo.png",      Kind::Png,  32,  32,  32},
+    {"ui/pictures/table.png",        Kind::Png,  32,  32,  32},
+    {"ui/pictures/notepad.png",      Kind::Png,  16,  16,  32},
     {"ui/pictures/title.png",        Kind::Png,  247, 63,  24},
     {"ui/pictures/pencil.bmp",       Kind::Bmp,  25,  300, 24},
     {"ui/pictures/start.bmp",        Kind::Bmp,  300, 40,  24},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The built program in a real X server: started in a fresh play directory, its window mapped,
-# quit through the menu with the keyboard, the question answered Yes, the process gone.
+# The built program in a real X server: started in a fresh play directory, its window mapped
+# without libraries start-up does not use, quit through the menu with the keyboard, the question
+# answered Yes, the process gone.
 set -euo pipefail
 self=$(realpath "$0")
 
@@ -14,6 +15,17 @@ if [ "${1:-}" = --inside ]; then
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorbalo v2\.1$' | head -n 1)
     echo "window $window mapped: $(xdotool getwindowname "$window")"
     [ -n "$shot" ] && import -window root "$shot"
+    # Start-up maps only what it uses: the history's SQLite and charts wait for their first use,
+    # and no image plugin is woken to guess a picture's format.
+    sleep 0.5
+    unused=$(awk '{print $6}' "/proc/$pid/maps" |
+        grep -E 'libsqlite3|libQt6Charts|libQt6OpenGL|/imageformats/' | sort -u || true)
+    if [ -n "$unused" ]; then
+        echo "start-up mapped libraries it does not use:"
+        echo "$unused"
+        kill "$pid"
+        exit 1
+    fi
     xdotool windowfocus --sync "$window"
     xdotool key alt+f
     sleep 0.5

@@ -44,9 +44,9 @@ QList<Picture> Catalogue() {
     add("schloss.bmp", Folder::Assets, Format::Bmp24, Padlock, ButtonFace);
 
     add(
-        "zorbalo.ico", Folder::Ui, Format::Ico8, [] { return GameIcon(); }, ButtonFace);
-    add("table.ico", Folder::Ui, Format::Ico8, TrophyIcon, ButtonFace);
-    add("notepad.ico", Folder::Ui, Format::Ico8, NotepadIcon, ButtonFace);
+        "zorbalo.png", Folder::Ui, Format::IconPng, [] { return GameIcon(); }, ButtonFace);
+    add("table.png", Folder::Ui, Format::IconPng, TrophyIcon, ButtonFace);
+    add("notepad.png", Folder::Ui, Format::IconPng, NotepadIcon, ButtonFace);
     add(
         "title.png", Folder::Ui, Format::Png, [] { return ThroughJpeg(TitleArtwork()); }, Black);
     add("pencil.bmp", Folder::Ui, Format::Bmp24, Pencil, Black, true);
@@ -70,8 +70,8 @@ QByteArray Encode(const Picture& picture) {
         return Bmp8(picture.Image);
     case Format::Png:
         return Png(picture.Image);
-    case Format::Ico8:
-        return Ico8(picture.Image);
+    case Format::IconPng:
+        return IconPng(picture.Image);
     }
     return {};
 }
@@ -84,8 +84,8 @@ QString FormatName(Format kind) {
         return QStringLiteral("BMP 256 colours");
     case Format::Png:
         return QStringLiteral("PNG");
-    case Format::Ico8:
-        return QStringLiteral("ICO 256 colours");
+    case Format::IconPng:
+        return QStringLiteral("PNG 256 colours");
     }
     return {};
 }

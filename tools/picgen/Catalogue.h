@@ -11,7 +11,7 @@
 namespace picgen {
 
 enum class Folder { Assets, Ui };
-enum class Format { Bmp24, Bmp8, Png, Ico8 };
+enum class Format { Bmp24, Bmp8, Png, IconPng };
 
 struct Picture {
     QString Name;

@@ -117,45 +117,6 @@ QByteArray Bmp8(const QImage& source) {
     return out;
 }
 
-QByteArray Ico8(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int width = image.width();
-    const int height = image.height();
-    // Transparent pixels take index 0, black, so the AND-then-XOR drawing leaves the screen as is.
-    const Palettised reduced = Reduce(image, true);
-    const int maskStride = ((width + 31) / 32) * 4;
-    const int colourBytes = Stride(width) * height;
-    const int maskBytes = maskStride * height;
-    const int imageBytes = InfoHeaderSize + 4 * PaletteEntries + colourBytes + maskBytes;
-    constexpr int directorySize = 6 + 16;
-    QByteArray out;
-    U16(out, 0);
-    U16(out, 1); // an icon, not a cursor
-    U16(out, 1);
-    U8(out, width % 256);
-    U8(out, height % 256);
-    U8(out, 0); // 0 colours here means 256
-    U8(out, 0);
-    U16(out, 1);
-    U16(out, 8);
-    U32(out, imageBytes);
-    U32(out, directorySize);
-    // The stored height counts the colour rows and the mask rows together.
-    InfoHeader(out, width, 2 * height, 8, colourBytes + maskBytes, PaletteEntries);
-    PaletteBytes(out, reduced.Colours);
-    IndexRows(out, reduced, width, height);
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(maskStride, '\0');
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(image.pixel(x, y)) < 128) {
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-            }
-        }
-        out.append(row);
-    }
-    return out;
-}
-
 namespace {
 
 QByteArray Encoded(const QImage& image, const char* format, int quality) {
@@ -179,6 +140,19 @@ QByteArray Jpeg(const QImage& image) {
 
 QByteArray Png(const QImage& image) {
     return Encoded(image, "png", 0); // smallest file; PNG stays lossless
+}
+
+QByteArray IconPng(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const Palettised reduced = Reduce(image, true);
+    QImage shown(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = reduced.Colours[reduced.Indices[y * image.width() + x]];
+            shown.setPixel(x, y, qAlpha(image.pixel(x, y)) < 128 ? qRgba(0, 0, 0, 0) : colour);
+        }
+    }
+    return Png(shown);
 }
 
 QImage ThroughJpeg(const QImage& image) {

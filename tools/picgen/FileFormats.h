@@ -13,11 +13,12 @@ namespace picgen {
 QByteArray Bmp24(const QImage& image);
 // Uncompressed bottom-up BMP with a 256-entry palette.
 QByteArray Bmp8(const QImage& image);
-// A one-image ICO, 8 bits per pixel with an AND mask cut at half alpha.
-QByteArray Ico8(const QImage& image);
 QByteArray Jpeg(const QImage& image);
 // Lossless and built into the toolkit, so the game loads no image plugin for it.
 QByteArray Png(const QImage& image);
+// A window icon in the look of the icons of old: 256 colours and a mask cut at half alpha, as a
+// PNG, which the toolkit reads without an image plugin.
+QByteArray IconPng(const QImage& image);
 // The image as a JPEG at full quality shows it: the look of the artwork that was once stored so.
 QImage ThroughJpeg(const QImage& image);
 
