@@ -184,13 +184,37 @@ void Image::SetPicture(const QPixmap& picture) {
         Shown_.setMask(
             QBitmap::fromImage(image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
     }
+    UpdateOpaque();
     update();
 }
 
 void Image::Clear() {
     Picture_ = {};
     Shown_ = {};
+    UpdateOpaque();
     update();
+}
+
+void Image::SetStretch(bool stretch) {
+    Stretch_ = stretch;
+    UpdateOpaque();
+}
+
+void Image::SetTransparent(bool transparent) {
+    Transparent_ = transparent;
+    UpdateOpaque();
+}
+
+void Image::UpdateOpaque() {
+    const QSizeF shown = Shown_.deviceIndependentSize();
+    const bool covers = Stretch_ || (shown.width() >= width() && shown.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !Shown_.isNull() && !Transparent_ && !Shown_.hasAlpha() && covers);
+}
+
+void Image::resizeEvent(QResizeEvent* event) {
+    Clickable::resizeEvent(event);
+    UpdateOpaque();
 }
 
 void Image::paintEvent(QPaintEvent*) {
@@ -223,7 +247,13 @@ void Image::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+void FramedButton::SetBackdrop(const QColor& colour) {
+    Backdrop_ = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid());
+}
+
 void FramedButton::paintEvent(QPaintEvent* event) {
+    if (Backdrop_.isValid()) QPainter(this).fillRect(rect(), Backdrop_);
     QPushButton::paintEvent(event);
     // As the styles do: the frame shows once the keyboard has moved the focus, never to a player
     // who only clicks, although the button holds the focus from the start.

@@ -111,19 +111,23 @@ public:
     void SetPicture(const QPixmap& picture);
     void Clear();
     const QPixmap& Picture() const { return Picture_; }
-    void SetStretch(bool stretch) { Stretch_ = stretch; }
-    void SetTransparent(bool transparent) { Transparent_ = transparent; }
+    void SetStretch(bool stretch);
+    void SetTransparent(bool transparent);
     // The coach's advice to keep this die.
     void SetCoachMark(bool marked);
     bool CoachMark() const { return CoachMark_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Only tabbing gives a picture focus; it shows as the selection's frame.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A picture that hides the whole place spares the parent's drawing beneath it.
+    void UpdateOpaque();
+
     QPixmap Picture_;
     QPixmap Shown_;
     bool Stretch_ = false;
@@ -145,9 +149,15 @@ class FramedButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    // The plain colour of the parent beneath the button: the button paints it itself, so that a
+    // press, which repaints the button at once, does not repaint the parent too.
+    void SetBackdrop(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor Backdrop_;
 };
 
 // Puts a widget at a place of its parent's client area, as the game's tables give them.

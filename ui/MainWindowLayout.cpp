@@ -216,7 +216,9 @@ void MainWindow::BuildTray() {
     Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
                                       BoardFont(35), Qt::white, true);
 
-    Widgets_.ThrowButton = Named(new FramedButton(" ", Widgets_.Tray), "BitBtn1");
+    auto* throwButton = Named(new FramedButton(" ", Widgets_.Tray), "BitBtn1");
+    throwButton->SetBackdrop(Widgets_.Tray->Color());
+    Widgets_.ThrowButton = throwButton;
     Place(Widgets_.ThrowButton, 48, 14, 57, 50);
     Widgets_.ThrowButton->setFont(BoardFont(20, true));
     Widgets_.ThrowButton->setIconSize(QSize(30, 30));
