@@ -17,8 +17,12 @@ QFont BoardFont(int pixels, bool bold) {
     return PixelFont(QStringLiteral("Arial"), pixels, bold);
 }
 
+int PixelHeight(const FontSize& size) {
+    return size.InPoints ? (size.Value * 96 + 36) / 72 : size.Value;
+}
+
 QFont BoardFont(const FontSize& size, bool bold) {
-    return BoardFont(size.InPoints ? (size.Value * 96 + 36) / 72 : size.Value, bold);
+    return BoardFont(PixelHeight(size), bold);
 }
 
 QFont DialogFont(int pixels, bool bold) {

@@ -16,6 +16,7 @@ QFont BoardFont(int pixels, bool bold = false);
 // The board's font at a size the board model gives: points convert at 96 pixels per inch, so
 // the board looks the same on every screen.
 QFont BoardFont(const FontSize& size, bool bold);
+int PixelHeight(const FontSize& size);
 // The font of the highscore, name-entry and about windows.
 QFont DialogFont(int pixels, bool bold = false);
 

@@ -101,11 +101,10 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::Hover(const std::function<void()>& change) {
     change();
-    MirrorHover();
+    MirrorHover(Game_.View());
 }
 
-void MainWindow::MirrorHover() {
-    const auto& board = Game_.View();
+void MainWindow::MirrorHover(const Board& board) {
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
         Widgets_.CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
     QPalette palette = Widgets_.LinkLabel->palette();
@@ -130,15 +129,24 @@ void MainWindow::Mirror() {
         button->SetCaption(CaptionText(look.Caption));
         button->setEnabled(look.Enabled);
         button->SetColor(ToQColor(look.Color));
-        QFont font = BoardFont(look.Font, true);
-        font.setStrikeOut(look.StrikeOut);
-        if (button->font() != font) button->setFont(font);
+        // Compared by its two changing parts: building a font for each button at every click
+        // costs more than the rest of the button.
+        const QFont& shownFont = button->font();
+        if (shownFont.pixelSize() != PixelHeight(look.Font) ||
+            shownFont.strikeOut() != look.StrikeOut) {
+            QFont font = BoardFont(look.Font, true);
+            font.setStrikeOut(look.StrikeOut);
+            button->setFont(font);
+        }
         Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
-        // The rule, and below it what an entry would bring now.
-        const auto& rule = Categories[i].Hint;
-        QString hint = EngineText(rule);
-        if (!look.Gain.empty()) hint += "\n" + GainText(look.Gain);
-        if (button->toolTip() != hint) button->setToolTip(hint);
+        // The rule, and below it what an entry would bring now; built again only when that
+        // changes.
+        if (ShownGains_[i] != look.Gain) {
+            ShownGains_[i] = look.Gain;
+            QString hint = EngineText(Categories[i].Hint);
+            if (!look.Gain.empty()) hint += "\n" + GainText(look.Gain);
+            button->setToolTip(hint);
+        }
     }
     // Dice that are not in play cannot be held, so they take no focus: a frame round an empty
     // place would show a control that does nothing.
@@ -170,8 +178,8 @@ void MainWindow::Mirror() {
     Widgets_.BonusCell->SetCaption(Text(board.BonusCell));
     Widgets_.TotalCell->SetCaption(Text(board.TotalCell));
     Widgets_.ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
-    MirrorHover();
-    MirrorSelection();
+    MirrorHover(board);
+    MirrorSelection(board);
     MirrorAccessibility();
     MirrorCoach();
     MirrorPlayers();

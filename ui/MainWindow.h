@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zorbalo::ui {
@@ -119,7 +120,8 @@ private:
     void Run(const std::function<void()>& handler);
     // Pointer moves change only colours; they cannot fail.
     void Hover(const std::function<void()>& change);
-    void MirrorHover();
+    // Both take the board that Mirror drew, so that a click draws it once.
+    void MirrorHover(const Board& board);
     void BuildBoard();
     void BuildTray();
     void BuildSideColumn();
@@ -128,7 +130,7 @@ private:
     void BuildAccessibility();
     // Focus on a category button is the selection; on a die or the throw button, none.
     void FollowFocus(QWidget* now);
-    void MirrorSelection();
+    void MirrorSelection(const Board& board);
     void MirrorAccessibility();
     // The coach panel and its marks on the board follow the game while the panel is open.
     void MirrorCoach();
@@ -171,6 +173,8 @@ public:
     std::vector<std::optional<std::int64_t>> RecordTableGame();
 
 private:
+    // What each category button's tooltip was last built from; none before the first.
+    std::array<std::optional<std::string>, CategoryCount> ShownGains_;
     // Both made at first need, from the history module loaded then: start-up neither opens the
     // history nor maps its libraries. Without the module, History() is null, said once.
     HistoryBook* History();

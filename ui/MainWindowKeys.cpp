@@ -83,8 +83,8 @@ void MainWindow::FollowFocus(QWidget* now) {
     }
 }
 
-void MainWindow::MirrorSelection() {
-    const auto selected = Game_.View().SelectedCategory;
+void MainWindow::MirrorSelection(const Board& board) {
+    const auto selected = board.SelectedCategory;
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
         Widgets_.CategoryButtons[i]->SetSelected(static_cast<std::size_t>(selected) == i + 1);
     if (selected == 0) return;
