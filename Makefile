@@ -120,12 +120,13 @@ screenshot: deps build
 	tools/versus-screenshot.sh $(BUILD)/ui/zorbalo assets docs
 
 # The solver, the computer players' decisions and whether each strength's mean score keeps to its
-# band, and whether perfect-win wins more often than perfect; then the real program under Xvfb with a window manager: start-up against a text probe,
-# clicks, memory.
+# band, and whether perfect-win wins more often than perfect; then the real program under Xvfb
+# with a window manager: start-up against a text probe, clicks (and what a click costs the
+# probe), what each kind of click repaints, memory; and a closing table of every goal.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZORBALO_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target zorbalo zorbalo_bench zorbalo_solver_bench \
-	  zorbalo_strength_bench text_probe zorbalo_startup zorbalo_clicks zorbalo_memory
+	  zorbalo_strength_bench text_probe zorbalo_startup zorbalo_clicks zorbalo_memory zorbalo_paints
 	build-bench/bench/zorbalo_solver_bench
 	build-bench/bench/zorbalo_strength_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" bench/run.sh build-bench assets

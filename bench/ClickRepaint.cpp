@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ void PrintGoals(const std::map<std::string, Figures>& kinds, const Figures& all,
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: zorbalo_clicks GAME ASSETS [GAMES]\n", stderr);
+        std::fputs("usage: zorbalo_clicks GAME ASSETS [GAMES [PROBE]]\n", stderr);
         return 2;
     }
     const int games = argc > 3 ? std::stoi(argv[3]) : 8;
@@ -125,6 +126,22 @@ int main(int argc, char* argv[]) {
     Figures all;
     for (const auto& [kind, figures] : kinds)
         all.Add(figures);
+    // What any Qt program's process spends on a click that changes nothing: the text probe's
+    // label clicked as often as the game was.
+    std::optional<Figures> floor;
+    if (argc > 4) {
+        PlayDirectory play(argv[2]);
+        auto launch = watch.Start(argv[4], play.Path());
+        if (!launch) {
+            std::fputs("clicks: the text probe showed no window\n", stderr);
+            return 1;
+        }
+        floor.emplace();
+        watch.MoveTo(*launch, watch.WidthOf(*launch) / 2, watch.HeightOf(*launch) / 2);
+        for (std::size_t i = 0; i < all.CpuMs.size(); ++i)
+            floor->Add(watch.Click(*launch));
+        watch.Stop(*launch);
+    }
 
     std::printf("clicks: from the click to the last repaint, %d games\n", games);
     std::printf("  %-8s %6s %8s %8s %8s %8s\n", "", "count", "p50 ms", "p90 ms", "p99 ms",
@@ -141,7 +158,10 @@ int main(int argc, char* argv[]) {
     for (const auto& [kind, figures] : kinds)
         PrintCost(kind, figures, windowArea);
     PrintCost("all", all, windowArea);
+    if (floor) PrintCost("probe", *floor, windowArea);
     std::printf("  (damaged pixels: the sum of the damage rectangles, overlaps counted twice)\n");
     PrintGoals(kinds, all, windowArea);
+    if (floor)
+        PrintFigure("CPU per click, text probe (floor)", Format("%.3f ms", Mean(floor->CpuMs)));
     return 0;
 }

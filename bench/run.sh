@@ -3,9 +3,11 @@
 # Runs every benchmark inside an X server with a window manager, as a player's desktop has one,
 # then gathers their goal lines into one table.
 # Usage (under xvfb-run): run.sh BUILD_DIR ASSETS_DIR
+# GAME names another build of the game to measure with the same benchmarks, an older one say.
 set -euo pipefail
 build=$1
 assets=$2
+game=${GAME:-$build/ui/zorbalo}
 # A runtime folder of our own, as a desktop session has one; Qt warns at every start without it.
 export XDG_RUNTIME_DIR=$(mktemp -d)
 # The solo game, whatever players the one who runs the benchmarks chose for their own games.
@@ -19,10 +21,12 @@ log=$XDG_RUNTIME_DIR/bench.log
 run() { "$@" | tee -a "$log"; }
 run "$build/bench/zorbalo_bench"
 echo
-run "$build/bench/zorbalo_startup" "$build/ui/zorbalo" "$build/bench/text_probe" "$assets" \
-  "${ROUNDS:-15}"
+run "$build/bench/zorbalo_startup" "$game" "$build/bench/text_probe" "$assets" "${ROUNDS:-15}"
 echo
-run "$build/bench/zorbalo_clicks" "$build/ui/zorbalo" "$assets" "${GAMES:-8}"
+run "$build/bench/zorbalo_clicks" "$game" "$assets" "${GAMES:-8}" "$build/bench/text_probe"
+echo
+# In one process of this build, with the windows clicked through their handlers.
+run "$build/bench/zorbalo_paints"
 echo
 run "$build/bench/zorbalo_memory" "${THROWS:-10000}"
 echo
