@@ -87,11 +87,11 @@ MainWindow::~MainWindow() {
     if (CoachWindow_) disconnect(CoachWindow_, nullptr, this, nullptr);
 }
 
-void MainWindow::SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores,
-                            AboutDialog* about) {
-    NameEntry_ = nameEntry;
+void MainWindow::SetWindows(std::function<NameEntryDialog&()> nameEntry,
+                            HighscoreDialog* highscores, std::function<AboutDialog&()> about) {
+    NameEntry_ = std::move(nameEntry);
     HighscoreWindow_ = highscores;
-    AboutBox_ = about;
+    AboutBox_ = std::move(about);
 }
 
 void MainWindow::Run(const std::function<void()>& handler) {
@@ -199,10 +199,10 @@ void MainWindow::ShowNameEntry() {
     if (!NameOffered_) {
         NameOffered_ = true;
         if (auto* history = History())
-            if (const auto name = history->LastName()) NameEntry_->OfferName(*name);
+            if (const auto name = history->LastName()) NameEntry_().OfferName(*name);
     }
-    if (NameEntry_->exec() == QDialog::Accepted)
-        if (auto* history = History()) history->NameLastGame(NameEntry_->EnteredName());
+    if (NameEntry_().exec() == QDialog::Accepted)
+        if (auto* history = History()) history->NameLastGame(NameEntry_().EnteredName());
 }
 
 void MainWindow::ShowHighscores() {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,10 @@ public:
     explicit MainWindow(DicePort* dice = nullptr);
     ~MainWindow() override;
 
-    // The other windows exist after this one, as at start-up.
-    void SetWindows(NameEntryDialog* nameEntry, HighscoreDialog* highscores, AboutDialog* about);
+    // The other windows exist after this one, as at start-up; the name entry and the about box
+    // are made at their first use, so start-up does not pay for them.
+    void SetWindows(std::function<NameEntryDialog&()> nameEntry, HighscoreDialog* highscores,
+                    std::function<AboutDialog&()> about);
     Game& CurrentGame() { return Game_; }
     // Whether the start-up read of the highscore file went without a failure.
     bool HighscoresReadAtStartUp() const { return HighscoresRead_; }
@@ -146,9 +149,9 @@ private:
     QtDialogs Dialogs_;
     Game Game_;
     QPixmap StoredGlyph_;
-    NameEntryDialog* NameEntry_ = nullptr;
+    std::function<NameEntryDialog&()> NameEntry_;
     HighscoreDialog* HighscoreWindow_ = nullptr;
-    AboutDialog* AboutBox_ = nullptr;
+    std::function<AboutDialog&()> AboutBox_;
     class HelpViewer* Help_ = nullptr;
     CoachSession CoachSession_;
     CoachWindow* CoachWindow_ = nullptr;

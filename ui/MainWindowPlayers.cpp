@@ -163,13 +163,13 @@ void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64
         // Read again for each: the entry before may have pushed the last place out.
         const auto list = store::ReadHighscoreFile(Game_.HighscoreFile());
         if (!store::QualifiesForHighscores(list, standing.Score)) continue;
-        NameEntry_->EnterFor(standing.Score, SeatName(state, standing.Seat));
-        if (NameEntry_->exec() == QDialog::Accepted) {
+        NameEntry_().EnterFor(standing.Score, SeatName(state, standing.Seat));
+        if (NameEntry_().exec() == QDialog::Accepted) {
             entered = true;
             if (const auto id = recorded.at(standing.Seat))
-                if (auto* history = History()) history->NameGame(*id, NameEntry_->EnteredName());
+                if (auto* history = History()) history->NameGame(*id, NameEntry_().EnteredName());
         }
-        NameEntry_->EnterFor(std::nullopt, {});
+        NameEntry_().EnterFor(std::nullopt, {});
     }
     if (!entered) HighscoreWindow_->exec();
 }

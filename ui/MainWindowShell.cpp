@@ -33,7 +33,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowAbout() {
-    AboutBox_->exec();
+    AboutBox_().exec();
 }
 
 void MainWindow::ShowHelpTopic(const QString& topic) {

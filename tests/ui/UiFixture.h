@@ -33,8 +33,8 @@ protected:
         Windows_ = std::make_unique<ui::GameWindows>(&Dice);
         Main = &Windows_->Main;
         HighscoreWindow = &Windows_->Highscores;
-        NameEntry = &Windows_->NameEntry;
-        AboutBox = &Windows_->About;
+        NameEntry = &Windows_->NameEntry();
+        AboutBox = &Windows_->About();
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main));
     }
