@@ -25,8 +25,9 @@ run "$build/bench/zorbalo_startup" "$game" "$build/bench/text_probe" "$assets" "
 echo
 run "$build/bench/zorbalo_clicks" "$game" "$assets" "${GAMES:-8}" "$build/bench/text_probe"
 echo
-# In one process of this build, with the windows clicked through their handlers.
-run "$build/bench/zorbalo_paints"
+# In one process of this build, with the windows clicked through their handlers; offscreen,
+# where every repaint is done by the time the click's events are handled.
+QT_QPA_PLATFORM=offscreen run "$build/bench/zorbalo_paints"
 echo
 run "$build/bench/zorbalo_memory" "${THROWS:-10000}"
 echo
