@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 ist nicht das Chronik-Modul des Spiels.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

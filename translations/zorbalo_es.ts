@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 no es el módulo de historial del juego.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Falta %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 n&apos;est pas le module d&apos;historique du jeu.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 non è il modulo della cronologia del gioco.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Manca %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 is niet de geschiedenismodule van het spel.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 ontbreekt.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 nie jest modułem historii gry.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Brak pliku %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

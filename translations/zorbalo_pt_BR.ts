@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 não é o módulo de histórico do jogo.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 não foi encontrado.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -120,6 +120,10 @@
         <source>%1 is not the game&apos;s history module.</source>
         <translation>%1 — не модуль истории игры.</translation>
     </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Файл %1 отсутствует.</translation>
+    </message>
 </context>
 <context>
     <name>PlayDirectory</name>

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,9 +50,9 @@ public:
 class HistoryModule {
 public:
     virtual ~HistoryModule() = default;
-    // The history kept in file, with its boxes over parent.
-    virtual std::unique_ptr<HistoryBook> OpenHistory(QWidget* parent,
-                                                     std::filesystem::path file) = 0;
+    // The history kept in file, with its boxes over parent; beforeBox runs before each box.
+    virtual std::unique_ptr<HistoryBook> OpenHistory(QWidget* parent, std::filesystem::path file,
+                                                     std::function<void()> beforeBox) = 0;
     // A statistics window, a child of parent; history and coach outlive it.
     virtual StatisticsView* NewStatisticsWindow(QWidget* parent, HistoryBook& history,
                                                 CoachTableLoader& coach) = 0;

@@ -3,6 +3,7 @@
 #include "HistoryModuleLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -29,18 +30,26 @@ LoadState& State() {
 
 QString HistoryModuleFile() {
     if (!State().File.isEmpty()) return State().File;
-    const QString beside = QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" ZORBALO_RELATIVE_LIB_DIR "/") + ModuleFileName;
-    if (QFileInfo::exists(beside)) return QFileInfo(beside).canonicalFilePath();
-    return QStringLiteral(ZORBALO_INSTALLED_LIB_DIR "/") + ModuleFileName;
+    const QString beside =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" ZORBALO_RELATIVE_LIB_DIR "/") + ModuleFileName);
+    const QString installed = QStringLiteral(ZORBALO_INSTALLED_LIB_DIR "/") + ModuleFileName;
+    // Where neither is, the one beside the program is missing: the game's own files put it there.
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
 HistoryModule* LoadHistoryModule(QString& error) {
     auto& state = State();
     if (state.Module) return state.Module;
     if (zorbalo_history_module && state.File.isEmpty()) return zorbalo_history_module();
+    const QString file = HistoryModuleFile();
+    // Said plainly: the loader would name other files it tried in its stead.
+    if (!QFileInfo::exists(file)) {
+        error = QCoreApplication::translate("HistoryModule", "%1 is missing.").arg(file);
+        return nullptr;
+    }
     // Never unloaded: the history and the windows it made live as long as the program.
-    QLibrary library(HistoryModuleFile());
+    QLibrary library(file);
     // Every symbol now, so that a module that does not fit this program fails here, not later.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load()) {

@@ -35,9 +35,10 @@ HistoryBook* MainWindow::History() {
     if (History_) return History_.get();
     QString error;
     if (auto* module = LoadHistoryModule(error))
-        History_ = module->OpenHistory(this, store::HistoryFileName);
+        History_ = module->OpenHistory(this, store::HistoryFileName, [this] { Mirror(); });
     else if (!HistoryMissingSaid_) {
         HistoryMissingSaid_ = true;
+        Mirror();
         ReportMissingModule(this, error);
     }
     return History_.get();
@@ -102,6 +103,7 @@ void MainWindow::ShowStatistics() {
         auto* module = LoadHistoryModule(error);
         if (!module) {
             // Asked for, so said every time.
+            Mirror();
             ReportMissingModule(this, error);
             return;
         }

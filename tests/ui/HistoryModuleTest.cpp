@@ -16,6 +16,8 @@ struct BrokenModule {
     const char* Name;
     // Puts the module's file in place, or leaves it out.
     void (*Make)(const std::filesystem::path& file);
+    // Part of the reason the box gives.
+    const char* Reason;
 };
 
 void PrintTo(const BrokenModule& module, std::ostream* out) {
@@ -23,14 +25,16 @@ void PrintTo(const BrokenModule& module, std::ostream* out) {
 }
 
 const BrokenModule BrokenModules[] = {
-    {"Missing", [](const std::filesystem::path&) {}},
+    {"Missing", [](const std::filesystem::path&) {}, "zorbalo-history.so is missing."},
     {"NotALibrary",
-     [](const std::filesystem::path& file) { std::ofstream(file) << "an unfinished download"; }},
+     [](const std::filesystem::path& file) { std::ofstream(file) << "an unfinished download"; },
+     "Cannot load library"},
     // A real library, but not the game's: it has no entry for the game to call.
     {"AnotherLibrary",
      [](const std::filesystem::path& file) {
          std::filesystem::copy_file(ZORBALO_OTHER_LIBRARY, file);
-     }},
+     },
+     "zorbalo-history.so is not the game's history module."},
 };
 
 class HistoryModuleTest : public UiTest, public ::testing::WithParamInterface<BrokenModule> {
@@ -46,11 +50,17 @@ protected:
         UiTest::TearDown();
     }
     std::filesystem::path ModuleFile() const { return Dir.Path / "lib" / "zorbalo-history.so"; }
+    QString TotalWhenAsked;
     // A whole game of 62 points, below every highscore, and the boxes at its end.
     void PlayAGame(bool moduleBoxExpected) {
         for (const auto& category : Categories)
             if (category.Id != C::Chance) Turn({1, 2, 3, 4, 6}, category.Id);
-        if (moduleBoxExpected) Script->Press(QMessageBox::Ok);
+        // The box shows over the board with the last entry in it.
+        if (moduleBoxExpected)
+            Script->Then([this](QDialog* box) {
+                TotalWhenAsked = Main->Widgets().TotalCell->Caption();
+                PressButton(box, QMessageBox::Ok);
+            });
         Script->Press(QMessageBox::Ok); // Congratulation
         Script->Then([this](QDialog*) { Click(HighscoreWindow->Widgets().BackButton); });
         Turn({1, 2, 3, 4, 6}, C::Chance);
@@ -64,6 +74,7 @@ protected:
             << box.Text.toStdString();
         EXPECT_TRUE(box.Text.contains(QString::fromStdString(ModuleFile().string())))
             << box.Text.toStdString();
+        EXPECT_TRUE(box.Text.contains(GetParam().Reason)) << box.Text.toStdString();
         EXPECT_TRUE(box.Text.endsWith("\n\nThe game goes on without them."));
     }
 };
@@ -74,6 +85,7 @@ TEST_P(HistoryModuleTest, IsReportedAndTheGameGoesOnWithoutHistory) {
     ASSERT_EQ(Script->Seen.size(), 3u); // the module's box, Congratulation, the highscores
     ExpectModuleBox(Script->Seen[0]);
     EXPECT_EQ(Script->Seen[1].Title, "Congratulation");
+    EXPECT_EQ(TotalWhenAsked.toStdString(), "62");
     EXPECT_EQ(Main->Widgets().TotalCell->Caption(), "62");
     EXPECT_FALSE(std::filesystem::exists(Dir.Path / "history.sqlite"));
 

@@ -9,8 +9,9 @@ namespace {
 
 class Module : public HistoryModule {
 public:
-    std::unique_ptr<HistoryBook> OpenHistory(QWidget* parent, std::filesystem::path file) override {
-        return std::make_unique<HistoryRecorder>(parent, std::move(file));
+    std::unique_ptr<HistoryBook> OpenHistory(QWidget* parent, std::filesystem::path file,
+                                             std::function<void()> beforeBox) override {
+        return std::make_unique<HistoryRecorder>(parent, std::move(file), std::move(beforeBox));
     }
     StatisticsView* NewStatisticsWindow(QWidget* parent, HistoryBook& history,
                                         CoachTableLoader& coach) override {

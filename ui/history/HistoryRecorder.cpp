@@ -9,12 +9,17 @@
 
 namespace zorbalo::ui {
 
-HistoryRecorder::HistoryRecorder(QWidget* parent, std::filesystem::path file)
-    : Parent_(parent), History_(std::move(file)) {}
+HistoryRecorder::HistoryRecorder(QWidget* parent, std::filesystem::path file,
+                                 std::function<void()> beforeBox)
+    : Parent_(parent), BeforeBox_(std::move(beforeBox)), History_(std::move(file)) {}
 
 // The notice of a file set aside comes before the error box, and without one.
 void HistoryRecorder::Run(const std::function<void()>& work) {
-    if (RunHandler(Parent_, work, [this] { ReportNotice(); })) ReportNotice();
+    const auto beforeBox = [this] {
+        if (BeforeBox_) BeforeBox_();
+        ReportNotice();
+    };
+    if (RunHandler(Parent_, work, beforeBox)) ReportNotice();
 }
 
 std::optional<std::int64_t> HistoryRecorder::Record(const store::FinishedGame& game) {
@@ -53,9 +58,9 @@ std::optional<QString> HistoryRecorder::LastName() {
 
 void HistoryRecorder::ReportNotice() {
     const std::string notice = History_.TakeNotice();
-    if (!notice.empty())
-        ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, EngineText(notice),
-                       QMessageBox::Ok);
+    if (notice.empty()) return;
+    if (BeforeBox_) BeforeBox_();
+    ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, EngineText(notice), QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui
