@@ -26,8 +26,8 @@ LoadState& State() {
     return state;
 }
 
-} // namespace
-
+// Where the module is looked for: beside the program as the package lays it out, then where it
+// is installed.
 QString HistoryModuleFile() {
     if (!State().File.isEmpty()) return State().File;
     const QString beside =
@@ -37,6 +37,8 @@ QString HistoryModuleFile() {
     // Where neither is, the one beside the program is missing: the game's own files put it there.
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
+
+} // namespace
 
 HistoryModule* LoadHistoryModule(QString& error) {
     auto& state = State();

@@ -12,10 +12,6 @@ namespace zorbalo::ui {
 // cannot be loaded, with the reason in error.
 HistoryModule* LoadHistoryModule(QString& error);
 
-// Where the module is looked for: beside the program as the package lays it out, then where it
-// is installed.
-QString HistoryModuleFile();
-
 // A program that links the module's objects in (the tests, the benchmarks) uses them instead of
 // a file. A file given here is loaded instead, until it is given as empty; for tests.
 void UseHistoryModuleFile(const QString& file);

@@ -181,6 +181,7 @@ private:
     // Both made at first need, from the history module loaded then: start-up neither opens the
     // history nor maps its libraries. Without the module, History() is null, said once.
     HistoryBook* History();
+    void ReportMissingModule(const QString& error);
     std::unique_ptr<HistoryBook> History_;
     bool HistoryMissingSaid_ = false;
     StatisticsView* Statistics_ = nullptr;

@@ -18,18 +18,18 @@ std::int64_t Now() {
         .count();
 }
 
+} // namespace
+
 // The module's file is part of the game: when it is missing or does not fit, the player learns
-// why there is no history, and plays on.
-void ReportMissingModule(QWidget* parent, const QString& error) {
-    ShowMessageBox(parent, QMessageBox::Warning, AppTitle,
-                   MainWindow::tr("The game history and the statistics cannot be used, because a "
-                                  "part of zorbalo is missing or damaged:\n%1\n\nThe game goes "
-                                  "on without them.")
+// why there is no history, over an up-to-date board, and plays on.
+void MainWindow::ReportMissingModule(const QString& error) {
+    Mirror();
+    ShowMessageBox(this, QMessageBox::Warning, AppTitle,
+                   tr("The game history and the statistics cannot be used, because a part of "
+                      "zorbalo is missing or damaged:\n%1\n\nThe game goes on without them.")
                        .arg(error),
                    QMessageBox::Ok);
 }
-
-} // namespace
 
 HistoryBook* MainWindow::History() {
     if (History_) return History_.get();
@@ -38,8 +38,7 @@ HistoryBook* MainWindow::History() {
         History_ = module->OpenHistory(this, store::HistoryFileName, [this] { Mirror(); });
     else if (!HistoryMissingSaid_) {
         HistoryMissingSaid_ = true;
-        Mirror();
-        ReportMissingModule(this, error);
+        ReportMissingModule(error);
     }
     return History_.get();
 }
@@ -103,8 +102,7 @@ void MainWindow::ShowStatistics() {
         auto* module = LoadHistoryModule(error);
         if (!module) {
             // Asked for, so said every time.
-            Mirror();
-            ReportMissingModule(this, error);
+            ReportMissingModule(error);
             return;
         }
         auto* history = History();
