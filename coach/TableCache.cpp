@@ -149,8 +149,10 @@ void WriteValues(const std::filesystem::path& file, std::span<const double> valu
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error)
-        throw store::StoreError("Cannot create folder \"" + file.parent_path().string() + "\". " +
-                                error.message());
+        throw store::StoreError(
+            {ZORBALO_TEXT("engine", "%1 \"%2\". %3"),
+             {ZORBALO_TEXT("engine", "Cannot create folder"),
+              Text::Verbatim(file.parent_path().string()), Text::Verbatim(error.message())}});
     // A cache can always be worked out again, so a link at its path is never followed.
     store::ReplaceFileBytes(file, EncodeValues(values), store::WriteAllBytes,
                             store::Temporary::Unnamed, store::Links::Replace);

@@ -18,7 +18,7 @@ constexpr FontSize FilledFont{9, true};
 CategoryButtonLook ButtonLook(const Category& category, bool filled, OpenedBy opened) {
     CategoryButtonLook look;
     if (filled) {
-        look.Caption = std::string(category.FilledCaption);
+        look.Caption = category.FilledCaption;
         look.Enabled = false;
         look.Color = Black;
         look.Font = FilledFont;
@@ -27,15 +27,15 @@ CategoryButtonLook ButtonLook(const Category& category, bool filled, OpenedBy op
     }
     switch (opened) {
     case OpenedBy::ProgramStart:
-        look.Caption = std::string(category.StartCaption);
+        look.Caption = category.StartCaption;
         look.Font = category.Upper ? UpperStartFont : LowerStartFont;
         break;
     case OpenedBy::NewGame:
-        look.Caption = std::string(category.NewGameCaption);
+        look.Caption = category.NewGameCaption;
         look.Font = OpenFont;
         break;
     case OpenedBy::Undo:
-        look.Caption = std::string(category.StartCaption);
+        look.Caption = category.StartCaption;
         look.Font = OpenFont;
         break;
     }
@@ -44,11 +44,14 @@ CategoryButtonLook ButtonLook(const Category& category, bool filled, OpenedBy op
 
 } // namespace
 
-std::string UpperBonusText(const ScoreCounters& counters, bool afterOnes) {
-    if (counters.UpperSum >= UpperBonusThreshold) return "+ 35 points";
-    if (counters.UpperFilledCount == UpperCategoryCount) return "no bonus";
-    return "(need " + Decimal(Sub(UpperBonusThreshold, counters.UpperSum)) +
-           (afterOnes ? "p.)" : "P.)");
+Text UpperBonusText(const ScoreCounters& counters, bool afterOnes) {
+    if (counters.UpperSum >= UpperBonusThreshold) return ZORBALO_TEXT("engine", "+ 35 points");
+    if (counters.UpperFilledCount == UpperCategoryCount) return ZORBALO_TEXT("engine", "no bonus");
+    const auto need = Text::Number(Sub(UpperBonusThreshold, counters.UpperSum));
+    //: The bonus box after an entry into 1's: the same as "(need %1P.)", in small letters.
+    if (afterOnes) return {ZORBALO_TEXT("engine", "(need %1p.)"), {need}};
+    //: The bonus box: the points still needed on the left side for the bonus.
+    return {ZORBALO_TEXT("engine", "(need %1P.)"), {need}};
 }
 
 Board Draw(const GameState& state, const Looks& looks) {
@@ -64,8 +67,7 @@ Board Draw(const GameState& state, const Looks& looks) {
         if (looks.HoveredCategory == static_cast<std::int32_t>(category.Id))
             button.FontColor = HoverRed;
         board.PointsCells[index] = filled ? Decimal(card.PointsOf(category.Id)) : "--";
-        if (!filled && board.DiceInPlay)
-            button.Gain = GainText(GainOf(card, state.Turn.Dice, category.Id));
+        if (!filled && board.DiceInPlay) button.Gain = GainOf(card, state.Turn.Dice, category.Id);
     }
     board.DiceImages = looks.DiceImages;
     board.StartPromptVisible = looks.StartPromptVisible;
@@ -77,7 +79,10 @@ Board Draw(const GameState& state, const Looks& looks) {
     if (looks.Bonus != BonusText::NotShown)
         board.BonusCell = UpperBonusText(counters, looks.Bonus == BonusText::ShownAfterOnes);
     if (looks.TotalShown) board.TotalCell = Decimal(counters.TotalScore);
-    if (looks.ExtraBonusShown) board.ExtraBonusCell = Decimal(counters.ExtraZorbaloCount) + "x";
+    if (looks.ExtraBonusShown)
+        //: The extra bonus box: how many extra bonuses of 100 the card holds.
+        board.ExtraBonusCell = {ZORBALO_TEXT("engine", "%1x"),
+                                {Text::Number(counters.ExtraZorbaloCount)}};
     board.LinkHighlighted = looks.LinkHighlighted;
     board.SelectedCategory = looks.SelectedCategory;
     board.CurrentPlayer = state.CurrentSeat().Name;

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "Categories.h"
+#include "EntryGain.h"
 #include "Looks.h"
 #include "State.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zorbalo {
@@ -31,13 +33,13 @@ struct FontSize {
 };
 
 struct CategoryButtonLook {
-    std::string Caption;
+    TextKey Caption;
     bool Enabled = true;
     Rgb Color = DarkRed;
     FontSize Font;
-    bool StrikeOut = false; // always bold
-    Rgb FontColor = White;  // only the hover highlighting changes it
-    std::string Gain;       // what an entry now brings, while it can be made; else empty
+    bool StrikeOut = false;        // always bold
+    Rgb FontColor = White;         // only the hover highlighting changes it
+    std::optional<EntryGain> Gain; // what an entry now brings, while it can be made
     bool operator==(const CategoryButtonLook&) const = default;
 };
 
@@ -57,9 +59,9 @@ struct Board {
     std::string ThrowButtonCaption = " ";
     bool ThrowButtonEnabled = true;
     PictureSlot ThrowButtonGlyph; // empty File: the glyph stored with the window
-    std::string BonusCell = "--";
+    Text BonusCell = Text::Verbatim("--");
     std::string TotalCell = "--";
-    std::string ExtraBonusCell = "--";
+    Text ExtraBonusCell = Text::Verbatim("--");
     bool LinkHighlighted = false; // blue and underlined under the pointer
     std::int32_t SelectedCategory = 0;
     // Whose card the board shows: the seat's name, empty for the solo player.
@@ -81,6 +83,6 @@ struct Board {
 Board Draw(const GameState& state, const Looks& looks);
 
 // The bonus cell's text for a card's counters: the points to go, the bonus, or none.
-std::string UpperBonusText(const ScoreCounters& counters, bool afterOnes);
+Text UpperBonusText(const ScoreCounters& counters, bool afterOnes);
 
 } // namespace zorbalo

@@ -2,7 +2,8 @@
 // The thirteen categories as data: captions, hint and scoring rule of each.
 #pragma once
 
-#include "Rules.h"
+#include "base/Rules.h"
+#include "base/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -30,11 +31,11 @@ enum class CategoryId : std::int32_t {
 
 struct Category {
     CategoryId Id;
-    std::string_view StartCaption; // caption at program start, and the one undo writes back
-    std::string_view NewGameCaption;
-    std::string_view FilledCaption;
-    std::string_view SpokenName; // what a screen reader says for the category
-    std::string_view Hint;
+    TextKey StartCaption; // caption at program start, and the one undo writes back
+    TextKey NewGameCaption;
+    TextKey FilledCaption;
+    TextKey SpokenName; // what a screen reader says for the category, and the coach
+    TextKey Hint;
     bool Upper;
     bool ExtraBonus; // a five of a kind here earns the extra bonus
     std::int32_t (*Score)(const Dice5& dice);

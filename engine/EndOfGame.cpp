@@ -2,6 +2,7 @@
 // The end of a game and its record, the bonus report and the main window's highscore reset.
 #include "Game.h"
 #include "Int32.h"
+#include "store/StoreError.h"
 
 namespace zorbalo {
 
@@ -9,12 +10,27 @@ static_assert(IndexOf(CategoryId::Zorbalo) == store::ZorbaloIndex);
 
 void Game::EndOfGame() {
     const auto total = State_.Card().Counters.TotalScore;
-    Ports_.Dialogs.Message("You achieved " + Decimal(total) + " points!", "Congratulation");
+    Ports_.Dialogs.Message(
+        {ZORBALO_TEXT_N("engine", "You achieved %1 points!"), {Text::Number(total)}},
+        ZORBALO_TEXT("engine", "Congratulation"));
     State_.UndoAllowed = false;
-    if (store::QualifiesForHighscores(HighscoreList_, total))
+    if (QualifiesForHighscores(total))
         Ports_.Windows.ShowNameEntry();
     else
         Ports_.Windows.ShowHighscores();
+}
+
+bool Game::QualifiesForHighscores(std::int32_t score) {
+    try {
+        HighscoreList_ = Files_.ReadHighscores();
+    } catch (const store::StoreError&) {
+        // The list as last read decides, as a game always did when its file went missing.
+    }
+    return store::QualifiesForHighscores(HighscoreList_, score);
+}
+
+void Game::EnterHighscore(const std::string& name, std::int32_t score) {
+    HighscoreList_ = Files_.EnterHighscore(name, score);
 }
 
 store::FinishedGame Game::Finished(std::int64_t endedAt) const {
@@ -37,19 +53,28 @@ store::FinishedGame Game::Finished(std::int64_t endedAt, std::size_t seat) const
 void Game::ReportBonus() {
     const auto sum = State_.Card().Counters.UpperSum;
     if (sum >= UpperBonusThreshold)
-        Ports_.Dialogs.Message("well done, with " + Decimal(sum) + " points you deserve a bonus!",
-                               "BONUS !!!!");
+        Ports_.Dialogs.Message(
+            {ZORBALO_TEXT_N("engine", "well done, with %1 points you deserve a bonus!"),
+             {Text::Number(sum)}},
+            ZORBALO_TEXT("engine", "BONUS !!!!"));
     else if (State_.Card().Counters.UpperFilledCount < UpperCategoryCount)
-        Ports_.Dialogs.Message("you still need " + Decimal(Sub(UpperBonusThreshold, sum)) +
-                                   " points on the left side!",
-                               "close...");
+        Ports_.Dialogs.Message(
+            {ZORBALO_TEXT_N("engine", "you still need %1 points on the left side!"),
+             {Text::Number(Sub(UpperBonusThreshold, sum))}},
+            //: The title of the bonus report when the bonus is still within
+            //: reach: the player is close to it.
+            ZORBALO_TEXT("engine", "close..."));
     else
-        Ports_.Dialogs.Message("no bonus for " + Decimal(sum) + " points on the left side!",
-                               "sorry!");
+        Ports_.Dialogs.Message(
+            {ZORBALO_TEXT_N("engine", "no bonus for %1 points on the left side!"),
+             {Text::Number(sum)}},
+            ZORBALO_TEXT("engine", "sorry!"));
 }
 
 void Game::ResetHighscores() {
-    if (!Ports_.Dialogs.AskYesNo("                 Really?", "reset highscores?")) return;
+    if (!Ports_.Dialogs.AskYesNo(ZORBALO_TEXT("engine", "                 Really?"),
+                                 ZORBALO_TEXT("engine", "reset highscores?")))
+        return;
     Files_.ResetHighscores(HighscoreList_);
 }
 

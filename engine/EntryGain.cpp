@@ -2,8 +2,6 @@
 // What entering the dice into a category brings: its points and the bonuses the entry earns.
 #include "EntryGain.h"
 
-#include "Int32.h"
-
 namespace zorbalo {
 
 EntryGain GainOf(const Scorecard& card, const Dice5& dice, CategoryId c) {
@@ -22,11 +20,18 @@ EntryGain GainOf(const Scorecard& card, const Dice5& dice, CategoryId c) {
     return gain;
 }
 
-std::string GainText(const EntryGain& gain) {
-    std::string text = "now: " + Decimal(gain.Points) + (gain.Points == 1 ? " point" : " points");
-    if (gain.UpperBonus != 0) text += " + " + Decimal(gain.UpperBonus) + " bonus";
-    if (gain.ExtraBonus != 0) text += " + " + Decimal(gain.ExtraBonus) + " extra bonus";
-    return text;
+std::vector<Text> GainTexts(const EntryGain& gain) {
+    const auto points = Text::Number(gain.Points);
+    std::vector<Text> parts{gain.Points == 1
+                                ? Text(ZORBALO_TEXT_N("engine", "now: %1 point"), {points})
+                                : Text(ZORBALO_TEXT_N("engine", "now: %1 points"), {points})};
+    //: What an entry brings besides its points: the bonus of the left side.
+    if (gain.UpperBonus != 0)
+        parts.push_back({ZORBALO_TEXT("engine", "%1 bonus"), {Text::Number(gain.UpperBonus)}});
+    if (gain.ExtraBonus != 0)
+        parts.push_back(
+            {ZORBALO_TEXT("engine", "%1 extra bonus"), {Text::Number(gain.ExtraBonus)}});
+    return parts;
 }
 
 } // namespace zorbalo

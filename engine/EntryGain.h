@@ -6,7 +6,7 @@
 #include "State.h"
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 namespace zorbalo {
 
@@ -20,7 +20,8 @@ struct EntryGain {
 // The gain of entering the turn's dice into c, on the card as it stands before the entry.
 EntryGain GainOf(const Scorecard& card, const Dice5& dice, CategoryId c);
 
-// "now: 9 points", with "+ 35 bonus" or "+ 100 extra bonus" where the entry earns them.
-std::string GainText(const EntryGain& gain);
+// "now: 9 points", then "35 bonus" or "100 extra bonus" where the entry earns them: the parts
+// that the window joins with " + ".
+std::vector<Text> GainTexts(const EntryGain& gain);
 
 } // namespace zorbalo

@@ -31,6 +31,13 @@ public:
     void Follow(GameEvents& follower) { Followers_.push_back(&follower); }
     const UndoRecord& UndoSnapshot() const { return UndoSnapshot_; }
     const store::HighscoreLines& HighscoreList() const { return HighscoreList_; }
+    // Whether score earns a place in the highscore file as it stands now, read anew: another
+    // game of this run, or another copy of the game, may have entered since. Where the file
+    // cannot be read, the list as last read decides.
+    bool QualifiesForHighscores(std::int32_t score);
+    // Enters name with score into the file as it stands now and keeps the new list. Throws
+    // StoreError, writing nothing, when the file cannot be read or written.
+    void EnterHighscore(const std::string& name, std::int32_t score);
     std::filesystem::path HighscoreFile() const { return DirFiles_.HighscoreFile(); }
     std::filesystem::path SaveFile() const { return DirFiles_.SaveFile(); }
     std::filesystem::path TableSaveFile() const { return DirFiles_.TableSaveFile(); }

@@ -24,6 +24,10 @@ store::HighscoreLines GameFiles::ReadHighscores() {
     return store::ReadHighscoreFile(HighscoreFile());
 }
 
+store::HighscoreLines GameFiles::EnterHighscore(const std::string& name, std::int32_t score) {
+    return store::EnterHighscore(HighscoreFile(), name, score);
+}
+
 void GameFiles::ResetHighscores(store::HighscoreLines& list) {
     store::ResetHighscores(list, store::DefaultHighscoresMain, HighscoreFile());
 }

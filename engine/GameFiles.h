@@ -18,6 +18,7 @@ public:
 
     store::HighscoreLines ReadHighscores() override;
     void ResetHighscores(store::HighscoreLines& list) override;
+    store::HighscoreLines EnterHighscore(const std::string& name, std::int32_t score) override;
     bool SavedGameExists() override;
     std::optional<store::SaveRecord> ReadSavedGame() override;
     void WriteSavedGame(const store::SaveRecord& record) override;

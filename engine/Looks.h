@@ -2,7 +2,7 @@
 // What the board shows that the game's state does not tell: pictures as loaded, texts as last set.
 #pragma once
 
-#include "Rules.h"
+#include "base/Rules.h"
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "Categories.h"
 #include "Looks.h"
 #include "State.h"
+#include "base/TextError.h"
 #include "store/Highscores.h"
 #include "store/SaveRecord.h"
 #include "store/TableSave.h"
@@ -20,9 +21,9 @@
 namespace zorbalo {
 
 // A picture file that cannot be loaded; the message names the file.
-class PictureError : public std::runtime_error {
+class PictureError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 class PicturePort {
@@ -36,11 +37,11 @@ class DialogPort {
 public:
     virtual ~DialogPort() = default;
     // Yes/No question without icon; true for Yes.
-    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+    virtual bool AskYesNo(const Text& text, const Text& title) = 0;
     // Message with an OK button and no icon.
-    virtual void Message(const std::string& text, const std::string& title) = 0;
+    virtual void Message(const Text& text, const Text& title) = 0;
     // The information box with its icon and the title "Informationen".
-    virtual void Information(const std::string& text) = 0;
+    virtual void Information(const Text& text) = 0;
 };
 
 class WindowPort {
@@ -65,6 +66,9 @@ public:
     virtual store::HighscoreLines ReadHighscores() = 0;
     // Writes the default list and makes it the game's, once the file took it.
     virtual void ResetHighscores(store::HighscoreLines& list) = 0;
+    // Reads the list as it stands now, puts the name in its place for score and writes the list
+    // back; returns the new list. Nothing is written when the read or the insertion fails.
+    virtual store::HighscoreLines EnterHighscore(const std::string& name, std::int32_t score) = 0;
     virtual bool SavedGameExists() = 0;
     // Nothing when there is no complete record to read.
     virtual std::optional<store::SaveRecord> ReadSavedGame() = 0;

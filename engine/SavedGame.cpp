@@ -27,17 +27,20 @@ void Game::SaveGame() {
 
     if (!MayReplaceSave(Files_.SavedGameExists())) return;
     Files_.WriteSavedGame(record);
-    Ports_.Dialogs.Message("game saved!", "SAVE");
+    Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "game saved!"), ZORBALO_TEXT("engine", "SAVE"));
 }
 
 bool Game::MayReplaceSave(bool exists) {
-    return !exists || Ports_.Dialogs.AskYesNo("replace saved game?", "ATTENTION!");
+    return !exists || Ports_.Dialogs.AskYesNo(ZORBALO_TEXT("engine", "replace saved game?"),
+                                              ZORBALO_TEXT("engine", "ATTENTION!"));
 }
 
 bool Game::BeginLoad(std::vector<Seat> seats) {
     // Asked only once the load can happen, so that No and a missing save both keep the game.
     if (IsUnderWay() &&
-        !Ports_.Dialogs.AskYesNo("The game under way will be lost.\rLoad the saved game?", "LOAD"))
+        !Ports_.Dialogs.AskYesNo(
+            ZORBALO_TEXT("engine", "The game under way will be lost.\rLoad the saved game?"),
+            ZORBALO_TEXT("engine", "LOAD")))
         return false;
     try {
         ClearForNewGame(std::move(seats));
@@ -69,7 +72,7 @@ void Game::FinishLoad() {
         else
             ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(i)], "black.bmp");
     }
-    Ports_.Dialogs.Message("game loaded!", "LOAD");
+    Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "game loaded!"), ZORBALO_TEXT("engine", "LOAD"));
 }
 
 void Game::LoadGame() {
@@ -82,12 +85,14 @@ void Game::LoadGame() {
     }
     auto loaded = Files_.ReadSavedGame();
     if (!loaded) {
-        Ports_.Dialogs.Message("no saved game available!", "ERROR");
+        Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "no saved game available!"),
+                               ZORBALO_TEXT("engine", "ERROR"));
         return;
     }
     const auto& record = *loaded;
     if (!IsReachableRecord(record)) {
-        Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
+        Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "saved game is damaged!"),
+                               ZORBALO_TEXT("engine", "ERROR"));
         return;
     }
     if (!BeginLoad({Seat{}})) return;

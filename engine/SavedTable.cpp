@@ -48,14 +48,15 @@ void Game::SaveTable() {
     const auto record = TableRecordOf(State_);
     if (!MayReplaceSave(Files_.TableSaveExists())) return;
     Files_.WriteTableSave(record);
-    Ports_.Dialogs.Message("game saved!", "SAVE");
+    Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "game saved!"), ZORBALO_TEXT("engine", "SAVE"));
 }
 
 void Game::LoadTable() {
     const auto record = Files_.ReadTableSave();
     const auto saved = record ? TableStateOf(*record) : GameState{};
     if (!record || !IsReachableTable(saved)) {
-        Ports_.Dialogs.Message("saved game is damaged!", "ERROR");
+        Ports_.Dialogs.Message(ZORBALO_TEXT("engine", "saved game is damaged!"),
+                               ZORBALO_TEXT("engine", "ERROR"));
         return;
     }
     if (!BeginLoad(saved.Seats)) return;

@@ -14,9 +14,9 @@ namespace zorbalo {
 class SilentPorts : public PicturePort, public DialogPort, public WindowPort {
 public:
     std::shared_ptr<const Picture> Load(const std::string&) override { return Blank_; }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void Message(const std::string&, const std::string&) override {}
-    void Information(const std::string&) override {}
+    bool AskYesNo(const Text&, const Text&) override { return false; }
+    void Message(const Text&, const Text&) override {}
+    void Information(const Text&) override {}
     void ShowNameEntry() override {}
     void ShowHighscores() override {}
 

@@ -2,22 +2,19 @@
 // The spoken names of the board, from the game's state and the total as the board shows it.
 #include "Spoken.h"
 
-#include "Int32.h"
-
 #include <algorithm>
 
 namespace zorbalo {
 
 namespace {
 
-std::string FaceWord(std::int32_t face) {
-    static constexpr std::array<const char*, 7> words{"blank", "one",  "two", "three",
-                                                      "four",  "five", "six"};
+Text FaceWord(std::int32_t face) {
+    static constexpr std::array<TextKey, 7> words{
+        ZORBALO_TEXT("engine", "blank"), ZORBALO_TEXT("engine", "one"),
+        ZORBALO_TEXT("engine", "two"),   ZORBALO_TEXT("engine", "three"),
+        ZORBALO_TEXT("engine", "four"),  ZORBALO_TEXT("engine", "five"),
+        ZORBALO_TEXT("engine", "six")};
     return face >= 1 && face <= 6 ? words[static_cast<std::size_t>(face)] : words[0];
-}
-
-std::string Named(const Category& category) {
-    return std::string(category.SpokenName);
 }
 
 } // namespace
@@ -29,40 +26,57 @@ SpokenBoard Speak(const GameState& state, const Looks& looks) {
     const auto& counters = card.Counters;
     for (int i = 0; i < DiceCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        std::string& die = spoken.Dice[index];
-        die = "die " + Decimal(i + 1) + ": ";
-        if (turn.ThrowCount <= 0) {
-            die += "not thrown";
-            continue;
-        }
-        die += FaceWord(turn.Dice[index]);
-        if (turn.Held[index]) die += ", held";
+        const auto die = Text::Number(i + 1);
+        if (turn.ThrowCount <= 0)
+            spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: not thrown"), {die}};
+        else if (turn.Held[index])
+            spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: %2, held"),
+                                  {die, FaceWord(turn.Dice[index])}};
+        else
+            spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: %2"),
+                                  {die, FaceWord(turn.Dice[index])}};
     }
     const auto throws = std::min(turn.ThrowCount, MaxThrows);
-    spoken.ThrowButton =
-        counters.FilledCount >= CategoryCount
-            ? "throw: new game"
-            : "throw: " + Decimal(throws) + " of " + Decimal(MaxThrows) + " thrown";
-    spoken.ThrowCounter = "thrown: " + (throws > 0 ? Decimal(throws) : std::string("none"));
+    spoken.ThrowButton = counters.FilledCount >= CategoryCount
+                             ? Text(ZORBALO_TEXT("engine", "throw: new game"))
+                             : Text(ZORBALO_TEXT("engine", "throw: %1 of %2 thrown"),
+                                    {Text::Number(throws), Text::Number(MaxThrows)});
+    spoken.ThrowCounter = throws > 0
+                              ? Text(ZORBALO_TEXT("engine", "thrown: %1"), {Text::Number(throws)})
+                              : Text(ZORBALO_TEXT("engine", "thrown: none"));
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
-        const bool filled = card.IsFilled(category.Id);
-        const std::string points = filled ? Decimal(card.PointsOf(category.Id)) : "";
-        spoken.CategoryButtons[index] = Named(category) + ": " + (filled ? points : "open");
-        spoken.PointsCells[index] = Named(category) + " points: " + (filled ? points : "none");
+        const Text name = category.SpokenName;
+        if (card.IsFilled(category.Id)) {
+            const auto points = Text::Number(card.PointsOf(category.Id));
+            //: A category and its points, for screen readers: "full house: 25".
+            spoken.CategoryButtons[index] = {ZORBALO_TEXT("engine", "%1: %2"), {name, points}};
+            spoken.PointsCells[index] = {ZORBALO_TEXT("engine", "%1 points: %2"), {name, points}};
+        } else {
+            spoken.CategoryButtons[index] = {ZORBALO_TEXT("engine", "%1: open"), {name}};
+            spoken.PointsCells[index] = {ZORBALO_TEXT("engine", "%1 points: none"), {name}};
+        }
     }
     if (counters.UpperSum >= UpperBonusThreshold)
-        spoken.Bonus = "bonus: " + Decimal(UpperBonusPoints) + " points";
+        spoken.Bonus = {ZORBALO_TEXT_N("engine", "bonus: %1 points"),
+                        {Text::Number(UpperBonusPoints)}};
     else if (counters.UpperFilledCount >= UpperCategoryCount)
-        spoken.Bonus = "bonus: missed";
+        spoken.Bonus = ZORBALO_TEXT("engine", "bonus: missed");
     else
-        spoken.Bonus = "bonus: need " + Decimal(UpperBonusThreshold - counters.UpperSum) + " more";
-    spoken.Total =
-        "total score: " + (looks.TotalShown ? Decimal(counters.TotalScore) : std::string("none"));
+        spoken.Bonus = {ZORBALO_TEXT("engine", "bonus: need %1 more"),
+                        {Text::Number(UpperBonusThreshold - counters.UpperSum)}};
+    spoken.Total = looks.TotalShown ? Text(ZORBALO_TEXT("engine", "total score: %1"),
+                                           {Text::Number(counters.TotalScore)})
+                                    : Text(ZORBALO_TEXT("engine", "total score: none"));
     const auto extra = counters.ExtraZorbaloCount;
-    spoken.ExtraBonus =
-        "extra zorbalo bonus: " +
-        (extra > 0 ? Decimal(extra) + (extra == 1 ? " time" : " times") : std::string("none"));
+    if (extra <= 0)
+        spoken.ExtraBonus = ZORBALO_TEXT("engine", "extra zorbalo bonus: none");
+    else if (extra == 1)
+        spoken.ExtraBonus = {ZORBALO_TEXT_N("engine", "extra zorbalo bonus: %1 time"),
+                             {Text::Number(extra)}};
+    else
+        spoken.ExtraBonus = {ZORBALO_TEXT_N("engine", "extra zorbalo bonus: %1 times"),
+                             {Text::Number(extra)}};
     return spoken;
 }
 

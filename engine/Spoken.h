@@ -4,21 +4,21 @@
 
 #include "Looks.h"
 #include "State.h"
+#include "base/Text.h"
 
 #include <array>
-#include <string>
 
 namespace zorbalo {
 
 struct SpokenBoard {
-    std::array<std::string, DiceCount> Dice;                // "die 3: five, held"
-    std::string ThrowButton;                                // "throw: 2 of 3 thrown"
-    std::string ThrowCounter;                               // "thrown: 2"
-    std::array<std::string, CategoryCount> CategoryButtons; // "full house: open"
-    std::array<std::string, CategoryCount> PointsCells;     // "full house points: 25"
-    std::string Bonus;                                      // "bonus: need 12 more"
-    std::string Total;                                      // "total score: 187"
-    std::string ExtraBonus;                                 // "extra zorbalo bonus: 2 times"
+    std::array<Text, DiceCount> Dice;                // "die 3: five, held"
+    Text ThrowButton;                                // "throw: 2 of 3 thrown"
+    Text ThrowCounter;                               // "thrown: 2"
+    std::array<Text, CategoryCount> CategoryButtons; // "full house: open"
+    std::array<Text, CategoryCount> PointsCells;     // "full house points: 25"
+    Text Bonus;                                      // "bonus: need 12 more"
+    Text Total;                                      // "total score: 187"
+    Text ExtraBonus;                                 // "extra zorbalo bonus: 2 times"
     bool operator==(const SpokenBoard&) const = default;
 };
 

@@ -59,9 +59,10 @@ void Game::Restart(std::vector<Seat> seats) {
         return;
     }
     if (Ports_.Dialogs.AskYesNo(
-            "                     Attention ! \r\r  All achieved points will be "
-            "lost.\r       Do you really want to proceed??",
-            "RESTART"))
+            ZORBALO_TEXT("engine",
+                         "                     Attention ! \r\r  All achieved points will "
+                         "be lost.\r       Do you really want to proceed??"),
+            ZORBALO_TEXT("engine", "RESTART")))
         NewGame(std::move(seats));
 }
 

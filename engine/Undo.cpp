@@ -6,7 +6,7 @@ namespace zorbalo {
 
 void Game::Undo() {
     if (!State_.UndoAllowed) {
-        Ports_.Dialogs.Information("undo not possible!");
+        Ports_.Dialogs.Information(ZORBALO_TEXT("engine", "undo not possible!"));
         return;
     }
     State_.UndoAllowed = false;

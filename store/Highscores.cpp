@@ -33,7 +33,8 @@ const DefaultNames DefaultHighscoresTable = {"Anselm", "Marta", "Kuno", "Ilse", 
 
 const std::string& LineAt(const HighscoreLines& lines, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) {
-        throw StoreError("List index out of bounds (" + std::to_string(index) + ")");
+        throw StoreError(
+            {ZORBALO_TEXT("engine", "List index out of bounds (%1)"), {Text::Number(index)}});
     }
     return lines[static_cast<std::size_t>(index)];
 }

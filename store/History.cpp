@@ -286,11 +286,13 @@ void History::Open() {
     std::error_code ignored;
     const auto status = fs::status(File_, ignored);
     if (fs::exists(status) && !fs::is_regular_file(status))
-        throw StoreError("Cannot open the game history " + Quoted(File_) +
-                         ": it is not a regular file");
+        throw StoreError(
+            {ZORBALO_TEXT("engine", "Cannot open the game history %1: it is not a regular file"),
+             {Text::Verbatim(Quoted(File_))}});
     if (const auto readOnly = ReadOnlyFileOf(File_))
-        throw StoreError("Cannot write to the game history " + Quoted(*readOnly) +
-                         ": it is read-only");
+        throw StoreError(
+            {ZORBALO_TEXT("engine", "Cannot write to the game history %1: it is read-only"),
+             {Text::Verbatim(Quoted(*readOnly))}});
     const int code =
         sqlite3_open_v2(File_.c_str(), &Db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
@@ -354,20 +356,26 @@ void History::SetAside(const std::string& why) {
     std::error_code error;
     fs::rename(File_, aside, error);
     if (error)
-        throw StoreError("Cannot move the game history " + Quoted(File_) +
-                         " aside: " + error.message());
+        throw StoreError({ZORBALO_TEXT("engine", "Cannot move the game history %1 aside: %2"),
+                          {Text::Verbatim(Quoted(File_)), Text::Verbatim(error.message())}});
     for (const char* side : SideFiles) {
         std::error_code ignored;
         if (fs::exists(WithSuffix(File_, side), ignored))
             fs::rename(WithSuffix(File_, side), WithSuffix(aside, side), ignored);
     }
-    const std::string cause = why == "newer" ? " was written by a newer version of zorbalo"
-                                             : " is damaged and could not be read";
-    Notice_ = "The game history " + Quoted(File_) + cause + ". It was moved to " + Quoted(aside) +
-              " and a new history was started.";
+    const std::vector<Text> files{Text::Verbatim(Quoted(File_)), Text::Verbatim(Quoted(aside))};
+    Notice_ = why == "newer"
+                  ? Text(ZORBALO_TEXT("engine", "The game history %1 was written by a newer "
+                                                "version of zorbalo. It was moved to %2 and a "
+                                                "new history was started."),
+                         files)
+                  : Text(ZORBALO_TEXT("engine", "The game history %1 is damaged and could not be "
+                                                "read. It was moved to %2 and a new history was "
+                                                "started."),
+                         files);
 }
 
-template <typename Action> auto History::Guarded(const char* doing, Action&& action) {
+template <typename Action> auto History::Guarded(TextKey doing, Action&& action) {
     // A file found damaged is set aside once and the action runs again on a new one.
     for (bool retried = false;; retried = true) {
         try {
@@ -380,7 +388,10 @@ template <typename Action> auto History::Guarded(const char* doing, Action&& act
                 SetAside("damaged");
                 continue;
             }
-            throw StoreError(std::string(doing) + " " + Quoted(File_) + ": " + Why(failure));
+            //: What failed in the game history, the history's file, and why.
+            throw StoreError(
+                {ZORBALO_TEXT("engine", "%1 %2: %3"),
+                 {doing, Text::Verbatim(Quoted(File_)), Text::Verbatim(Why(failure))}});
         }
     }
 }
@@ -451,15 +462,16 @@ void History::RequireReadable(const std::vector<FinishedGame>& games) const {
         for (std::size_t at = 0; at < row.size(); ++at)
             row[at] = GameColumns[at].Get(game);
         if (GameFromRow(row) != game)
-            throw StoreError("Cannot record the game in the history " + Quoted(File_) +
-                             ": it holds a value no game can reach");
+            throw StoreError({ZORBALO_TEXT("engine", "Cannot record the game in the history %1: "
+                                                     "it holds a value no game can reach"),
+                              {Text::Verbatim(Quoted(File_))}});
     }
 }
 
 std::int64_t History::Record(const FinishedGame& game) {
     LastIds_.clear();
     RequireReadable({game});
-    const auto id = Guarded("Cannot record the game in the history", [&] {
+    const auto id = Guarded(ZORBALO_TEXT("engine", "Cannot record the game in the history"), [&] {
         auto insert = Prepare(Db_, InsertSql());
         Insert(Db_, insert.get(), game);
         return sqlite3_last_insert_rowid(Db_);
@@ -478,9 +490,10 @@ void History::NameGame(std::int64_t id, const std::string& name) {
     if (std::find(LastIds_.begin(), LastIds_.end(), id) == LastIds_.end()) return;
     const ColumnValue value = name;
     if (FinishedGame check; !NameColumn().Set(check, value))
-        throw StoreError("Cannot keep the name " + QuoteForMessage(name) +
-                         " in the game history: the highscore file cannot hold it");
-    Guarded("Cannot keep the name in the game history", [&] {
+        throw StoreError({ZORBALO_TEXT("engine", "Cannot keep the name %1 in the game history: "
+                                                 "the highscore file cannot hold it"),
+                          {Text::Verbatim(QuoteForMessage(name))}});
+    Guarded(ZORBALO_TEXT("engine", "Cannot keep the name in the game history"), [&] {
         // The game went with its file when that was moved or replaced since.
         if (Identity_ != LastFile_) return;
         const std::string column(NameColumn().Name);
@@ -492,23 +505,25 @@ void History::NameGame(std::int64_t id, const std::string& name) {
 }
 
 std::optional<std::string> History::LastName() {
-    return Guarded("Cannot read the game history", [&]() -> std::optional<std::string> {
-        const std::string column(NameColumn().Name);
-        auto select = Prepare(Db_, "SELECT " + column + " FROM games WHERE " + column +
-                                       " IS NOT NULL ORDER BY id DESC LIMIT 1");
-        if (!Step(Db_, select)) return std::nullopt;
-        FinishedGame game;
-        if (!NameColumn().Set(game, ValueAt(select.get(), 0, ColumnKind::Text)))
-            throw SqliteFailure{SQLITE_CORRUPT, "a name no highscore can have"};
-        return game.HighscoreName;
-    });
+    return Guarded(ZORBALO_TEXT("engine", "Cannot read the game history"),
+                   [&]() -> std::optional<std::string> {
+                       const std::string column(NameColumn().Name);
+                       auto select =
+                           Prepare(Db_, "SELECT " + column + " FROM games WHERE " + column +
+                                            " IS NOT NULL ORDER BY id DESC LIMIT 1");
+                       if (!Step(Db_, select)) return std::nullopt;
+                       FinishedGame game;
+                       if (!NameColumn().Set(game, ValueAt(select.get(), 0, ColumnKind::Text)))
+                           throw SqliteFailure{SQLITE_CORRUPT, "a name no highscore can have"};
+                       return game.HighscoreName;
+                   });
 }
 
 std::vector<std::int64_t> History::RecordAll(const std::vector<FinishedGame>& games) {
     LastIds_.clear();
     RequireReadable(games);
     std::vector<std::int64_t> ids;
-    Guarded("Cannot record the games in the history", [&] {
+    Guarded(ZORBALO_TEXT("engine", "Cannot record the games in the history"), [&] {
         ids.clear();
         InTransaction(Db_, [&] {
             auto insert = Prepare(Db_, InsertSql());
@@ -524,7 +539,7 @@ std::vector<std::int64_t> History::RecordAll(const std::vector<FinishedGame>& ga
 }
 
 std::vector<FinishedGame> History::ReadAll() {
-    return Guarded("Cannot read the game history", [&] {
+    return Guarded(ZORBALO_TEXT("engine", "Cannot read the game history"), [&] {
         // Checked where every game is read anyway; a record finds damage only where it writes,
         // which keeps the end of a game quick.
         if (QueryText(Db_, "PRAGMA quick_check") != "ok")
@@ -544,7 +559,7 @@ std::vector<FinishedGame> History::ReadAll() {
     });
 }
 
-std::string History::TakeNotice() {
+Text History::TakeNotice() {
     return std::exchange(Notice_, {});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FinishedGame.h"
+#include "base/Text.h"
 
 #include <chrono>
 #include <cstdint>
@@ -49,15 +50,15 @@ public:
     void NameGame(std::int64_t id, const std::string& name);
     // The highscore name of the latest game that has one. Throws StoreError as ReadAll does.
     std::optional<std::string> LastName();
-    // The message about a file set aside since the last call, or "" when none was.
-    std::string TakeNotice();
+    // The message about a file set aside since the last call, or an empty text when none was.
+    Text TakeNotice();
 
 private:
     void Open();
     void Migrate();
     void Close();
     void SetAside(const std::string& why);
-    template <typename Action> auto Guarded(const char* doing, Action&& action);
+    template <typename Action> auto Guarded(TextKey doing, Action&& action);
 
     std::filesystem::path File_;
     std::chrono::milliseconds BusyWait_;
@@ -66,7 +67,7 @@ private:
     sqlite3* Db_ = nullptr;
     // The device and inode Db_ writes to, to notice the file moved, deleted or replaced.
     std::pair<std::uint64_t, std::uint64_t> Identity_{};
-    std::string Notice_;
+    Text Notice_;
     void RequireReadable(const std::vector<FinishedGame>& games) const;
     // The games the last record added, and the file they went to.
     std::pair<std::uint64_t, std::uint64_t> LastFile_{};

@@ -5,7 +5,7 @@
 #include "Highscores.h"
 #include "Utf8.h"
 #include "Windows1252.h"
-#include "engine/Rules.h"
+#include "base/Rules.h"
 
 #include <algorithm>
 #include <charconv>

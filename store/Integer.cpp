@@ -14,7 +14,8 @@ std::int32_t IntegerOf(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc{} || stop != end || text.empty())
-        throw StoreError(QuoteForMessage(text) + " is not a valid integer value");
+        throw StoreError({ZORBALO_TEXT("engine", "%1 is not a valid integer value"),
+                          {Text::Verbatim(QuoteForMessage(text))}});
     return value;
 }
 

@@ -19,19 +19,27 @@
 namespace zorbalo::store {
 namespace {
 
-[[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file,
-                       std::string_view reason) {
-    throw StoreError(std::string(what) + " \"" + file.string() + "\". " + std::string(reason));
+constexpr TextKey CannotCreate = ZORBALO_TEXT("engine", "Cannot create file");
+constexpr TextKey CannotWrite = ZORBALO_TEXT("engine", "Cannot write file");
+constexpr TextKey CannotOpen = ZORBALO_TEXT("engine", "Cannot open file");
+constexpr TextKey CannotRead = ZORBALO_TEXT("engine", "Cannot read file");
+
+[[noreturn]] void Fail(TextKey what, const std::filesystem::path& file, Text reason) {
+    //: A file that failed: what failed, the file's name, and why ("Cannot open file "x". No
+    //: such file or directory").
+    throw StoreError({ZORBALO_TEXT("engine", "%1 \"%2\". %3"),
+                      {what, Text::Verbatim(file.string()), std::move(reason)}});
 }
 
-[[noreturn]] void Fail(std::string_view what, const std::filesystem::path& file, int error) {
-    Fail(what, file, std::strerror(error));
+[[noreturn]] void Fail(TextKey what, const std::filesystem::path& file, int error) {
+    // The system's own words.
+    Fail(what, file, Text::Verbatim(std::strerror(error)));
 }
 
 // A FIFO or a device would make the game wait or read something that is no file of its own.
-void RefuseUnlessRegular(std::string_view what, const std::filesystem::path& file, mode_t mode) {
+void RefuseUnlessRegular(TextKey what, const std::filesystem::path& file, mode_t mode) {
     if (S_ISDIR(mode)) Fail(what, file, EISDIR);
-    if (!S_ISREG(mode)) Fail(what, file, "Not a regular file");
+    if (!S_ISREG(mode)) Fail(what, file, ZORBALO_TEXT("engine", "Not a regular file"));
 }
 
 class Descriptor {
@@ -178,16 +186,16 @@ bool LinkUnnamed(int fd, const std::filesystem::path& file, TemporaryName& name)
 void WriteInPlace(const std::filesystem::path& file, std::string_view bytes,
                   const BlockWriter& write) {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-    if (out.Get() < 0) Fail("Cannot create file", file, errno);
+    if (out.Get() < 0) Fail(CannotCreate, file, errno);
     struct stat info {};
-    if (::fstat(out.Get(), &info) != 0) Fail("Cannot create file", file, errno);
-    RefuseUnlessRegular("Cannot create file", file, info.st_mode);
-    if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);
+    if (::fstat(out.Get(), &info) != 0) Fail(CannotCreate, file, errno);
+    RefuseUnlessRegular(CannotCreate, file, info.st_mode);
+    if (!write(out.Get(), bytes)) Fail(CannotWrite, file, errno);
     if (::ftruncate(out.Get(), static_cast<off_t>(bytes.size())) != 0) {
-        Fail("Cannot write file", file, errno);
+        Fail(CannotWrite, file, errno);
     }
-    if (::fsync(out.Get()) != 0) Fail("Cannot write file", file, errno);
-    if (!out.Close()) Fail("Cannot write file", file, errno);
+    if (::fsync(out.Get()) != 0) Fail(CannotWrite, file, errno);
+    if (!out.Close()) Fail(CannotWrite, file, errno);
 }
 
 } // namespace
@@ -195,10 +203,10 @@ void WriteInPlace(const std::filesystem::path& file, std::string_view bytes,
 std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0) Fail("Cannot open file", file, errno);
+    if (fd.Get() < 0) Fail(CannotOpen, file, errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) Fail("Cannot open file", file, errno);
-    RefuseUnlessRegular("Cannot open file", file, info.st_mode);
+    if (::fstat(fd.Get(), &info) != 0) Fail(CannotOpen, file, errno);
+    RefuseUnlessRegular(CannotOpen, file, info.st_mode);
 
     std::string bytes;
     char block[4096];
@@ -207,7 +215,7 @@ std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) 
         const ssize_t got = ::read(fd.Get(), block, want);
         if (got < 0) {
             if (errno == EINTR) continue;
-            Fail("Cannot read file", file, errno);
+            Fail(CannotRead, file, errno);
         }
         if (got == 0) break;
         bytes.append(block, static_cast<std::size_t>(got));
@@ -244,9 +252,9 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
         (links == Links::Follow ? ::stat(file.c_str(), &old) : ::lstat(file.c_str(), &old)) == 0 &&
         !S_ISLNK(old.st_mode);
     if (exists) {
-        RefuseUnlessRegular("Cannot create file", file, old.st_mode);
-        if ((old.st_mode & S_IWUSR) == 0) Fail("Cannot create file", file, EACCES);
-        if (::access(file.c_str(), W_OK) != 0) Fail("Cannot create file", file, errno);
+        RefuseUnlessRegular(CannotCreate, file, old.st_mode);
+        if ((old.st_mode & S_IWUSR) == 0) Fail(CannotCreate, file, EACCES);
+        if (::access(file.c_str(), W_OK) != 0) Fail(CannotCreate, file, errno);
     }
     RemoveTemporariesOfGoneWriters(file);
 
@@ -257,26 +265,26 @@ void ReplaceFileBytes(const std::filesystem::path& name, std::string_view bytes,
         const int reason = errno;
         temporaryName.Name({}); // not ours to remove
         if (exists && FolderRefused(reason)) return WriteInPlace(file, bytes, write);
-        Fail("Cannot create file", file, reason);
+        Fail(CannotCreate, file, reason);
     }
     Descriptor out(fd);
 
     // The new file keeps the permissions the old one had.
     if (exists && ::fchmod(out.Get(), old.st_mode & 07777) != 0) {
-        Fail("Cannot create file", file, errno);
+        Fail(CannotCreate, file, errno);
     }
-    if (!write(out.Get(), bytes)) Fail("Cannot write file", file, errno);
-    if (::fsync(out.Get()) != 0) Fail("Cannot write file", file, errno);
+    if (!write(out.Get(), bytes)) Fail(CannotWrite, file, errno);
+    if (::fsync(out.Get()) != 0) Fail(CannotWrite, file, errno);
     if (temporary == Temporary::Unnamed && !LinkUnnamed(out.Get(), file, temporaryName)) {
         const int reason = errno;
         if (reason == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
             return ReplaceFileBytes(file, bytes, write, Temporary::Named, links); // no /proc
         }
-        Fail("Cannot create file", file, reason);
+        Fail(CannotCreate, file, reason);
     }
-    if (!out.Close()) Fail("Cannot write file", file, errno);
+    if (!out.Close()) Fail(CannotWrite, file, errno);
     if (::rename(temporaryName.Path().c_str(), file.c_str()) != 0) {
-        Fail("Cannot create file", file, errno);
+        Fail(CannotCreate, file, errno);
     }
     temporaryName.Keep();
     SyncDirectory(dir);

@@ -2,13 +2,13 @@
 // The failures of the two files, shown by the window's error box.
 #pragma once
 
-#include <stdexcept>
+#include "base/TextError.h"
 
 namespace zorbalo::store {
 
-class StoreError : public std::runtime_error {
+class StoreError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 } // namespace zorbalo::store

@@ -460,6 +460,7 @@
     </message>
     <message>
         <source>close...</source>
+        <extracomment>The title of the bonus report when the bonus is still within reach: the player is close to it.</extracomment>
         <translation>presque...</translation>
     </message>
     <message>
@@ -648,14 +649,17 @@
     </message>
     <message>
         <source>(need %1P.)</source>
+        <extracomment>The bonus box: the points still needed on the left side for the bonus.</extracomment>
         <translation>(reste %1P.)</translation>
     </message>
     <message>
         <source>(need %1p.)</source>
+        <extracomment>The bonus box after an entry into 1&apos;s: the same as &quot;(need %1P.)&quot;, in small letters.</extracomment>
         <translation>(reste %1p.)</translation>
     </message>
     <message>
         <source>%1x</source>
+        <extracomment>The extra bonus box: how many extra bonuses of 100 the card holds.</extracomment>
         <translation>%1x</translation>
     </message>
     <message>
@@ -692,6 +696,7 @@
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A category and its points, for screen readers: &quot;full house: 25&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
@@ -739,6 +744,7 @@
     </message>
     <message>
         <source>%1 bonus</source>
+        <extracomment>What an entry brings besides its points: the bonus of the left side.</extracomment>
         <translation>%1 de bonus</translation>
     </message>
     <message>
@@ -747,6 +753,7 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot;. %3</source>
+        <extracomment>A file that failed: what failed, the file&apos;s name, and why (&quot;Cannot open file &quot;x&quot;. No such file or directory&quot;).</extracomment>
         <translation>%1 « %2 ». %3</translation>
     </message>
     <message>
@@ -779,6 +786,7 @@
     </message>
     <message>
         <source>%1 %2: %3</source>
+        <extracomment>What failed in the game history, the history&apos;s file, and why.</extracomment>
         <translation>%1 %2&#xa0;: %3</translation>
     </message>
     <message>
@@ -815,6 +823,7 @@
     </message>
     <message>
         <source>keep the %1 (key %2)</source>
+        <extracomment>The coach&apos;s advice to keep dice: their faces, &quot;6 6 6&quot;, and the keys that hold them, &quot;1 3 5&quot;.</extracomment>
         <translation>garder le %1 (touche %2)</translation>
     </message>
     <message>
@@ -823,7 +832,12 @@
     </message>
     <message>
         <source>keep %1</source>
+        <extracomment>A hold in the review: the faces of the dice kept, &quot;keep 6 6 6&quot;.</extracomment>
         <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>Cannot create folder</source>
+        <translation>Impossible de créer le dossier</translation>
     </message>
 </context>
 <context>

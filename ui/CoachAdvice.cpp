@@ -52,29 +52,39 @@ LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game) {
     return advice;
 }
 
-std::string KeptText(const Dice5& dice, unsigned mask) {
-    const auto kept = coach::KeptFaces(dice, mask);
-    if (kept.empty()) return "throw all five again";
-    if (kept.size() == DiceCount) return "keep all five";
-    std::string text = "keep";
-    for (auto face : kept)
-        text += " " + std::to_string(face);
+namespace {
+
+std::string Spaced(const std::vector<std::int32_t>& numbers) {
+    std::string text;
+    for (auto number : numbers)
+        text += (text.empty() ? "" : " ") + std::to_string(number);
     return text;
 }
 
-std::string HoldText(const Dice5& dice, unsigned mask) {
+} // namespace
+
+Text KeptText(const Dice5& dice, unsigned mask) {
     const auto kept = coach::KeptFaces(dice, mask);
-    if (kept.empty()) return "throw all five again";
-    if (kept.size() == DiceCount) return "keep all five";
+    if (kept.empty()) return ZORBALO_TEXT("engine", "throw all five again");
+    if (kept.size() == DiceCount) return ZORBALO_TEXT("engine", "keep all five");
+    //: A hold in the review: the faces of the dice kept, "keep 6 6 6".
+    return {ZORBALO_TEXT("engine", "keep %1"), {Text::Verbatim(Spaced(kept))}};
+}
+
+Text HoldText(const Dice5& dice, unsigned mask) {
+    const auto kept = coach::KeptFaces(dice, mask);
+    if (kept.empty()) return ZORBALO_TEXT("engine", "throw all five again");
+    if (kept.size() == DiceCount) return ZORBALO_TEXT("engine", "keep all five");
     // The faces say what to keep and the keys which dice hold them, so that a player of the
     // keys 1-5 never reads the faces as the dice's places.
-    std::string faces;
-    for (auto face : kept)
-        faces += (faces.empty() ? "" : " ") + std::to_string(face);
-    std::string keys;
+    std::vector<std::int32_t> keys;
     for (std::size_t die = 0; die < DiceCount; ++die)
-        if (mask >> die & 1u) keys += (keys.empty() ? "" : " ") + std::to_string(die + 1);
-    return "keep the " + faces + (kept.size() == 1 ? " (key " : " (keys ") + keys + ")";
+        if (mask >> die & 1u) keys.push_back(static_cast<std::int32_t>(die) + 1);
+    const std::vector<Text> args{Text::Verbatim(Spaced(kept)), Text::Verbatim(Spaced(keys))};
+    //: The coach's advice to keep dice: their faces, "6 6 6", and the keys that hold them,
+    //: "1 3 5".
+    if (kept.size() == 1) return {ZORBALO_TEXT("engine", "keep the %1 (key %2)"), args};
+    return {ZORBALO_TEXT("engine", "keep the %1 (keys %2)"), args};
 }
 
 std::optional<std::string> LossText(double loss) {
@@ -90,8 +100,8 @@ std::optional<std::string> LossText(double loss) {
     return std::string(text.data(), end);
 }
 
-std::string EntryText(CategoryId c) {
-    return std::string(CategoryOf(c).SpokenName);
+Text EntryText(CategoryId c) {
+    return CategoryOf(c).SpokenName;
 }
 
 } // namespace zorbalo::ui

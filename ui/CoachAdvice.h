@@ -25,10 +25,10 @@ struct LiveAdvice {
 LiveAdvice AdviceFor(const coach::ValueTable& table, const Game& game);
 
 // How the coach advises a hold, "keep the 6 6 6 (keys 1 3 5)", and an entry.
-std::string HoldText(const Dice5& dice, unsigned mask);
+Text HoldText(const Dice5& dice, unsigned mask);
 // A hold made, as the review lists it in its narrow column: "keep 6 6 6".
-std::string KeptText(const Dice5& dice, unsigned mask);
-std::string EntryText(CategoryId c);
+Text KeptText(const Dice5& dice, unsigned mask);
+Text EntryText(CategoryId c);
 // A decision's loss as the review shows it: nothing for a choice as good as the best, a loss
 // too small for two decimals as "< 0.01".
 std::optional<std::string> LossText(double loss);

@@ -2,10 +2,10 @@
 // Building the coach window's three pages and filling them from the game and its record.
 #include "CoachWindow.h"
 
-#include "EngineTexts.h"
 #include "Palette.h"
 #include "ReviewChart.h"
 #include "SeatNames.h"
+#include "ShownText.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -34,8 +34,7 @@ QString DiceText(const Dice5& dice) {
 }
 
 QString ChoiceText(const coach::Choice& choice, const Dice5& dice) {
-    return EngineText(choice.IsEntry ? EntryText(choice.Category)
-                                     : KeptText(dice, choice.HoldMask));
+    return Shown(choice.IsEntry ? EntryText(choice.Category) : KeptText(dice, choice.HoldMask));
 }
 
 QLabel* PlainLabel(QWidget* parent, const QString& text = {}) {
@@ -78,8 +77,8 @@ constexpr const char* ReviewHeadings[] = {
 int ExtraReviewWidth(const QTableWidget* table) {
     const QFontMetrics heading(table->horizontalHeader()->font());
     const QFontMetrics cell(table->font());
-    std::vector<std::string> choices{KeptText({1, 2, 3, 4, 5}, 0b01111u),
-                                     KeptText({1, 2, 3, 4, 5}, 0b11111u)};
+    std::vector<Text> choices{KeptText({1, 2, 3, 4, 5}, 0b01111u),
+                              KeptText({1, 2, 3, 4, 5}, 0b11111u)};
     for (const auto& category : Categories)
         choices.emplace_back(EntryText(category.Id));
     int extra = 0;
@@ -91,9 +90,10 @@ int ExtraReviewWidth(const QTableWidget* table) {
                            : QString::fromLatin1(source));
             if (column == 3 || column == 4)
                 for (const auto& choice : choices)
-                    widest = std::max(widest, cell.horizontalAdvance(
-                                                  translated ? EngineText(choice)
-                                                             : QString::fromStdString(choice)));
+                    widest = std::max(
+                        widest,
+                        cell.horizontalAdvance(
+                            translated ? Shown(choice) : QString::fromStdString(choice.English())));
             return widest;
         };
         extra += width(true) - width(false);
@@ -286,14 +286,14 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
         Widgets_.Situation->setText(
             tr("After throw %1: throw again, %2.")
                 .arg(used)
-                .arg(EngineText(HoldText(game.State().Turn.Dice, *advice.BestHold))));
+                .arg(Shown(HoldText(game.State().Turn.Dice, *advice.BestHold))));
     else
         Widgets_.Situation->setText(tr("After throw %1: enter the dice now.").arg(used));
     Widgets_.HoldBox->setVisible(!advice.Holds.empty());
     for (std::size_t i = 0; i < AdviceShown; ++i) {
         const bool shown = i < advice.Holds.size();
         Widgets_.HoldNames[i]->setText(
-            shown ? EngineText(HoldText(game.State().Turn.Dice, advice.Holds[i].Mask)) : "");
+            shown ? Shown(HoldText(game.State().Turn.Dice, advice.Holds[i].Mask)) : "");
         Widgets_.HoldValues[i]->setText(shown ? Score(advice.Holds[i].ExpectedFinal) : "");
     }
     Widgets_.EntryBox->setVisible(!advice.Entries.empty());
@@ -306,7 +306,7 @@ void CoachWindow::ShowAdvice(const LiveAdvice& advice, const Game& game) {
             const auto points = entry.Points + entry.UpperBonus + entry.ExtraBonus;
             // Two texts, not a plural form: with no translation loaded, English shows as it is.
             name = (points == 1 ? tr("%1, %2 point") : tr("%1, %2 points"))
-                       .arg(EngineText(EntryText(entry.Category)))
+                       .arg(Shown(EntryText(entry.Category)))
                        .arg(points);
         }
         Widgets_.EntryNames[i]->setText(name);

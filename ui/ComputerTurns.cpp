@@ -3,8 +3,8 @@
 #include "ComputerTurns.h"
 
 #include "CoachTableLoader.h"
-#include "EngineTexts.h"
 #include "SeatNames.h"
+#include "ShownText.h"
 #include "coach/Card.h"
 #include "coach/ComputerPlayer.h"
 #include "coach/TurnValues.h"
@@ -175,7 +175,7 @@ void ComputerTurns::Step() {
             const auto points = GainOf(state.Card(), turn.Dice, choice.Category).Points;
             // The caption the board shows for the category, so the words match what the eye finds.
             Say(tr("%1 enters %2: %3")
-                    .arg(name, EngineText(category.NewGameCaption), QString::number(points)));
+                    .arg(name, Shown(category.NewGameCaption), QString::number(points)));
             Schedule();
             return;
         }

@@ -3,8 +3,8 @@
 #include "EventBoundary.h"
 
 #include "AppTitle.h"
-#include "EngineTexts.h"
 #include "MessageBox.h"
+#include "ShownText.h"
 
 #include <exception>
 
@@ -21,7 +21,7 @@ bool RunHandler(QWidget* parent, const std::function<void()>& handler,
         return true;
     } catch (const std::exception& error) {
         if (beforeBox) beforeBox();
-        ShowErrorBox(parent, EngineText(error.what()));
+        ShowErrorBox(parent, FailureText(error));
     }
     return false;
 }

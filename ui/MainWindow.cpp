@@ -4,7 +4,6 @@
 
 #include "AppTitle.h"
 #include "CoachWindow.h"
-#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HighscoreDialog.h"
@@ -13,6 +12,7 @@
 #include "NameEntryDialog.h"
 #include "Palette.h"
 #include "PictureFiles.h"
+#include "ShownText.h"
 #include "coach/TableCache.h"
 
 #include <QApplication>
@@ -24,10 +24,6 @@
 namespace zorbalo::ui {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return EngineText(text);
-}
 
 void ShowPixmap(Image* image, const PictureSlot& slot) {
     if (slot.File.empty()) {
@@ -138,13 +134,13 @@ void MainWindow::Mirror() {
             font.setStrikeOut(look.StrikeOut);
             button->setFont(font);
         }
-        Widgets_.PointsCells[i]->SetCaption(Text(board.PointsCells[i]));
+        Widgets_.PointsCells[i]->SetCaption(QString::fromStdString(board.PointsCells[i]));
         // The rule, and below it what an entry would bring now; built again only when that
         // changes.
-        if (ShownGains_[i] != look.Gain) {
+        if (!ShownGains_[i] || *ShownGains_[i] != look.Gain) {
             ShownGains_[i] = look.Gain;
-            QString hint = EngineText(Categories[i].Hint);
-            if (!look.Gain.empty()) hint += "\n" + GainText(look.Gain);
+            QString hint = Shown(Categories[i].Hint);
+            if (look.Gain) hint += "\n" + GainText(*look.Gain);
             button->setToolTip(hint);
         }
     }
@@ -158,8 +154,8 @@ void MainWindow::Mirror() {
         die->setFocusPolicy(diceInPlay ? Qt::TabFocus : Qt::NoFocus);
     }
     Widgets_.StartPrompt->setVisible(board.StartPromptVisible);
-    Widgets_.ThrowCounter->setText(Text(board.ThrowCounter));
-    Widgets_.ThrowButton->setText(Text(board.ThrowButtonCaption));
+    Widgets_.ThrowCounter->setText(QString::fromStdString(board.ThrowCounter));
+    Widgets_.ThrowButton->setText(QString::fromStdString(board.ThrowButtonCaption));
     // Disabled while it has the focus, the button would hand it on to die 1, whose frame would
     // then show to a player who never pressed a key. The board's keys need no focus, so it waits
     // in the tray until the button can take it back.
@@ -175,9 +171,9 @@ void MainWindow::Mirror() {
         Widgets_.ThrowButton->setIcon(QIcon(glyph));
         Widgets_.ThrowButton->setProperty("glyphKey", glyph.cacheKey());
     }
-    Widgets_.BonusCell->SetCaption(Text(board.BonusCell));
-    Widgets_.TotalCell->SetCaption(Text(board.TotalCell));
-    Widgets_.ExtraBonusCell->SetCaption(Text(board.ExtraBonusCell));
+    Widgets_.BonusCell->SetCaption(Shown(board.BonusCell));
+    Widgets_.TotalCell->SetCaption(QString::fromStdString(board.TotalCell));
+    Widgets_.ExtraBonusCell->SetCaption(Shown(board.ExtraBonusCell));
     MirrorHover(board);
     MirrorSelection(board);
     MirrorAccessibility();

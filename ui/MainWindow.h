@@ -177,7 +177,7 @@ public:
 
 private:
     // What each category button's tooltip was last built from; none before the first.
-    std::array<std::optional<std::string>, CategoryCount> ShownGains_;
+    std::array<std::optional<std::optional<EntryGain>>, CategoryCount> ShownGains_;
     // Both made at first need, from the history module loaded then: start-up neither opens the
     // history nor maps its libraries. Without the module, History() is null, said once.
     HistoryBook* History();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for a screen reader: roles, decorations and names that follow the board.
 #include "Accessibility.h"
-#include "EngineTexts.h"
 #include "MainWindow.h"
+#include "ShownText.h"
 #include "engine/Spoken.h"
 
 namespace zorbalo::ui {
@@ -51,7 +51,7 @@ void MainWindow::BuildAccessibility() {
 void MainWindow::MirrorAccessibility() {
     const auto& state = Game_.State();
     const SpokenBoard spoken = Speak(state, Game_.Look());
-    auto text = [](const std::string& s) { return EngineText(s); };
+    auto text = [](const Text& t) { return Shown(t); };
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         SetAccessibleText(Widgets_.DiceImages[i], text(spoken.Dice[i]));
         SetAccessibleChecked(Widgets_.DiceImages[i],

@@ -13,7 +13,6 @@
 #include "PlayersDialog.h"
 #include "PlayersPanel.h"
 #include "SeatNames.h"
-#include "store/HighscoreFile.h"
 
 #include <QApplication>
 
@@ -160,9 +159,8 @@ void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64
     for (const auto& standing : Game_.Ranking()) {
         const auto& seat = state.Seats.at(standing.Seat);
         if (seat.Computer) continue;
-        // Read again for each: the entry before may have pushed the last place out.
-        const auto list = store::ReadHighscoreFile(Game_.HighscoreFile());
-        if (!store::QualifiesForHighscores(list, standing.Score)) continue;
+        // Asked for each: the entry before may have pushed the last place out.
+        if (!Game_.QualifiesForHighscores(standing.Score)) continue;
         NameEntry_().EnterFor(standing.Score, SeatName(state, standing.Seat));
         if (NameEntry_().exec() == QDialog::Accepted) {
             entered = true;

@@ -18,8 +18,9 @@ void MainWindow::Quit() {
 }
 
 bool MainWindow::ConfirmQuit() {
-    return Dialogs_.AskYesNo(tr("               really quit?").toStdString(),
-                             tr("QUIT").toStdString());
+    // The window's own texts, translated here already.
+    return Dialogs_.AskYesNo(Text::Verbatim(tr("               really quit?").toStdString()),
+                             Text::Verbatim(tr("QUIT").toStdString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

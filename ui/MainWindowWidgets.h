@@ -4,7 +4,7 @@
 
 #include "ClassicWidgets.h"
 #include "TriangleMark.h"
-#include "engine/Rules.h"
+#include "base/Rules.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,19 +3,19 @@
 #include "NameEntryDialog.h"
 
 #include "AppTitle.h"
-#include "EngineTexts.h"
 #include "EventBoundary.h"
 #include "Fonts.h"
 #include "HighscoreDialog.h"
 #include "MessageBox.h"
 #include "NameField.h"
+#include "ShownText.h"
 #include "store/HighscoreFile.h"
 
 #include <QCloseEvent>
 
 namespace zorbalo::ui {
 
-NameEntryDialog::NameEntryDialog(QWidget* parent, const Game& game, HighscoreDialog* highscores)
+NameEntryDialog::NameEntryDialog(QWidget* parent, Game& game, HighscoreDialog* highscores)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Game_(game),
       HighscoreWindow_(highscores) {
     setObjectName("Form2");
@@ -113,9 +113,9 @@ void NameEntryDialog::Done() {
     RunHandler(this, [this] {
         const QString name = CleanName(Widgets_.NameEdit->text());
         try {
-            store::EnterHighscore(Game_.HighscoreFile(), name.toStdString(), Score());
+            Game_.EnterHighscore(name.toStdString(), Score());
         } catch (const std::exception& error) {
-            Failure_ = EngineText(error.what());
+            Failure_ = FailureText(error);
             Widgets_.LeaveHint->show();
             throw;
         }

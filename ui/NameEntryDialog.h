@@ -26,7 +26,7 @@ struct NameEntryDialogWidgets {
 class NameEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    NameEntryDialog(QWidget* parent, const Game& game, HighscoreDialog* highscores);
+    NameEntryDialog(QWidget* parent, Game& game, HighscoreDialog* highscores);
 
     void Done();
     void FocusName();
@@ -55,7 +55,7 @@ protected:
 
 private:
     NameEntryDialogWidgets Widgets_;
-    const Game& Game_;
+    Game& Game_;
     HighscoreDialog* HighscoreWindow_;
     void LeaveWithoutEntry();
 

@@ -53,7 +53,8 @@ QPixmap ReadPictureFile(const std::string& file, qreal screenRatio) {
     QString error;
     QImage image = ReadImage(name, "bmp", &error);
     if (image.isNull())
-        throw PictureError("Cannot load picture \"" + file + "\": " + error.toStdString());
+        throw PictureError({ZORBALO_TEXT("engine", "Cannot load picture \"%1\": %2"),
+                            {Text::Verbatim(file), Text::Verbatim(error.toStdString())}});
     if (screenRatio <= 1) return QPixmap::fromImage(std::move(image));
     return WithCompanion(image, CompanionName(name), "bmp");
 }

@@ -2,10 +2,10 @@
 // Every player's card side by side, for a game of two or more players.
 #include "PlayersPanel.h"
 
-#include "EngineTexts.h"
 #include "Fonts.h"
 #include "SeatNames.h"
-#include "engine/Rules.h"
+#include "ShownText.h"
+#include "base/Rules.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -22,8 +22,7 @@ constexpr int WidestTable = 560;
 const QColor CurrentColumn(255, 244, 179);
 
 QString RowName(int row) {
-    if (row < CategoryCount)
-        return EngineText(Categories[static_cast<std::size_t>(row)].SpokenName);
+    if (row < CategoryCount) return Shown(Categories[static_cast<std::size_t>(row)].SpokenName);
     if (row == PlayersPanel::BonusRow) return PlayersPanel::tr("bonus");
     if (row == PlayersPanel::ExtraBonusRow) return PlayersPanel::tr("extra zorbalo bonus");
     return PlayersPanel::tr("total score");

@@ -2,9 +2,9 @@
 // The Qt side of the engine's ports: bitmap files, message boxes.
 #include "QtPorts.h"
 
-#include "EngineTexts.h"
 #include "MessageBox.h"
 #include "PictureFiles.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,8 +24,8 @@ QPixmap PixmapOf(const PictureSlot& slot) {
     return {};
 }
 
-QString DialogText(const std::string& text) {
-    QString shown = EngineText(text);
+QString DialogText(const Text& text) {
+    QString shown = Shown(text);
     shown.replace("\r\n", "\n");
     shown.replace('\r', '\n');
     return shown;
@@ -33,29 +33,29 @@ QString DialogText(const std::string& text) {
 
 namespace {
 
-int Show(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const QString& title,
+int Show(QWidget* parent, QMessageBox::Icon icon, const Text& text, const QString& title,
          QMessageBox::StandardButtons buttons) {
     return ShowMessageBox(parent, icon, title, DialogText(text), buttons);
 }
 
 } // namespace
 
-bool QtDialogs::AskYesNo(const std::string& text, const std::string& title) {
+bool QtDialogs::AskYesNo(const Text& text, const Text& title) {
     BeforeModal_();
-    return Show(Parent_, QMessageBox::NoIcon, text, EngineText(title),
+    return Show(Parent_, QMessageBox::NoIcon, text, Shown(title),
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void QtDialogs::Message(const std::string& text, const std::string& title) {
+void QtDialogs::Message(const Text& text, const Text& title) {
     BeforeModal_();
-    Show(Parent_, QMessageBox::NoIcon, text, EngineText(title), QMessageBox::Ok);
+    Show(Parent_, QMessageBox::NoIcon, text, Shown(title), QMessageBox::Ok);
 }
 
-void QtDialogs::Information(const std::string& text) {
+void QtDialogs::Information(const Text& text) {
     BeforeModal_();
     // The game's own title for this box, German on purpose.
-    Show(Parent_, QMessageBox::Information, text,
-         QCoreApplication::translate("engine", "Informationen"), QMessageBox::Ok);
+    Show(Parent_, QMessageBox::Information, text, Shown(ZORBALO_TEXT("engine", "Informationen")),
+         QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui

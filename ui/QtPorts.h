@@ -35,9 +35,9 @@ class QtDialogs : public DialogPort {
 public:
     QtDialogs(QWidget* parent, std::function<void()> beforeModal)
         : Parent_(parent), BeforeModal_(std::move(beforeModal)) {}
-    bool AskYesNo(const std::string& text, const std::string& title) override;
-    void Message(const std::string& text, const std::string& title) override;
-    void Information(const std::string& text) override;
+    bool AskYesNo(const Text& text, const Text& title) override;
+    void Message(const Text& text, const Text& title) override;
+    void Information(const Text& text) override;
 
 private:
     QWidget* Parent_;
@@ -45,6 +45,6 @@ private:
 };
 
 // The game's texts mark line breaks with carriage returns.
-QString DialogText(const std::string& text);
+QString DialogText(const Text& text);
 
 } // namespace zorbalo::ui

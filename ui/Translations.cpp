@@ -2,7 +2,7 @@
 // The player's language: the game's translations and the toolkit's own, chosen by the locale.
 #include "Translations.h"
 
-#include "EngineTexts.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ void InstallTranslators(const QStringList& dataDirs) {
         auto* game = new QTranslator(app);
         if (game->load(locale, "zorbalo", "_", QDir(dir).filePath("translations"))) {
             Install(game);
-            SetEngineTextsTranslated(true);
+            SetTextsTranslated(true);
             Language() = game->language();
             break;
         }
@@ -76,7 +76,7 @@ void RemoveTranslators() {
     }
     Installed().clear();
     Language().clear();
-    SetEngineTextsTranslated(false);
+    SetTextsTranslated(false);
 }
 
 } // namespace zorbalo::ui

@@ -5,6 +5,7 @@
 #include "SharedTable.h"
 #include "coach/Autoplay.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/EnglishText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ TEST(CategoryExpectations, MatchGamesPlayedThroughTheEngine) {
     const auto played = coach::Simulate(SharedTable(), 4000, 3);
     for (const auto& category : Categories) {
         const auto c = IndexOf(category.Id);
-        SCOPED_TRACE(std::string(category.StartCaption));
+        SCOPED_TRACE(category.StartCaption.Source);
         EXPECT_GT(played.CategoryStandardError[c], 0);
         EXPECT_NEAR(EmptyCard().Points[c], played.CategoryMean[c],
                     4 * played.CategoryStandardError[c]);
@@ -89,7 +90,7 @@ TEST_P(CardsNearTheEnd, PointsGoToOpenCategoriesAndAddUp) {
     EXPECT_NEAR(e->Total(), SharedTable().Future(row.Card), 1e-9);
     for (const auto& category : Categories)
         EXPECT_TRUE(!row.Card.IsFilled(category.Id) || e->Points[IndexOf(category.Id)] == 0)
-            << category.StartCaption;
+            << category.StartCaption.Source;
     EXPECT_EQ(e->UpperBonus + e->ExtraBonus > 0, row.Bonus);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Categories.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/EnglishText.h"
 
 #include <gtest/gtest.h>
 

@@ -72,15 +72,31 @@ TEST_F(EndOfGameTest, AMissingTableStopsBeforeEitherWindowButTheGameIsOver) {
     EXPECT_EQ(S().Card().Counters.FilledCount, 13);
 }
 
-TEST_F(EndOfGameTest, HighscoreListIsTheCopyReadAtStartUp) {
-    auto places = ElevenPlaces(50);
-    Dir.Write("khighs.dat", HighscoreBytes(places));
+TEST_F(EndOfGameTest, AScoreQualifiesAgainstTheFileAsItStandsAtTheEnd) {
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(50)));
     G.ReadHighscoresAtStartUp();
-    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(900))); // changed behind the window's back
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(900))); // another copy of the game wrote
     StartGame();
     for (const auto& category : Categories)
         Turn({6, 6, 6, 6, 5}, category.Id);
-    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"name entry"});
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
+}
+
+// The first game takes the last place, so the second, lower but above the place the first
+// pushed out, is offered no entry that the file would not keep.
+TEST_F(EndOfGameTest, TheSecondGameOfARunIsMeasuredAgainstTheFirstsEntry) {
+    auto places = ElevenPlaces(500);
+    places.back().second = 90;
+    PlayToTheEnd(places, {1, 2, 3, 2, 2}); // 97
+    ASSERT_EQ(Windows.Shown, std::vector<std::string>{"name entry"});
+    G.EnterHighscore("Ann", 97);
+    EXPECT_EQ(G.HighscoreList().at(20), "Ann");
+    Windows.Shown.clear();
+    StartGame();
+    for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
+        Turn({6, 6, 6, 6, 5}, Categories[i].Id);
+    Turn({1, 1, 2, 2, 1}, C::Chance); // 94
+    EXPECT_EQ(Windows.Shown, std::vector<std::string>{"highscores"});
 }
 
 struct ReportRow {

@@ -285,19 +285,19 @@ TEST(EntryGainTest, PointsAndTheBonusesAnEntryWouldBring) {
         card.Counters.ZorbaloScored = row.zorbaloScored;
         const EntryGain gain = GainOf(card, row.dice, row.category);
         EXPECT_EQ(gain, row.gain);
-        EXPECT_EQ(GainText(gain), row.text);
+        EXPECT_EQ(English(gain), row.text);
     }
 }
 
 // The gain shown is the gain the entry then books.
 TEST_F(EntryTest, TheGainShownIsWhatTheEntryBrings) {
     StartGame();
-    EXPECT_EQ(B().Button(C::Chance).Gain, ""); // nothing thrown yet
+    EXPECT_EQ(English(B().Button(C::Chance).Gain), ""); // nothing thrown yet
     Turn({6, 6, 6, 6, 6}, C::Zorbalo);
-    EXPECT_EQ(B().Button(C::Chance).Gain, ""); // a new turn, not thrown
+    EXPECT_EQ(English(B().Button(C::Chance).Gain), ""); // a new turn, not thrown
     Throw({6, 6, 6, 6, 6});
-    EXPECT_EQ(B().Button(C::Zorbalo).Gain, ""); // filled
-    EXPECT_EQ(B().Button(C::Chance).Gain, "now: 30 points + 100 extra bonus");
+    EXPECT_EQ(English(B().Button(C::Zorbalo).Gain), ""); // filled
+    EXPECT_EQ(English(B().Button(C::Chance).Gain), "now: 30 points + 100 extra bonus");
     const auto total = S().Card().Counters.TotalScore;
     G.Enter(C::Chance);
     EXPECT_EQ(S().Card().Counters.TotalScore, total + 130);

@@ -24,11 +24,11 @@ public:
         Lines.push_back("die " + std::to_string(die) + (held ? " held" : " released"));
     }
     void Entered(const Game& game, CategoryId c, const GameState& before) override {
-        Lines.push_back("entered " + std::string(CategoryOf(c).SpokenName) + ", filled " +
+        Lines.push_back("entered " + std::string(CategoryOf(c).SpokenName.Source) + ", filled " +
                         Filled(before) + " -> " + Filled(game.State()));
     }
     void Undone(const Game& game, CategoryId c) override {
-        Lines.push_back("undone " + std::string(CategoryOf(c).SpokenName) + ", filled " +
+        Lines.push_back("undone " + std::string(CategoryOf(c).SpokenName.Source) + ", filled " +
                         Filled(game.State()));
     }
     void Loaded(const Game& game) override {

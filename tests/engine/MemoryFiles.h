@@ -15,6 +15,10 @@ class MemoryFiles : public FilePort {
 public:
     store::HighscoreLines ReadHighscores() override { return Highscores; }
     void ResetHighscores(store::HighscoreLines& list) override { list = Highscores; }
+    store::HighscoreLines EnterHighscore(const std::string& name, std::int32_t score) override {
+        store::InsertHighscore(Highscores, store::NameForEntry(name), score);
+        return Highscores;
+    }
     bool SavedGameExists() override { return Saved.has_value(); }
     std::optional<store::SaveRecord> ReadSavedGame() override { return Saved; }
     void WriteSavedGame(const store::SaveRecord& record) override {

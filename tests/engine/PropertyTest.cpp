@@ -104,7 +104,7 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
                 expected.Turn.ThrowLocked = true;
                 EXPECT_EQ(S(), expected);
                 EXPECT_EQ(B().PointsCells, boardBefore.PointsCells);
-                boardBefore.Button(pick).Caption = std::string(CategoryOf(pick).StartCaption);
+                boardBefore.Button(pick).Caption = CategoryOf(pick).StartCaption;
                 EXPECT_EQ(B().Buttons, boardBefore.Buttons);
             }
             RandomArrows();

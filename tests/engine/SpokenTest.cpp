@@ -44,28 +44,28 @@ TEST_P(SpokenNames, TellTheState) {
 }
 
 auto Die(int n) {
-    return [n](const SpokenBoard& s) { return s.Dice[static_cast<std::size_t>(n - 1)]; };
+    return [n](const SpokenBoard& s) { return s.Dice[static_cast<std::size_t>(n - 1)].English(); };
 }
 auto Button(C c) {
-    return [c](const SpokenBoard& s) { return s.CategoryButtons[IndexOf(c)]; };
+    return [c](const SpokenBoard& s) { return s.CategoryButtons[IndexOf(c)].English(); };
 }
 auto Cell(C c) {
-    return [c](const SpokenBoard& s) { return s.PointsCells[IndexOf(c)]; };
+    return [c](const SpokenBoard& s) { return s.PointsCells[IndexOf(c)].English(); };
 }
 std::string ThrowButton(const SpokenBoard& s) {
-    return s.ThrowButton;
+    return s.ThrowButton.English();
 }
 std::string Counter(const SpokenBoard& s) {
-    return s.ThrowCounter;
+    return s.ThrowCounter.English();
 }
 std::string Total(const SpokenBoard& s) {
-    return s.Total;
+    return s.Total.English();
 }
 std::string Bonus(const SpokenBoard& s) {
-    return s.Bonus;
+    return s.Bonus.English();
 }
 std::string Extra(const SpokenBoard& s) {
-    return s.ExtraBonus;
+    return s.ExtraBonus.English();
 }
 void Nothing(Table&) {}
 

@@ -28,7 +28,7 @@ TEST_F(TurnTest, ProgramStartShowsTheWindowsOwnLook) {
     EXPECT_EQ(b.ThrowButtonGlyph.File, "");
     EXPECT_TRUE(b.ThrowButtonEnabled);
     EXPECT_EQ(b.ThrowCounter, "--");
-    EXPECT_EQ(b.BonusCell + b.TotalCell + b.ExtraBonusCell, "------");
+    EXPECT_EQ(b.BonusCell.English() + b.TotalCell + b.ExtraBonusCell.English(), "------");
     EXPECT_TRUE(Pictures.Loaded.empty()); // no new game at start-up
 }
 
@@ -59,7 +59,8 @@ TEST_F(TurnTest, NewGameResetsStateAndBoard) {
     EXPECT_EQ(b.ThrowButtonGlyph.File, "becher.bmp");
     EXPECT_TRUE(b.ThrowButtonEnabled);
     EXPECT_TRUE(b.StartPromptVisible);
-    EXPECT_EQ(b.ThrowCounter + b.BonusCell + b.TotalCell + b.ExtraBonusCell, "--------");
+    EXPECT_EQ(b.ThrowCounter + b.BonusCell.English() + b.TotalCell + b.ExtraBonusCell.English(),
+              "--------");
     EXPECT_EQ(b.ThrowButtonCaption, ""); // never restored once a throw cleared it
 }
 

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     History history(file);
     const auto games =
         NeverFails([&] { return history.ReadAll(); }, "a history file is read or set aside");
-    const std::string notice = history.TakeNotice();
+    const std::string notice = history.TakeNotice().English();
     Require(notice.empty() == (AsideCount(dir.Path) == 0),
             "a notice is given exactly when the file was set aside");
     if (!notice.empty()) Require(games.empty(), "a file set aside leaves a new, empty history");
@@ -117,9 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the last name is the latest game's that has one");
 
     NeverFails([&] { history.Record(Recorded()); }, "a game is recorded");
-    const bool recordSetAside = !history.TakeNotice().empty();
+    const bool recordSetAside = !history.TakeNotice().English().empty();
     NeverFails([&] { history.NameLastGame("Zoë"); }, "the game recorded is named");
-    Require(history.TakeNotice().empty(), "a history just written to keeps its name");
+    Require(history.TakeNotice().English().empty(), "a history just written to keeps its name");
     const auto ids = NeverFails(
         [&] {
             return history.RecordAll({RecordedAtTable(), Recorded()});
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "the games of a table are recorded");
     Require(ids.size() == 2 && ids[0] < ids[1], "each game recorded has its id");
     NeverFails([&] { history.NameGame(ids[0], "Ann"); }, "a game of the table is named");
-    Require(history.TakeNotice().empty(), "a history just written to takes more games");
+    Require(history.TakeNotice().English().empty(), "a history just written to takes more games");
     auto expected = recordSetAside ? std::vector<FinishedGame>{} : games;
     expected.push_back(Recorded());
     expected.back().HighscoreName = "Zoë";
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.push_back(Recorded());
     const auto again =
         NeverFails([&] { return history.ReadAll(); }, "a history just written to is read");
-    Require(history.TakeNotice().empty(), "a history just written to is whole");
+    Require(history.TakeNotice().English().empty(), "a history just written to is whole");
     Require(again == expected, "the games read before and the game recorded are read back");
     Show(again);
 
@@ -144,6 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     History other(file);
     Require(NeverFails([&] { return other.ReadAll(); }, "a history is read again") == again,
             "the file read anew holds the same games");
-    Require(other.TakeNotice().empty(), "a history read anew is whole");
+    Require(other.TakeNotice().English().empty(), "a history read anew is whole");
     return 0;
 }

@@ -65,11 +65,9 @@ public:
 class Dialogs : public DialogPort {
 public:
     explicit Dialogs(Script& script) : Script_(script) {}
-    bool AskYesNo(const std::string&, const std::string&) override {
-        return AnswerYes || (Script_.Next() & 1);
-    }
-    void Message(const std::string& text, const std::string&) override { Last = text; }
-    void Information(const std::string& text) override { Last = text; }
+    bool AskYesNo(const Text&, const Text&) override { return AnswerYes || (Script_.Next() & 1); }
+    void Message(const Text& text, const Text&) override { Last = text.English(); }
+    void Information(const Text& text) override { Last = text.English(); }
     std::string Last;
     bool AnswerYes = false; // for a check that must get past a question
 

@@ -28,9 +28,9 @@ public:
 
 class Dialogs : public DialogPort {
 public:
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void Message(const std::string& text, const std::string&) override { Last = text; }
-    void Information(const std::string& text) override { Last = text; }
+    bool AskYesNo(const Text&, const Text&) override { return true; }
+    void Message(const Text& text, const Text&) override { Last = text.English(); }
+    void Information(const Text& text) override { Last = text.English(); }
     std::string Last;
 };
 
@@ -51,6 +51,7 @@ class Files : public FilePort {
 public:
     store::HighscoreLines ReadHighscores() override { return {}; }
     void ResetHighscores(store::HighscoreLines&) override {}
+    store::HighscoreLines EnterHighscore(const std::string&, std::int32_t) override { return {}; }
     bool SavedGameExists() override { return false; }
     std::optional<store::SaveRecord> ReadSavedGame() override { return std::nullopt; }
     void WriteSavedGame(const store::SaveRecord&) override {}

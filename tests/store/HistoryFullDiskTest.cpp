@@ -83,7 +83,8 @@ std::string RecordWithoutRoom(const Shortage& shortage, const fs::path& dir) {
     // The second finds the file closed after the first failed, and opens it again.
     std::string report = ErrorOf([&] { history.Record(Game(4)); }) + "\n" +
                          ErrorOf([&] { history.Record(Game(5)); });
-    if (const std::string notice = history.TakeNotice(); !notice.empty()) report += "\n" + notice;
+    if (const std::string notice = history.TakeNotice().English(); !notice.empty())
+        report += "\n" + notice;
     shortage.Free(dir);
     if (const std::string error = ErrorOf([&] { history.Record(Game(6)); }); !error.empty())
         report += "\nwith room again: " + error;

@@ -113,7 +113,7 @@ TEST_F(HistoryTest, GamesComeBackAsRecordedAndTheFileOpensOnlyAtFirstNeed) {
         for (const auto& game : games)
             history.Record(game);
         EXPECT_EQ(history.ReadAll(), games);
-        EXPECT_EQ(history.TakeNotice(), "");
+        EXPECT_EQ(history.TakeNotice().English(), "");
     }
     History again(File);
     EXPECT_EQ(again.ReadAll(), games);
@@ -174,7 +174,7 @@ TEST_F(HistoryTest, AFileOfTheFirstVersionIsMigratedWithItsGamesKept) {
     history.Record(next);
     EXPECT_EQ(history.ReadAll(), (std::vector<FinishedGame>{old, next}));
     EXPECT_EQ(UserVersion(File), 4);
-    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(history.TakeNotice().English(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 }
 
@@ -243,11 +243,11 @@ TEST_P(DamagedHistoryTest, IsSetAsideUnderADatedNameAndReportedOnce) {
     EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(history\.sqlite\.damaged-\d{8}-\d{6})")))
         << aside[0];
     EXPECT_EQ(ReadBytes(Dir / aside[0]), bytes);
-    const std::string notice = history.TakeNotice();
+    const std::string notice = history.TakeNotice().English();
     EXPECT_NE(notice.find(Quoted(File)), std::string::npos) << notice;
     EXPECT_NE(notice.find(Quoted(Dir / aside[0])), std::string::npos) << notice;
     EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
-    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(history.TakeNotice().English(), "");
     history.Record(Game(10));
     EXPECT_EQ(SetAside(Dir).size(), 1u);
     EXPECT_EQ(UserVersion(File), 4);
@@ -297,7 +297,7 @@ TEST_F(HistoryTest, TheHighestValuesAGameCanReachAreKept) {
     History history(File);
     history.Record(best);
     EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{best});
-    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(history.TakeNotice().English(), "");
 }
 
 TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
@@ -365,7 +365,7 @@ TEST(HistoryValuesTest, AGameNoPlayCanReachIsDamageAndSetAside) {
         History history(file);
         EXPECT_TRUE(history.ReadAll().empty());
         EXPECT_EQ(SetAside(dir).size(), 1u);
-        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        EXPECT_NE(history.TakeNotice().English().find("damaged"), std::string::npos);
         history.Record(Game(2));
         EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
     }
@@ -438,7 +438,7 @@ TEST(HistoryObjectsTest, AnotherProgramsTriggerViewIndexOrTableIsDamageAndSetAsi
         const auto aside = SetAside(dir);
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadBytes(dir / aside[0]), bytes); // nothing of it ran
-        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        EXPECT_NE(history.TakeNotice().English().find("damaged"), std::string::npos);
         if (!row.ByRecord) history.Record(Game(2));
         EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
     }
@@ -495,7 +495,7 @@ TEST(HistoryTableTest, AGamesTableMissingOrWithAWrongColumnIsDamageAndSetAside) 
         History history(file);
         history.Record(Game(2));
         EXPECT_EQ(SetAside(dir).size(), 1u);
-        EXPECT_NE(history.TakeNotice().find("damaged"), std::string::npos);
+        EXPECT_NE(history.TakeNotice().English().find("damaged"), std::string::npos);
         EXPECT_EQ(history.ReadAll(), std::vector<FinishedGame>{Game(2)});
     }
 }
@@ -552,7 +552,7 @@ TEST(HistoryIdentityTest, AFileMovedOrDeletedWhileOpenIsLeftAndTheNextGameGoesTo
         if (!row.Elsewhere.empty()) {
             EXPECT_EQ(History(elsewhere).ReadAll(), row.Elsewhere);
         }
-        EXPECT_EQ(history.TakeNotice(), "");
+        EXPECT_EQ(history.TakeNotice().English(), "");
     }
 }
 
@@ -567,7 +567,7 @@ TEST_F(HistoryTest, AFileFromANewerVersionIsSetAsideAndANewOneStarted) {
     EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(history\.sqlite\.newer-\d{8}-\d{6})")))
         << aside[0];
     EXPECT_EQ(ReadBytes(Dir / aside[0]), bytes);
-    const std::string notice = history.TakeNotice();
+    const std::string notice = history.TakeNotice().English();
     EXPECT_NE(notice.find("newer version"), std::string::npos) << notice;
     EXPECT_NE(notice.find(Quoted(Dir / aside[0])), std::string::npos) << notice;
     history.Record(Game(1));
@@ -608,7 +608,7 @@ TEST_F(HistoryTest, ALockedFileIsWaitedForBrieflyThenReportedAndLeftAlone) {
                   history.RecordAll({Game(4), Game(5)});
               }).find("in use"),
               std::string::npos);
-    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(history.TakeNotice().English(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
 
     (void)!::write(release[1], "x", 1);
@@ -690,7 +690,7 @@ TEST_F(HistoryTest, WorkBeyondTheLimitIsGivenUpAndTheFileKept) {
     const std::string error = StoreErrorOf([&] { hurried.ReadAll(); });
     EXPECT_NE(error.find("took too long"), std::string::npos) << error;
     EXPECT_NE(error.find(Quoted(File)), std::string::npos) << error;
-    EXPECT_EQ(hurried.TakeNotice(), "");
+    EXPECT_EQ(hurried.TakeNotice().English(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
     EXPECT_EQ(History(File).ReadAll().size(), 2000u);
 }
@@ -763,7 +763,7 @@ TEST_F(HistoryTest, AFileOfTheThirdVersionIsMigratedItsGamesPlayedAlone) {
         EXPECT_TRUE(game.Opponents.empty());
     }
     EXPECT_EQ(UserVersion(File), 4);
-    EXPECT_EQ(history.TakeNotice(), "");
+    EXPECT_EQ(history.TakeNotice().English(), "");
     EXPECT_EQ(SetAside(Dir), std::vector<std::string>{});
     // Migrated, the table reads as a new file's does, so the next start takes it as it is.
     const fs::path fresh = Dir / "fresh.sqlite";

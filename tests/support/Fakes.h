@@ -3,6 +3,7 @@
 // fail.
 #pragma once
 
+#include "EnglishText.h"
 #include "engine/Ports.h"
 
 #include <deque>
@@ -40,7 +41,7 @@ public:
     std::shared_ptr<const Picture> Load(const std::string& file) override {
         Loaded.push_back(file);
         if (Failing.count(file) || !Known(file))
-            throw PictureError("Cannot load picture file \"" + file + "\"");
+            throw PictureError(Text::Verbatim("Cannot load picture file \"" + file + "\""));
         return std::make_shared<Picture>();
     }
     static bool Known(const std::string& file) {
@@ -67,19 +68,20 @@ struct DialogCall {
 
 class RecordingDialogs : public DialogPort {
 public:
-    bool AskYesNo(const std::string& text, const std::string& title) override {
-        Calls.push_back({"ask", text, title});
-        if (Answers.empty()) throw std::logic_error("unexpected question: " + title);
+    // The texts as an English game shows them.
+    bool AskYesNo(const zorbalo::Text& text, const zorbalo::Text& title) override {
+        Calls.push_back({"ask", text.English(), title.English()});
+        if (Answers.empty()) throw std::logic_error("unexpected question: " + title.English());
         bool yes = Answers.front();
         Answers.pop_front();
         return yes;
     }
-    void Message(const std::string& text, const std::string& title) override {
-        Calls.push_back({"message", text, title});
+    void Message(const zorbalo::Text& text, const zorbalo::Text& title) override {
+        Calls.push_back({"message", text.English(), title.English()});
         if (OnMessage) OnMessage();
     }
-    void Information(const std::string& text) override {
-        Calls.push_back({"information", text, "Informationen"});
+    void Information(const zorbalo::Text& text) override {
+        Calls.push_back({"information", text.English(), "Informationen"});
     }
     std::deque<bool> Answers;
     std::vector<DialogCall> Calls;

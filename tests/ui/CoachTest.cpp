@@ -31,8 +31,9 @@ std::string Describe(const coach::GameRecord& record) {
             for (auto face : d.Dice)
                 text += std::to_string(face);
             text += "/" + std::to_string(d.ThrowsUsed) + " ";
-            text += d.Chosen.IsEntry ? ui::EntryText(d.Chosen.Category)
-                                     : ui::HoldText(d.Dice, d.Chosen.HoldMask);
+            text += (d.Chosen.IsEntry ? ui::EntryText(d.Chosen.Category)
+                                      : ui::HoldText(d.Dice, d.Chosen.HoldMask))
+                        .English();
             if (d.Undone) text += " undone";
         }
     }

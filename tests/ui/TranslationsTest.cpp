@@ -6,13 +6,13 @@
 #include "UiFixture.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClassicWidgets.h"
-#include "ui/EngineTexts.h"
 #include "ui/HelpViewer.h"
 #include "ui/HighscoreDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NameEntryDialog.h"
 #include "ui/PictureFiles.h"
 #include "ui/SeatNames.h"
+#include "ui/ShownText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -109,8 +109,8 @@ TEST_P(TranslationsTest, TheBoardAndTheMenusSpeakTheLanguage) {
     int translated = 0;
     for (std::size_t i = 0; i < CategoryCount; ++i) {
         const auto& english = Categories[i].StartCaption;
-        translated += Main->Widgets().CategoryButtons[i]->Caption() !=
-                      QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+        translated +=
+            Main->Widgets().CategoryButtons[i]->Caption() != QString::fromUtf8(english.Source);
     }
     EXPECT_GE(translated, CategoryCount - 3);
     EXPECT_NE(Main->Widgets().StartPrompt->accessibleName(), "throw the dice to start");
@@ -158,8 +158,13 @@ TEST_P(TranslationsTest, EveryCaptionFitsItsWidgetAtEveryScale) {
         if (needs > panel->width() - 2)
             found.push_back({panel->objectName(), text, needs, panel->width() - 2});
     };
-    for (const char* bonus : {"no bonus", "+ 35 points", "(need 63P.)", "(need 48p.)"})
-        fits(Main->Widgets().BonusCell, ui::EngineText(bonus));
+    ScoreCounters reached, missed, far, afterOnes;
+    reached.UpperSum = UpperBonusThreshold;
+    missed.UpperFilledCount = UpperCategoryCount;
+    afterOnes.UpperSum = 15;
+    for (const auto& bonus : {UpperBonusText(reached, false), UpperBonusText(missed, false),
+                              UpperBonusText(far, false), UpperBonusText(afterOnes, true)})
+        fits(Main->Widgets().BonusCell, ui::Shown(bonus));
     for (std::size_t i = 0; i < CategoryCount; ++i)
         fits(Main->Widgets().CategoryButtons[i], ui::CaptionText(Categories[i].NewGameCaption));
     const std::array<Dice5, CategoryCount> throws{{{1, 1, 1, 2, 3},

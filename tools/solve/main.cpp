@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         const auto e = ExpectedPoints(*table);
         if (!e) return 1;
         for (const auto& category : zorbalo::Categories)
-            std::printf("%-16.*s %9.4f\n", static_cast<int>(category.StartCaption.size()),
-                        category.StartCaption.data(), e->Points[IndexOf(category.Id)]);
+            std::printf("%-16s %9.4f\n", category.StartCaption.Source,
+                        e->Points[IndexOf(category.Id)]);
         std::printf("%-16s %9.4f (rate %.4f)\n", "upper bonus", e->UpperBonus, e->UpperBonusRate());
         std::printf("%-16s %9.4f\n", "extra bonuses", e->ExtraBonus);
         std::printf("%-16s %9.4f\n", "sum", e->Total());

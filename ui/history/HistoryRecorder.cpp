@@ -3,9 +3,9 @@
 #include "HistoryRecorder.h"
 
 #include "ui/AppTitle.h"
-#include "ui/EngineTexts.h"
 #include "ui/EventBoundary.h"
 #include "ui/MessageBox.h"
+#include "ui/ShownText.h"
 
 namespace zorbalo::ui {
 
@@ -57,10 +57,10 @@ std::optional<QString> HistoryRecorder::LastName() {
 }
 
 void HistoryRecorder::ReportNotice() {
-    const std::string notice = History_.TakeNotice();
-    if (notice.empty()) return;
+    const Text notice = History_.TakeNotice();
+    if (notice.Empty()) return;
     if (BeforeBox_) BeforeBox_();
-    ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, EngineText(notice), QMessageBox::Ok);
+    ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, Shown(notice), QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui

@@ -11,10 +11,10 @@
 #include "store/HistoryStatistics.h"
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
-#include "ui/EngineTexts.h"
 #include "ui/EventBoundary.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/ShownText.h"
 #include "ui/Translations.h"
 #include "ui/WindowPlacement.h"
 
@@ -193,7 +193,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
            "of a player who always makes the best choice"));
     for (const auto& category : Categories) {
         const auto row = static_cast<int>(IndexOf(category.Id));
-        SetCell(Widgets_.CategoryTable, row, 0, EngineText(category.StartCaption),
+        SetCell(Widgets_.CategoryTable, row, 0, Shown(category.StartCaption),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     KeepHeadingsWhole(Widgets_.CategoryTable, false);
