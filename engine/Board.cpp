@@ -64,8 +64,6 @@ Board Draw(const GameState& state, const Looks& looks) {
         const bool filled = card.IsFilled(category.Id);
         auto& button = board.Buttons[index];
         button = ButtonLook(category, filled, looks.Opened[index]);
-        if (looks.HoveredCategory == static_cast<std::int32_t>(category.Id))
-            button.FontColor = HoverRed;
         board.PointsCells[index] = filled ? Decimal(card.PointsOf(category.Id)) : "--";
         if (!filled && board.DiceInPlay) button.Gain = GainOf(card, state.Turn.Dice, category.Id);
     }
@@ -83,8 +81,6 @@ Board Draw(const GameState& state, const Looks& looks) {
         //: The extra bonus box: how many extra bonuses of 100 the card holds.
         board.ExtraBonusCell = {ZORBALO_TEXT("engine", "%1x"),
                                 {Text::Number(counters.ExtraZorbaloCount)}};
-    board.LinkHighlighted = looks.LinkHighlighted;
-    board.SelectedCategory = looks.SelectedCategory;
     board.CurrentPlayer = state.CurrentSeat().Name;
     board.PlayerCount = state.Seats.size();
     return board;

@@ -21,9 +21,7 @@ struct Rgb {
 };
 
 inline constexpr Rgb Black{0, 0, 0};
-inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb DarkRed{64, 0, 0}; // an open category button
-inline constexpr Rgb HoverRed{255, 0, 0};
 
 // A font size in pixels, or in points (converted at 96 pixels per inch by the window).
 struct FontSize {
@@ -38,7 +36,6 @@ struct CategoryButtonLook {
     Rgb Color = DarkRed;
     FontSize Font;
     bool StrikeOut = false;        // always bold
-    Rgb FontColor = White;         // only the hover highlighting changes it
     std::optional<EntryGain> Gain; // what an entry now brings, while it can be made
     bool operator==(const CategoryButtonLook&) const = default;
 };
@@ -62,8 +59,6 @@ struct Board {
     Text BonusCell = Text::Verbatim("--");
     std::string TotalCell = "--";
     Text ExtraBonusCell = Text::Verbatim("--");
-    bool LinkHighlighted = false; // blue and underlined under the pointer
-    std::int32_t SelectedCategory = 0;
     // Whose card the board shows: the seat's name, empty for the solo player.
     std::string CurrentPlayer;
     std::size_t PlayerCount = 1;

@@ -55,7 +55,6 @@ void Game::Enter(CategoryId c) {
     if (category.Upper || points != 0 || extra) Looks_.TotalShown = true;
 
     counters.FilledCount = Add(counters.FilledCount, 1);
-    KeepSelectionOpen();
     Tell([&](GameEvents& f) { f.Entered(*this, c, before); });
     const bool ended = State_.AllCardsFull();
     if (!ended) PassTurn();

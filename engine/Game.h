@@ -97,20 +97,6 @@ public:
     // Resets the highscore file to the default names, after asking.
     void ResetHighscores();
 
-    // Hover highlighting of the category captions and the maker's link.
-    void HoverCategory(CategoryId c);
-    void HoverBare();            // the bare board, tray or a filled button
-    void HoverFrame();           // the bare frame: also restores the link
-    void HoverLink(bool onLink); // over LinkLabel, or over LinkPanel/LogoPicture
-
-    // The keyboard's selection of a category. The first arrow shows it on the first open
-    // category; up and down wrap within a column, left and right jump to the other column's
-    // nearest open row. Filled categories are skipped.
-    void MoveSelection(Direction d);
-    // Focus reaching a category button selects it; focus elsewhere on the board clears it.
-    void SelectCategory(CategoryId c);
-    void ClearSelection();
-
 private:
     // The new game without its event, for the load that builds on it.
     void ClearForNewGame(std::vector<Seat> seats);
@@ -132,9 +118,6 @@ private:
     }
     void ShowPicture(PictureSlot& slot, const std::string& file);
     void ShowDie(int index, bool held);
-    // After an entry or a load the selection leaves a filled category for the nearest open one.
-    void KeepSelectionOpen();
-    std::int32_t NearestOpen(bool upper, int height) const;
 
     Ports Ports_;
     GameFiles DirFiles_;

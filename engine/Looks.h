@@ -47,11 +47,6 @@ struct Looks {
     // A lower entry that scores nothing leaves the total as it was shown, even "--".
     bool TotalShown = false;
     bool ExtraBonusShown = false;
-    std::int32_t HoveredCategory = 0; // 0 for none
-    bool LinkHighlighted = false;
-    // The keyboard's framed category, never a filled one; 0 for none, as before the first arrow
-    // key or while focus is on a die or the throw button.
-    std::int32_t SelectedCategory = 0;
 };
 
 } // namespace zorbalo

@@ -12,7 +12,6 @@ void Game::PassTurn() {
         if (State_.Cards[seat].Counters.FilledCount >= CategoryCount) continue;
         if (seat == from) return; // solo, or everyone else is done
         State_.Current = seat;
-        KeepSelectionOpen();
         Tell([&](GameEvents& f) { f.TurnPassed(*this, from); });
         return;
     }

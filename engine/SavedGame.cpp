@@ -98,7 +98,6 @@ void Game::LoadGame() {
     if (!BeginLoad({Seat{}})) return;
     auto& turn = State_.Turn;
     State_.Card().Points = record.Points;
-    KeepSelectionOpen();
     turn.ThrowCount = record.ThrowCount;
     State_.Card().Counters = record.Counters;
     turn.ThrowLocked = !record.ThrowEnabled;

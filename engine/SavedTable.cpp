@@ -63,7 +63,6 @@ void Game::LoadTable() {
     State_.Cards = saved.Cards;
     State_.Current = saved.Current;
     State_.Turn = saved.Turn;
-    KeepSelectionOpen();
     FinishLoad();
 }
 

@@ -31,7 +31,6 @@ void Game::Undo() {
     // The throws of the turn are back, but only an entry may follow.
     turn.ThrowLocked = true;
     const bool turnBack = from != State_.Current;
-    if (turnBack) KeepSelectionOpen();
     Tell([&](GameEvents& f) { f.Undone(*this, c); });
     if (turnBack) Tell([&](GameEvents& f) { f.TurnPassed(*this, from); });
     ShowPicture(Looks_.ThrowButtonGlyph, "schloss.bmp");

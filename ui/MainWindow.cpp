@@ -97,21 +97,23 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::Hover(const std::function<void()>& change) {
     change();
-    MirrorHover(Game_.View());
+    MirrorHover();
 }
 
-void MainWindow::MirrorHover(const Board& board) {
+void MainWindow::MirrorHover() {
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
-        Widgets_.CategoryButtons[i]->SetFontColor(ToQColor(board.Buttons[i].FontColor));
+        Widgets_.CategoryButtons[i]->SetFontColor(
+            Marks_.Hovered() == static_cast<std::int32_t>(i + 1) ? HoverRed : QColor(Qt::white));
+    const bool onLink = Marks_.LinkHighlighted();
     QPalette palette = Widgets_.LinkLabel->palette();
-    const QColor link = board.LinkHighlighted ? LinkBlue : QColor(Qt::white);
+    const QColor link = onLink ? LinkBlue : QColor(Qt::white);
     if (palette.color(QPalette::WindowText) != link) {
         palette.setColor(QPalette::WindowText, link);
         Widgets_.LinkLabel->setPalette(palette);
     }
     QFont font = Widgets_.LinkLabel->font();
-    if (font.underline() != board.LinkHighlighted) {
-        font.setUnderline(board.LinkHighlighted);
+    if (font.underline() != onLink) {
+        font.setUnderline(onLink);
         Widgets_.LinkLabel->setFont(font);
     }
 }
@@ -174,8 +176,8 @@ void MainWindow::Mirror() {
     Widgets_.BonusCell->SetCaption(Shown(board.BonusCell));
     Widgets_.TotalCell->SetCaption(QString::fromStdString(board.TotalCell));
     Widgets_.ExtraBonusCell->SetCaption(Shown(board.ExtraBonusCell));
-    MirrorHover(board);
-    MirrorSelection(board);
+    MirrorHover();
+    MirrorSelection();
     MirrorAccessibility();
     MirrorCoach();
     MirrorPlayers();

@@ -2,6 +2,7 @@
 // The main window: scorecard, dice tray, side column and menu, bound to the game's handlers.
 #pragma once
 
+#include "BoardMarks.h"
 #include "BossAlert.h"
 #include "CoachSession.h"
 #include "MainWindowWidgets.h"
@@ -45,6 +46,8 @@ public:
     void SetWindows(std::function<NameEntryDialog&()> nameEntry, HighscoreDialog* highscores,
                     std::function<AboutDialog&()> about);
     Game& CurrentGame() { return Game_; }
+    // The pointer's and the keyboard's marks, for tests.
+    BoardMarks& Marks() { return Marks_; }
     // Whether the start-up read of the highscore file went without a failure.
     bool HighscoresReadAtStartUp() const { return HighscoresRead_; }
     // Shows the board model in the widgets.
@@ -124,7 +127,7 @@ private:
     // Pointer moves change only colours; they cannot fail.
     void Hover(const std::function<void()>& change);
     // Both take the board that Mirror drew, so that a click draws it once.
-    void MirrorHover(const Board& board);
+    void MirrorHover();
     void BuildBoard();
     void BuildTray();
     void BuildSideColumn();
@@ -133,7 +136,7 @@ private:
     void BuildAccessibility();
     // Focus on a category button is the selection; on a die or the throw button, none.
     void FollowFocus(QWidget* now);
-    void MirrorSelection(const Board& board);
+    void MirrorSelection();
     void MirrorAccessibility();
     // The coach panel and its marks on the board follow the game while the panel is open.
     void MirrorCoach();
@@ -148,6 +151,8 @@ private:
     QtPictures Pictures_;
     QtDialogs Dialogs_;
     Game Game_;
+    // The pointer's and the keyboard's marks on the board, which the game does not know.
+    BoardMarks Marks_;
     QPixmap StoredGlyph_;
     std::function<NameEntryDialog&()> NameEntry_;
     HighscoreDialog* HighscoreWindow_ = nullptr;

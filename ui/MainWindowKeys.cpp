@@ -58,33 +58,33 @@ void MainWindow::BuildKeys() {
 
 void MainWindow::MoveSelection(Direction d) {
     if (!BoardTakesInput()) return;
-    Game_.MoveSelection(d);
+    Marks_.Move(d, Game_.State().Card());
     Mirror();
 }
 
 void MainWindow::EnterSelected() {
-    if (const auto selected = Game_.View().SelectedCategory)
-        Enter(static_cast<CategoryId>(selected));
+    if (const auto selected = Marks_.Selected()) Enter(static_cast<CategoryId>(selected));
 }
 
 void MainWindow::FollowFocus(QWidget* now) {
     if (Mirroring_ || !now || now->window() != this) return;
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
         if (now == Widgets_.CategoryButtons[i]) {
-            Game_.SelectCategory(static_cast<CategoryId>(i + 1));
+            Marks_.Select(static_cast<CategoryId>(i + 1), Game_.State().Card());
             Mirror();
             return;
         }
     if (now == Widgets_.ThrowButton ||
         std::find(Widgets_.DiceImages.begin(), Widgets_.DiceImages.end(), now) !=
             Widgets_.DiceImages.end()) {
-        Game_.ClearSelection();
+        Marks_.Clear();
         Mirror();
     }
 }
 
-void MainWindow::MirrorSelection(const Board& board) {
-    const auto selected = board.SelectedCategory;
+void MainWindow::MirrorSelection() {
+    Marks_.KeepOpen(Game_.State().Card());
+    const auto selected = Marks_.Selected();
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
         Widgets_.CategoryButtons[i]->SetSelected(static_cast<std::size_t>(selected) == i + 1);
     if (selected == 0) return;

@@ -129,11 +129,11 @@ void MainWindow::BuildBoard() {
     Widgets_.Frame = MakePanel(client, "Panel1", {0, 0, 641, 441}, FrameGreen);
     Widgets_.Frame->SetSunkenBorder(true);
     Widgets_.Frame->SetBevels(Bevel::None, Bevel::None);
-    Widgets_.Frame->OnMove = [this] { Hover([this] { Game_.HoverFrame(); }); };
+    Widgets_.Frame->OnMove = [this] { Hover([this] { Marks_.HoverFrame(); }); };
 
     Widgets_.Scorecard = MakePanel(Widgets_.Frame, "Panel3", {5, 5, 513, 345}, Qt::black);
     Widgets_.Scorecard->SetBevels(Bevel::Raised, Bevel::Lowered);
-    Widgets_.Scorecard->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
+    Widgets_.Scorecard->OnMove = [this] { Hover([this] { Marks_.HoverBare(); }); };
 
     for (const auto& category : Categories) {
         const auto index = IndexOf(category.Id);
@@ -145,7 +145,7 @@ void MainWindow::BuildBoard() {
         button->SetColor(ButtonRed);
         button->OnClick = [this, id = category.Id] { Enter(id); };
         button->OnMove = [this, id = category.Id] {
-            Hover([this, id] { Game_.HoverCategory(id); });
+            Hover([this, id] { Marks_.HoverCategory(id); });
         };
         Widgets_.CategoryButtons[index] = button;
 
@@ -211,7 +211,7 @@ void MainWindow::BuildBoard() {
 void MainWindow::BuildTray() {
     Widgets_.Tray = MakePanel(Widgets_.Frame, "Panel2", {5, 352, 513, 79}, Qt::black);
     Widgets_.Tray->SetBevels(Bevel::Raised, Bevel::Lowered);
-    Widgets_.Tray->OnMove = [this] { Hover([this] { Game_.HoverBare(); }); };
+    Widgets_.Tray->OnMove = [this] { Hover([this] { Marks_.HoverBare(); }); };
 
     Widgets_.ThrowCounter = MakeLabel(Widgets_.Tray, "StaticText1", {14, 16, 28, 44}, "--",
                                       BoardFont(35), Qt::white, true);
@@ -302,15 +302,15 @@ void MainWindow::BuildSideColumn() {
     Widgets_.LogoPicture->SetStretch(true);
     Widgets_.LogoPicture->SetTransparent(true);
     Widgets_.LogoPicture->SetPicture(StoredPicture(":/pictures/logo.png"));
-    Widgets_.LogoPicture->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
-    Widgets_.LinkPanel->OnMove = [this] { Hover([this] { Game_.HoverLink(false); }); };
+    Widgets_.LogoPicture->OnMove = [this] { Hover([this] { Marks_.HoverLink(false); }); };
+    Widgets_.LinkPanel->OnMove = [this] { Hover([this] { Marks_.HoverLink(false); }); };
     Widgets_.LinkLabel =
         MakeLabel(Widgets_.LinkPanel, "Label20", {10, 50, 55, 12},
                   QString::fromLatin1(MakerAddressCaption.data(), MakerAddressCaption.size()),
                   BoardFont(9), Qt::white, false);
     Widgets_.LinkLabel->setCursor(Qt::PointingHandCursor);
     Widgets_.LinkLabel->OnClick = [this] { OpenMakerPage(); };
-    Widgets_.LinkLabel->OnMove = [this] { Hover([this] { Game_.HoverLink(true); }); };
+    Widgets_.LinkLabel->OnMove = [this] { Hover([this] { Marks_.HoverLink(true); }); };
 }
 
 void MainWindow::BuildMenu() {

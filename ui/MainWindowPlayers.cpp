@@ -41,7 +41,7 @@ void MainWindow::BuildPlayers() {
                           {[this] { Run([this] { Game_.Throw(); }); },
                            [this](int die) { Run([this, die] { Game_.ToggleHold(die); }); },
                            [this](CategoryId c) {
-                               Game_.SelectCategory(c);
+                               Marks_.Select(c, Game_.State().Card());
                                Mirror();
                            },
                            [this](CategoryId c) { Run([this, c] { Game_.Enter(c); }); }});

@@ -21,6 +21,8 @@ inline const QColor ButtonRed = ToQColor(DarkRed);
 inline const QColor PointsRed(255, 0, 0);
 // The maker's address under the pointer.
 inline const QColor LinkBlue(0, 0, 255);
+// A category caption under the pointer.
+inline const QColor HoverRed(255, 0, 0);
 // Whose turn it is at a table, where the motto stands in solo play.
 inline const QColor TurnYellow(255, 220, 0);
 // The keyboard selection's frame: clear on the dark red buttons, unlike the red of the hover.

@@ -308,20 +308,6 @@ TEST_F(PlayersTest, TheBoardShowsTheCurrentCardAndWhoseTurnItIs) {
     EXPECT_EQ(S(), GameState{});
 }
 
-TEST_F(PlayersTest, TheKeyboardsSelectionFollowsTheTurnToAnOpenCategory) {
-    Turn({5, 5, 5, 5, 1}, C::Fives);                                      // Ann
-    Turn({5, 5, 5, 5, 1}, C::Fours);                                      // Bea
-    G.SelectCategory(C::Fours);                                           // Cid's fours are open
-    Turn({5, 5, 5, 5, 1}, C::Fives);                                      // Cid
-    EXPECT_EQ(B().SelectedCategory, static_cast<std::int32_t>(C::Fours)); // Ann's are open too
-    G.SelectCategory(C::Fives);                                           // not Ann's: filled
-    EXPECT_EQ(B().SelectedCategory, static_cast<std::int32_t>(C::Fours));
-    Turn({5, 5, 5, 5, 1}, C::Chance); // Ann; Bea's fours are filled
-    ASSERT_NE(B().SelectedCategory, 0);
-    EXPECT_NE(B().SelectedCategory, static_cast<std::int32_t>(C::Fours));
-    EXPECT_FALSE(G.IsFilled(static_cast<CategoryId>(B().SelectedCategory)));
-}
-
 TEST_F(PlayersTest, SoloNeverPassesTheTurn) {
     G.NewGame();
     TableLog log;

@@ -32,23 +32,6 @@ protected:
             disabled += button.Enabled ? 0 : 1;
         EXPECT_EQ(s.FilledCount, disabled);
         EXPECT_EQ(s.UpperBonusGiven, s.UpperSum >= UpperBonusThreshold);
-        CheckSelection();
-    }
-    // Once shown, the selection stays on an open category until none is left.
-    void CheckSelection() {
-        const auto selected = B().SelectedCategory;
-        EXPECT_TRUE(selected == 0 || !G.IsFilled(static_cast<CategoryId>(selected)));
-        EXPECT_TRUE(!SelectionShown || S().Card().Counters.FilledCount >= CategoryCount ||
-                    selected != 0);
-    }
-    // A few arrow keys, from dice of their own so the games stay those of the other draws.
-    void RandomArrows() {
-        std::uniform_int_distribution<int> draw(0, 3);
-        for (int k = draw(Arrows); k > 0; --k) {
-            G.MoveSelection(static_cast<Direction>(draw(Arrows)));
-            SelectionShown = true;
-        }
-        CheckSelection();
     }
     int Chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
     // One to three throws of the dice not held, with random holds after each; step runs after
@@ -75,8 +58,6 @@ protected:
     }
 
     std::mt19937 Random{20261213};
-    std::mt19937 Arrows{20261214};
-    bool SelectionShown = false;
 };
 
 TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
@@ -107,13 +88,10 @@ TEST_F(PropertyTest, RandomGamesKeepTheScorecardConsistent) {
                 boardBefore.Button(pick).Caption = CategoryOf(pick).StartCaption;
                 EXPECT_EQ(B().Buttons, boardBefore.Buttons);
             }
-            RandomArrows();
             G.Enter(pick);
             ++entries;
             CheckScorecard();
         }
-        EXPECT_EQ(B().SelectedCategory, 0);
-        SelectionShown = false;
         EXPECT_EQ(entries, CategoryCount);
         EXPECT_FALSE(S().UndoAllowed);
     }

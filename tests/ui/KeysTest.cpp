@@ -52,7 +52,7 @@ protected:
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : QApplication::activeWindow(), key, modifiers);
     }
-    std::int32_t Selected() const { return G().View().SelectedCategory; }
+    std::int32_t Selected() const { return Main->Marks().Selected(); }
     std::vector<bool> Frames() const {
         std::vector<bool> frames;
         for (auto* button : Main->Widgets().CategoryButtons)
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ReturnEntersTheSelectedCategory",
                 [](Player& p) {
                     Thrown(p);
-                    p.Window.CurrentGame().SelectCategory(C::Fours);
+                    p.Window.Marks().Select(C::Fours, p.Window.CurrentGame().State().Card());
                 },
                 Qt::Key_Return,
                 {},
@@ -154,12 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EnterOnTheNumberPad",
                 [](Player& p) {
                     Thrown(p);
-                    p.Window.CurrentGame().SelectCategory(C::LargeStraight);
+                    p.Window.Marks().Select(C::LargeStraight,
+                                            p.Window.CurrentGame().State().Card());
                 },
                 Qt::Key_Enter, Qt::KeypadModifier,
                 [](Player& p) { p.Click(p.Button(C::LargeStraight)); }},
         KeyCase{"ReturnBeforeAThrowEntersNothing",
-                [](Player& p) { p.Window.CurrentGame().SelectCategory(C::Ones); },
+                [](Player& p) {
+                    p.Window.Marks().Select(C::Ones, p.Window.CurrentGame().State().Card());
+                },
                 Qt::Key_Return,
                 {},
                 [](Player& p) { p.Click(p.Button(C::Ones)); }},

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard's selection: arrows over the open categories, and where it goes after an entry.
-#include "GameFixture.h"
+// The keyboard's selection: arrows over the open categories, and where it goes after an entry,
+// as the window keeps it beside a game.
+#include "ui/BoardMarks.h"
+
+#include "tests/engine/GameFixture.h"
 #include "tests/support/CaseName.h"
+
+#include <random>
 
 namespace zorbalo::testing {
 namespace {
@@ -14,7 +19,14 @@ protected:
         for (auto c : categories)
             Turn({1, 2, 3, 4, 6}, c);
     }
-    std::int32_t Selected() const { return B().SelectedCategory; }
+    // What the window frames once it mirrors the game.
+    std::int32_t Selected() {
+        Marks.KeepOpen(S().Card());
+        return Marks.Selected();
+    }
+    void Select(C c) { Marks.Select(c, S().Card()); }
+    void Move(Direction d) { Marks.Move(d, S().Card()); }
+    ui::BoardMarks Marks;
 };
 
 struct ArrowCase {
@@ -44,10 +56,10 @@ TEST_P(ArrowTest, MovesOverTheOpenCategories) {
     StartGame();
     for (auto c : row.Filled)
         Fill({c});
-    if (row.From) G.SelectCategory(static_cast<C>(row.From));
+    if (row.From) Select(static_cast<C>(row.From));
     ASSERT_EQ(Selected(), row.From);
     for (auto key : row.Keys)
-        G.MoveSelection(key);
+        Move(key);
     EXPECT_EQ(Selected(), row.Expected);
 }
 
@@ -110,7 +122,7 @@ TEST_P(AfterEntryTest, NeverStaysOnAFilledCategory) {
     StartGame();
     for (auto c : row.Filled)
         Fill({c});
-    G.SelectCategory(row.Selected);
+    Select(row.Selected);
     Fill({row.Entered});
     EXPECT_EQ(Selected(), row.Expected);
 }
@@ -135,23 +147,23 @@ TEST_F(SelectionTest, TheLastEntryOfAGameClearsIt) {
     StartGame();
     for (std::size_t i = 0; i + 1 < Categories.size(); ++i)
         Fill({Categories[i].Id});
-    G.MoveSelection(Down);
+    Move(Down);
     EXPECT_EQ(Selected(), Id(C::Chance));
     Fill({C::Chance});
     EXPECT_EQ(Selected(), 0);
-    G.MoveSelection(Down); // nothing open: no selection appears
+    Move(Down); // nothing open: no selection appears
     EXPECT_EQ(Selected(), 0);
 }
 
 TEST_F(SelectionTest, FocusSelectsOnlyOpenCategoriesAndUndoLeavesItAlone) {
     StartGame();
     Fill({C::FullHouse});
-    G.SelectCategory(C::Ones);
-    G.SelectCategory(C::FullHouse); // a filled button takes no focus
+    Select(C::Ones);
+    Select(C::FullHouse); // a filled button takes no focus
     EXPECT_EQ(Selected(), Id(C::Ones));
     G.Undo();
     EXPECT_EQ(Selected(), Id(C::Ones));
-    G.ClearSelection();
+    Marks.Clear();
     EXPECT_EQ(Selected(), 0);
 }
 
@@ -160,7 +172,7 @@ TEST_F(SelectionTest, ALoadedCardMovesItOffAFilledCategory) {
     Fill({C::Chance});
     G.SaveGame();
     G.NewGame();
-    G.SelectCategory(C::Chance);
+    Select(C::Chance);
     G.LoadGame();
     ASSERT_TRUE(G.IsFilled(C::Chance));
     EXPECT_EQ(Selected(), Id(C::Zorbalo));
@@ -168,11 +180,55 @@ TEST_F(SelectionTest, ALoadedCardMovesItOffAFilledCategory) {
 
 TEST_F(SelectionTest, APictureFailureOnEntryStillMovesIt) {
     StartGame();
-    G.SelectCategory(C::Ones);
+    Select(C::Ones);
     Throw({1, 1, 2, 3, 4});
     Pictures.Failing.insert("black.bmp");
     EXPECT_THROW(G.Enter(C::Ones), PictureError);
     EXPECT_EQ(Selected(), Id(C::Twos));
+}
+
+TEST_F(SelectionTest, FollowsTheTurnToAnOpenCategory) {
+    G.NewGame({{"Ann", false, ""}, {"Bea", false, ""}, {"Cid", true, "perfect"}});
+    Turn({5, 5, 5, 5, 1}, C::Fives);                            // Ann
+    Turn({5, 5, 5, 5, 1}, C::Fours);                            // Bea
+    Select(C::Fours);                                           // Cid's fours are open
+    Turn({5, 5, 5, 5, 1}, C::Fives);                            // Cid
+    EXPECT_EQ(Selected(), static_cast<std::int32_t>(C::Fours)); // Ann's are open too
+    Select(C::Fives);                                           // not Ann's: filled
+    EXPECT_EQ(Selected(), static_cast<std::int32_t>(C::Fours));
+    Turn({5, 5, 5, 5, 1}, C::Chance); // Ann; Bea's fours are filled
+    ASSERT_NE(Selected(), 0);
+    EXPECT_NE(Selected(), static_cast<std::int32_t>(C::Fours));
+    EXPECT_FALSE(G.IsFilled(static_cast<CategoryId>(Selected())));
+}
+
+// Random games with random arrows between the entries: once shown, the frame stays on an open
+// category until none is left.
+TEST_F(SelectionTest, RandomGamesNeverFrameAFilledCategory) {
+    Dir.Write("khighs.dat", HighscoreBytes(ElevenPlaces(100000)));
+    G.ReadHighscoresAtStartUp();
+    std::mt19937 random{20261214};
+    const auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int game = 0; game < 200 && !HasFailure(); ++game) {
+        StartGame();
+        bool shown = false;
+        while (S().Card().Counters.FilledCount < CategoryCount && !HasFailure()) {
+            for (int k = chance(4); k > 0; --k) {
+                Move(static_cast<Direction>(chance(4)));
+                shown = true;
+            }
+            std::vector<C> open;
+            for (const auto& category : Categories)
+                if (!G.IsFilled(category.Id)) open.push_back(category.Id);
+            Turn({1 + chance(6), 1 + chance(6), 1 + chance(6), 1 + chance(6), 1 + chance(6)},
+                 open[static_cast<std::size_t>(chance(static_cast<int>(open.size())))]);
+            const auto selected = Selected();
+            EXPECT_TRUE(selected == 0 || !G.IsFilled(static_cast<C>(selected)));
+            EXPECT_TRUE(!shown || S().Card().Counters.FilledCount >= CategoryCount ||
+                        selected != 0);
+        }
+        EXPECT_EQ(Selected(), 0);
+    }
 }
 
 } // namespace

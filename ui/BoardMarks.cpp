@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard's selection over the two columns of category buttons.
-#include "Game.h"
+// The keyboard's frame over the two columns of category buttons.
+#include "BoardMarks.h"
 
 #include <cstdlib>
 #include <vector>
 
-namespace zorbalo {
+namespace zorbalo::ui {
 
 namespace {
 
@@ -29,14 +29,12 @@ int Height(CategoryId c) {
     return RowOf(c) * 3 + (CategoryOf(c).Upper ? 1 : 0);
 }
 
-} // namespace
-
 // The open category of the column nearest to a height; on a tie the lower one.
-std::int32_t Game::NearestOpen(bool upper, int height) const {
+std::int32_t NearestOpen(const Scorecard& card, bool upper, int height) {
     std::int32_t best = 0;
     int bestDistance = 0;
     for (auto c : Column(upper)) {
-        if (IsFilled(c)) continue;
+        if (card.IsFilled(c)) continue;
         const int distance = std::abs(Height(c) - height);
         if (best == 0 || distance <= bestDistance) {
             best = static_cast<std::int32_t>(c);
@@ -46,21 +44,22 @@ std::int32_t Game::NearestOpen(bool upper, int height) const {
     return best;
 }
 
-void Game::MoveSelection(Direction d) {
-    auto& selected = Looks_.SelectedCategory;
-    if (selected == 0) {
+} // namespace
+
+void BoardMarks::Move(Direction d, const Scorecard& card) {
+    if (Selected_ == 0) {
         for (const auto& category : Categories)
-            if (!IsFilled(category.Id)) {
-                selected = static_cast<std::int32_t>(category.Id);
+            if (!card.IsFilled(category.Id)) {
+                Selected_ = static_cast<std::int32_t>(category.Id);
                 return;
             }
         return;
     }
-    const auto current = static_cast<CategoryId>(selected);
+    const auto current = static_cast<CategoryId>(Selected_);
     const bool upper = CategoryOf(current).Upper;
     if (d == Direction::Left || d == Direction::Right) {
         // Two columns: left and right both reach the other one.
-        if (auto other = NearestOpen(!upper, Height(current))) selected = other;
+        if (auto other = NearestOpen(card, !upper, Height(current))) Selected_ = other;
         return;
     }
     const auto column = Column(upper);
@@ -68,28 +67,23 @@ void Game::MoveSelection(Direction d) {
     const int step = d == Direction::Down ? 1 : size - 1;
     for (int k = 1; k < size; ++k) {
         auto candidate = column[static_cast<std::size_t>((RowOf(current) + step * k) % size)];
-        if (!IsFilled(candidate)) {
-            selected = static_cast<std::int32_t>(candidate);
+        if (!card.IsFilled(candidate)) {
+            Selected_ = static_cast<std::int32_t>(candidate);
             return;
         }
     }
 }
 
-void Game::SelectCategory(CategoryId c) {
-    if (!IsFilled(c)) Looks_.SelectedCategory = static_cast<std::int32_t>(c);
+void BoardMarks::Select(CategoryId c, const Scorecard& card) {
+    if (!card.IsFilled(c)) Selected_ = static_cast<std::int32_t>(c);
 }
 
-void Game::ClearSelection() {
-    Looks_.SelectedCategory = 0;
-}
-
-void Game::KeepSelectionOpen() {
-    auto& selected = Looks_.SelectedCategory;
-    if (selected == 0 || !IsFilled(static_cast<CategoryId>(selected))) return;
-    const auto from = static_cast<CategoryId>(selected);
+void BoardMarks::KeepOpen(const Scorecard& card) {
+    if (Selected_ == 0 || !card.IsFilled(static_cast<CategoryId>(Selected_))) return;
+    const auto from = static_cast<CategoryId>(Selected_);
     const bool upper = CategoryOf(from).Upper;
-    selected = NearestOpen(upper, Height(from));
-    if (selected == 0) selected = NearestOpen(!upper, Height(from));
+    Selected_ = NearestOpen(card, upper, Height(from));
+    if (Selected_ == 0) Selected_ = NearestOpen(card, !upper, Height(from));
 }
 
-} // namespace zorbalo
+} // namespace zorbalo::ui
