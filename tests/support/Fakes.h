@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted stand-ins for the engine's ports: dice from a list, recorded dialogs, pictures that can
-// fail.
+// fail, files in memory.
 #pragma once
 
 #include "engine/Ports.h"
 
+#include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -100,6 +103,42 @@ struct FakePorts {
     RecordingDialogs Dialogs;
     RecordingWindows Windows;
     zorbalo::Ports Ports() { return {Pictures, Dialogs, Windows, Dice}; }
+};
+
+// Files kept in memory: a game wired to them touches no disk. A clock of their own says which
+// saved game was written last.
+class MemoryFiles : public FilePort {
+public:
+    store::HighscoreLines ReadHighscores() override { return Highscores; }
+    void ResetHighscores(store::HighscoreLines& list) override { list = Highscores; }
+    bool SavedGameExists() override { return Saved.has_value(); }
+    std::optional<store::SaveRecord> ReadSavedGame() override { return Saved; }
+    void WriteSavedGame(const store::SaveRecord& record) override {
+        Saved = record;
+        SavedAt = ++Clock;
+    }
+    bool TableSaveExists() override { return Table.has_value(); }
+    std::optional<store::TableRecord> ReadTableSave() override { return Table; }
+    void WriteTableSave(const store::TableRecord& record) override {
+        Table = record;
+        TableAt = ++Clock;
+    }
+    std::optional<std::filesystem::file_time_type> SavedGameTime() override {
+        return Saved ? std::optional(Time(SavedAt)) : std::nullopt;
+    }
+    std::optional<std::filesystem::file_time_type> TableSaveTime() override {
+        return Table ? std::optional(Time(TableAt)) : std::nullopt;
+    }
+
+    store::HighscoreLines Highscores{"Anselm", "100"};
+    std::optional<store::SaveRecord> Saved;
+    std::optional<store::TableRecord> Table;
+
+private:
+    static std::filesystem::file_time_type Time(int tick) {
+        return std::filesystem::file_time_type{std::chrono::seconds(tick)};
+    }
+    int Clock = 0, SavedAt = 0, TableAt = 0;
 };
 
 } // namespace zorbalo::testing
