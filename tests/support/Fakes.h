@@ -23,6 +23,7 @@ public:
     void Push(std::initializer_list<std::int32_t> faces) { Faces.insert(Faces.end(), faces); }
     void Reseed() override { ++Reseeds; }
     std::int32_t Roll() override {
+        if (Faces.empty() && Source) return Source();
         // A computer player throws as often as it likes: past the script, seeded dice.
         if (Faces.empty() && Endless)
             return std::uniform_int_distribution<std::int32_t>(1, 6)(Random);
@@ -32,6 +33,8 @@ public:
         return face;
     }
     std::deque<std::int32_t> Faces;
+    // Past the script, where given: faces worked out at each roll, as a fuzzer reads its input.
+    std::function<std::int32_t()> Source;
     int Reseeds = 0;
     bool Endless = false;
     std::mt19937 Random{1};
@@ -72,6 +75,7 @@ class RecordingDialogs : public DialogPort {
 public:
     bool AskYesNo(const std::string& text, const std::string& title) override {
         Calls.push_back({"ask", text, title});
+        if (Answers.empty() && Answer) return Answer();
         if (Answers.empty()) throw std::logic_error("unexpected question: " + title);
         bool yes = Answers.front();
         Answers.pop_front();
@@ -84,7 +88,15 @@ public:
     void Information(const std::string& text) override {
         Calls.push_back({"information", text, "Informationen"});
     }
+    // The text of the last message or information box recorded; empty when there is none.
+    std::string LastShown() const {
+        for (auto call = Calls.rbegin(); call != Calls.rend(); ++call)
+            if (call->Kind != "ask") return call->Text;
+        return {};
+    }
     std::deque<bool> Answers;
+    // Past the listed answers, where given: an answer worked out at each question.
+    std::function<bool()> Answer;
     std::vector<DialogCall> Calls;
     std::function<void()> OnMessage;
 };
