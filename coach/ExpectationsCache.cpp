@@ -2,9 +2,9 @@
 // Encoding, checking, reading and writing the cached points per category.
 #include "ExpectationsCache.h"
 
+#include "CachedResult.h"
 #include "DiceSets.h"
 #include "TableCache.h"
-#include "store/StoreError.h"
 
 #include <algorithm>
 #include <vector>
@@ -78,19 +78,8 @@ void WriteExpectations(const std::filesystem::path& file, const CategoryExpectat
 std::optional<CategoryExpectations> LoadOrCount(const std::filesystem::path& file,
                                                 const ValueTable& table, std::stop_token stop,
                                                 const std::function<void(double)>& progress) {
-    if (!file.empty())
-        if (auto cached = ReadExpectations(file)) {
-            if (progress) progress(1.0);
-            return cached;
-        }
-    auto counted = ExpectedPoints(table, {}, stop, progress);
-    if (!counted || file.empty()) return counted;
-    try {
-        WriteExpectations(file, *counted);
-    } catch (const store::StoreError&) {
-        // Without a cache the figures are counted again next time; nothing else depends on them.
-    }
-    return counted;
+    return ReadOrWorkOut(file, ReadExpectations, WriteExpectations, progress,
+                         [&] { return ExpectedPoints(table, {}, stop, progress); });
 }
 
 } // namespace zorbalo::coach

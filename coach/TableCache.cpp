@@ -2,6 +2,7 @@
 // Encoding, checking, reading and writing the cached value table.
 #include "TableCache.h"
 
+#include "CachedResult.h"
 #include "DiceSets.h"
 #include "store/BaseDirectory.h"
 #include "store/SafeFile.h"
@@ -160,18 +161,8 @@ void WriteValues(const std::filesystem::path& file, std::span<const double> valu
 
 std::optional<ValueTable> LoadOrSolve(const std::filesystem::path& file,
                                       const SolveOptions& options) {
-    if (auto cached = ReadCache(file)) {
-        if (options.Progress) options.Progress(1.0);
-        return cached;
-    }
-    auto solved = ValueTable::Solve(options);
-    if (!solved || file.empty()) return solved;
-    try {
-        WriteCache(file, *solved);
-    } catch (const store::StoreError&) {
-        // Without a cache the table is solved again next time; nothing else depends on it.
-    }
-    return solved;
+    return ReadOrWorkOut(file, ReadCache, WriteCache, options.Progress,
+                         [&] { return ValueTable::Solve(options); });
 }
 
 } // namespace zorbalo::coach

@@ -5,17 +5,12 @@
 # Usage: coach-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [TABLE]
 # TABLE: a solved table to start from instead of solving one.
 set -euo pipefail
-self=$(realpath "$0")
-source "$(dirname "$self")/play-folder.sh"
+source "$(dirname "$(realpath "$0")")/play-folder.sh"
 
-if [ "${1:-}" = --inside ]; then
-    binary=$2
-    play=$3
-    out=$4
-    wait=$5
-    start_window_manager
-    start_game "${frozen_clock[@]}" "$binary"
-    xdotool windowmove --sync "$window" 20 20
+# inside WAIT: WAIT seconds for the coach's table.
+inside() {
+    wait=$1
+    start_game_at 20 20 "${frozen_clock[@]}" "$binary"
     sleep 0.5
     measure_board
     # The window with the coach's panel beside the board, cropped from the screen.
@@ -23,10 +18,7 @@ if [ "${1:-}" = --inside ]; then
         sleep 0.8
         xdotool mousemove 1270 1010
         sleep 0.3
-        import -window root "$play/root.png"
-        eval "$(geometry "$window" NOW_)"
-        convert "$play/root.png" -crop "$((NOW_X + NOW_WIDTH + 12))x$((NOW_Y + NOW_HEIGHT + 10))+0+0" \
-            +repage "$out/$1"
+        photograph_to_window "$1"
     }
 
     # Reads the coach's green marks off the screen.
@@ -98,21 +90,10 @@ if [ "${1:-}" = --inside ]; then
         xdotool key Return
     done
     shoot review.png
-    kill "$pid"
-    exit 0
-fi
+}
 
-binary=$(realpath "$1")
-assets=$(realpath "$2")
-out=$(realpath -m "$3")
-mkdir -p "$out"
-new_play_folder "$assets"
-mkdir -p "$play/cache/zorbalo"
-wait=15
-if [ -n "${4:-}" ]; then
-    cp "$4" "$play/cache/zorbalo/coach-table.bin"
-    wait=3
-fi
-export XDG_CACHE_HOME="$play/cache"
-rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out" "$wait"
+when_inside "$@"
+open_play_folder "$1" "$2" "$3"
+use_table "${4:-}"
+rerun_in_xvfb 1280x1024x24 "$wait"
 echo "wrote coach.png and review.png into $out"

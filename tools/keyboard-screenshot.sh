@@ -4,13 +4,9 @@
 # photographs the board with the keyboard's selection frame in the middle of it.
 # Usage: keyboard-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
-self=$(realpath "$0")
-source "$(dirname "$self")/play-folder.sh"
+source "$(dirname "$(realpath "$0")")/play-folder.sh"
 
-if [ "${1:-}" = --inside ]; then
-    binary=$2
-    play=$3
-    out=$4
+inside() {
     start_game "${frozen_clock[@]}" "$binary"
     xdotool windowfocus --sync "$window"
     # The pointer rests off the board, so no caption is highlighted.
@@ -55,14 +51,9 @@ if [ "${1:-}" = --inside ]; then
     echo "the highscore table opens"
     xdotool windowfocus --sync "$table"
     key Return
-    kill "$pid"
-    exit 0
-fi
+}
 
-binary=$(realpath "$1")
-assets=$(realpath "$2")
-out=$(realpath -m "$3")
-mkdir -p "$out"
-new_play_folder "$assets"
-rerun_in_xvfb 1024x768x24 "$binary" "$play" "$out"
+when_inside "$@"
+open_play_folder "$1" "$2" "$3"
+rerun_in_xvfb 1024x768x24
 echo "wrote keyboard.png into $out"

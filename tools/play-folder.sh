@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that start the game: a throw-away play folder with the delivered files,
-# the X server, the game's window and clicks on its board.
+# the X server, the game's window, clicks on its board and photographs of the screen.
 
 # new_play_folder ASSETS_DIR: sets $play to a new folder holding the pictures, the highscore file
 # and the help in every language, removed again when the script exits. The game's settings live
@@ -12,12 +12,54 @@ new_play_folder() {
     export XDG_CONFIG_HOME="$play/config"
 }
 
-# rerun_in_xvfb SCREEN ARGS...: runs the calling script ($self) again as "--inside ARGS..." from
-# the play folder, in a new X server with one screen of SCREEN (WIDTHxHEIGHTxDEPTH).
+# A script that photographs the game runs twice: once to make the play folder and the X server,
+# then in that server as "--inside BINARY PLAY OUTPUT ARGS...", where it calls the function
+# inside, which each such script defines, with ARGS.
+
+# open_play_folder BINARY ASSETS_DIR OUTPUT_DIR: $binary and $out as absolute paths, the output
+# folder made, and a new play folder in $play.
+open_play_folder() {
+    local assets
+    binary=$(realpath "$1")
+    assets=$(realpath "$2")
+    out=$(realpath -m "$3")
+    mkdir -p "$out"
+    new_play_folder "$assets"
+}
+
+# rerun_in_xvfb SCREEN ARGS...: runs the calling script again as "--inside $binary $play $out
+# ARGS..." from the play folder, in a new X server with one screen of SCREEN (WIDTHxHEIGHTxDEPTH).
 rerun_in_xvfb() {
-    local screen=$1
+    local screen=$1 self
+    self=$(realpath "$0")
     shift
-    (cd "$play" && xvfb-run -a -s "-screen 0 $screen" bash "$self" --inside "$@")
+    (cd "$play" &&
+        xvfb-run -a -s "-screen 0 $screen" bash "$self" --inside "$binary" "$play" "$out" "$@")
+}
+
+# when_inside "$@": in the X server, sets $binary, $play and $out, calls inside with the rest of
+# the arguments, stops the game and ends the script; elsewhere it does nothing.
+when_inside() {
+    [ "${1:-}" = --inside ] || return 0
+    binary=$2
+    play=$3
+    out=$4
+    shift 4
+    inside "$@"
+    kill "$pid"
+    exit 0
+}
+
+# use_table [TABLE]: a cache of the play folder's own for the coach's table, holding TABLE where
+# one is given; $wait, the seconds the game is given to read it (3) or to solve one (15).
+use_table() {
+    mkdir -p "$play/cache/zorbalo"
+    wait=15
+    if [ -n "${1:-}" ]; then
+        cp "$1" "$play/cache/zorbalo/coach-table.bin"
+        wait=3
+    fi
+    export XDG_CACHE_HOME="$play/cache"
 }
 
 # A frozen clock gives the clock-seeded dice the same faces on every run, so that two photographs
@@ -37,6 +79,15 @@ start_window_manager() {
     sleep 1
 }
 
+# start_game_at X Y COMMAND...: the window manager, then the game with its window moved to X,Y.
+start_game_at() {
+    local x=$1 y=$2
+    shift 2
+    start_window_manager
+    start_game "$@"
+    xdotool windowmove --sync "$window" "$x" "$y"
+}
+
 # geometry WINDOW [PREFIX]: PREFIXX=, PREFIXY=, PREFIXWIDTH= and PREFIXHEIGHT= of the window's
 # client area, for eval. xwininfo gives the client area's place; xdotool adds the frame's title
 # under a window manager.
@@ -44,6 +95,15 @@ geometry() {
     xwininfo -id "$1" | awk -v p="${2:-}" '/Absolute upper-left X/ {print p "X=" $NF}
         /Absolute upper-left Y/ {print p "Y=" $NF} /Width/ {print p "WIDTH=" $NF}
         /Height/ {print p "HEIGHT=" $NF}'
+}
+
+# photograph_to_window FILE: the screen from its top left corner to a little past the game's
+# window, what is docked in it included, into $out/FILE; sets NOW_X, NOW_Y and so on.
+photograph_to_window() {
+    import -window root "$play/root.png"
+    eval "$(geometry "$window" NOW_)"
+    convert "$play/root.png" -crop "$((NOW_X + NOW_WIDTH + 12))x$((NOW_Y + NOW_HEIGHT + 10))+0+0" \
+        +repage "$out/$1"
 }
 
 # measure_board: the place of the game's board in $window, for the clicks below; $scale (1 unless

@@ -6,15 +6,12 @@
 # only the game too, into screenshot-LANGUAGE.png.
 # Usage: screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [SCALE] [LANGUAGE]
 set -euo pipefail
-self=$(realpath "$0")
-source "$(dirname "$self")/play-folder.sh"
+source "$(dirname "$(realpath "$0")")/play-folder.sh"
 
-if [ "${1:-}" = --inside ]; then
-    binary=$2
-    play=$3
-    out=$4
-    scale=$5
-    language=${6:-}
+# inside SCALE [LANGUAGE]
+inside() {
+    scale=$1
+    language=${2:-}
     suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
     export QT_SCALE_FACTOR=$scale
     # Only the game speaks the language: the X tools keep theirs.
@@ -35,8 +32,7 @@ if [ "${1:-}" = --inside ]; then
     sleep 0.5
     import -window "$window" "$out/screenshot$suffix.png"
     if [ "$scale" != 1 ] || [ -n "$language" ]; then
-        kill "$pid"
-        exit 0
+        return
     fi
 
     # The rules from the "?" menu, by its accelerators.
@@ -55,16 +51,10 @@ if [ "${1:-}" = --inside ]; then
     about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about zorbalo$' | head -n 1)
     sleep 0.5
     import -window "$about" "$out/about.png"
-    kill "$pid"
-    exit 0
-fi
+}
 
-binary=$(realpath "$1")
-assets=$(realpath "$2")
-out=$(realpath -m "$3")
+when_inside "$@"
+open_play_folder "$1" "$2" "$3"
 scale=${4:-1}
-language=${5:-}
-mkdir -p "$out"
-new_play_folder "$assets"
-rerun_in_xvfb "$((1024 * scale))x$((768 * scale))x24" "$binary" "$play" "$out" "$scale" "$language"
+rerun_in_xvfb "$((1024 * scale))x$((768 * scale))x24" "$scale" "${5:-}"
 echo "wrote the screenshots into $out"

@@ -6,19 +6,14 @@
 # beside it.
 # Usage: statistics-shot.sh BINARY HISTGEN ASSETS_DIR OUTPUT_FILE [GAMES] [SCALE]
 set -euo pipefail
-self=$(realpath "$0")
-source "$(dirname "$self")/play-folder.sh"
+source "$(dirname "$(realpath "$0")")/play-folder.sh"
 
-if [ "${1:-}" = --inside ]; then
-    binary=$2
-    play=$3
-    out=$4
-    scale=$5
+# inside SCALE
+inside() {
+    scale=$1
     export QT_SCALE_FACTOR=$scale
     if [ "$scale" != 1 ]; then
-        start_window_manager
-        start_game "$binary"
-        xdotool windowmove --sync "$window" 0 0
+        start_game_at 0 0 "$binary"
         sleep 0.5
     else
         start_game "$binary"
@@ -58,9 +53,9 @@ if [ "${1:-}" = --inside ]; then
             break
         fi
     done
-    kill "$pid"
-    exit 0
-fi
+}
+
+when_inside "$@"
 
 binary=$(realpath "$1")
 histgen=$(realpath "$2")
@@ -77,5 +72,5 @@ export XDG_CACHE_HOME="$play/cache"
 export TZ=UTC
 screen=1280x1024x24
 [ "$scale" = 1 ] || screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1920 * s, 1080 * s }')
-rerun_in_xvfb "${SCREEN:-$screen}" "$binary" "$play" "$out" "$scale"
+rerun_in_xvfb "${SCREEN:-$screen}" "$scale"
 echo "wrote $out"

@@ -5,18 +5,13 @@
 # Usage: versus-screenshot.sh BINARY ASSETS_DIR OUTPUT_DIR [TABLE]
 # TABLE: a solved table to start from instead of solving one.
 set -euo pipefail
-self=$(realpath "$0")
-source "$(dirname "$self")/play-folder.sh"
+source "$(dirname "$(realpath "$0")")/play-folder.sh"
 
-if [ "${1:-}" = --inside ]; then
-    binary=$2
-    play=$3
-    out=$4
-    wait=$5
-    start_window_manager
+# inside WAIT: WAIT seconds for the coach's table.
+inside() {
+    wait=$1
     # The timers that pace the computer need a clock that runs; the dice read the frozen one.
-    FAKETIME_DONT_FAKE_MONOTONIC=1 start_game "${frozen_clock[@]}" "$binary"
-    xdotool windowmove --sync "$window" 20 20
+    FAKETIME_DONT_FAKE_MONOTONIC=1 start_game_at 20 20 "${frozen_clock[@]}" "$binary"
     sleep "$wait"
     measure_board
     crop() {
@@ -55,25 +50,13 @@ if [ "${1:-}" = --inside ]; then
         sleep 0.1
     done
     sleep 0.2
-    import -window root "$play/root.png"
-    eval "$(geometry "$window" NOW_)"
-    convert "$play/root.png" -crop "$((NOW_X + NOW_WIDTH + 12))x$((NOW_Y + NOW_HEIGHT + 10))+0+0" \
-        +repage "$out/versus.png"
-    kill "$pid"
-    exit 0
-fi
+    photograph_to_window versus.png
+}
 
-binary=$(realpath "$1")
-assets=$(realpath "$2")
-out=$(realpath -m "$3")
-mkdir -p "$out"
-new_play_folder "$assets"
-mkdir -p "$play/cache/zorbalo" "$play/config/zorbalo"
-wait=15
-if [ -n "${4:-}" ]; then
-    cp "$4" "$play/cache/zorbalo/coach-table.bin"
-    wait=3
-fi
+when_inside "$@"
+open_play_folder "$1" "$2" "$3"
+use_table "${4:-}"
+mkdir -p "$play/config/zorbalo"
 cat >"$play/config/zorbalo/zorbalo.conf" <<'CONF'
 [General]
 speed=normal
@@ -87,6 +70,5 @@ size=3
 3\kind=human
 3\name=Ben
 CONF
-export XDG_CACHE_HOME="$play/cache" XDG_CONFIG_HOME="$play/config"
-rerun_in_xvfb 1280x1024x24 "$binary" "$play" "$out" "$wait"
+rerun_in_xvfb 1280x1024x24 "$wait"
 echo "wrote players.png and versus.png into $out"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cache file: its bytes, and that only a right file is ever trusted.
 #include "SharedTable.h"
+#include "coach/CachedResult.h"
 #include "coach/ExpectationsCache.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace zorbalo {
 namespace {
@@ -131,6 +133,55 @@ INSTANTIATE_TEST_SUITE_P(
                                  Reseal(b);
                              }}),
     CaseName());
+
+// What both caches share: when the file is read, when the work is done and when it is written.
+TEST(CachedResult, ReadsOrWorksOutAndWrites) {
+    struct Case {
+        const char* Name;
+        std::filesystem::path File;
+        std::optional<int> Cached; // what the file holds
+        std::optional<int> Worked; // nothing: the work was stopped
+        bool WriteFails;
+        std::optional<int> Result;
+        int Reads, Works, Writes;
+        std::vector<double> Progress; // told by the cache; the work tells its own
+    };
+    const std::vector<Case> cases{
+        {"hit", "cache.bin", 7, 9, false, 7, 1, 0, 0, {1.0}},
+        {"miss", "cache.bin", std::nullopt, 9, false, 9, 1, 1, 1, {}},
+        {"stopped", "cache.bin", std::nullopt, std::nullopt, false, std::nullopt, 1, 1, 0, {}},
+        {"write fails", "cache.bin", std::nullopt, 9, true, 9, 1, 1, 1, {}},
+        {"no file", "", 7, 9, false, 9, 0, 1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int reads = 0, works = 0, writes = 0;
+        std::vector<double> progress;
+        const auto result = coach::ReadOrWorkOut(
+            c.File,
+            [&](const std::filesystem::path& file) {
+                EXPECT_EQ(file, c.File);
+                ++reads;
+                return c.Cached;
+            },
+            [&](const std::filesystem::path& file, int value) {
+                EXPECT_EQ(file, c.File);
+                EXPECT_EQ(value, *c.Worked);
+                ++writes;
+                if (c.WriteFails) throw store::StoreError(Text::Verbatim("Cannot write file"));
+            },
+            [&](double done) { progress.push_back(done); },
+            [&] {
+                ++works;
+                return c.Worked;
+            });
+        EXPECT_EQ(result, c.Result);
+        EXPECT_EQ(reads, c.Reads);
+        EXPECT_EQ(works, c.Works);
+        EXPECT_EQ(writes, c.Writes);
+        EXPECT_EQ(progress, c.Progress);
+    }
+}
 
 TEST(CoachCache, MissingFileIsNotAnError) {
     TempDir dir;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a game and rebuilding the board from the saved record.
 #include "GameFixture.h"
-#include "MemoryFiles.h"
 #include "store/SaveRecord.h"
 
 #include <climits>

@@ -4,7 +4,6 @@
 #include "engine/SavedTable.h"
 
 #include "GameFixture.h"
-#include "MemoryFiles.h"
 #include "engine/SavedGameCheck.h"
 #include "store/SaveRecord.h"
 #include "store/TableSave.h"

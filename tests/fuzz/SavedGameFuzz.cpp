@@ -10,6 +10,7 @@
 #include "engine/SavedGameCheck.h"
 #include "store/SaveRecord.h"
 #include "tests/fuzz/Require.h"
+#include "tests/support/Fakes.h"
 
 #include <charconv>
 #include <cstdio>
@@ -20,12 +21,15 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zorbalo;
 
+using zorbalo::testing::FakePorts;
+using zorbalo::testing::RecordingDialogs;
 using zorbalo::testing::Require;
 
 // The script's bytes, shared by the actions, the dice and the answers to questions.
@@ -43,42 +47,6 @@ public:
 private:
     std::string_view Bytes_;
     std::uint8_t Fallback_ = 0;
-};
-
-class ScriptDice : public DicePort {
-public:
-    explicit ScriptDice(Script& script) : Script_(script) {}
-    void Reseed() override {}
-    std::int32_t Roll() override { return Script_.Next() % 6 + 1; }
-
-private:
-    Script& Script_;
-};
-
-class Pictures : public PicturePort {
-public:
-    std::shared_ptr<const Picture> Load(const std::string&) override {
-        return std::make_shared<Picture>();
-    }
-};
-
-class Dialogs : public DialogPort {
-public:
-    explicit Dialogs(Script& script) : Script_(script) {}
-    bool AskYesNo(const Text&, const Text&) override { return AnswerYes || (Script_.Next() & 1); }
-    void Message(const Text& text, const Text&) override { Last = text.English(); }
-    void Information(const Text& text) override { Last = text.English(); }
-    std::string Last;
-    bool AnswerYes = false; // for a check that must get past a question
-
-private:
-    Script& Script_;
-};
-
-class Windows : public WindowPort {
-public:
-    void ShowNameEntry() override {}
-    void ShowHighscores() override {}
 };
 
 std::int32_t CellValue(const std::string& cell) {
@@ -125,14 +93,14 @@ void CheckScorecard(const Game& game) {
 }
 
 // A save followed by a load gives back the game, less what the file does not hold.
-void CheckSaveLoads(Game& game, Dialogs& dialogs) {
+void CheckSaveLoads(Game& game, RecordingDialogs& dialogs) {
     auto expected = game.State();
     const auto board = game.View();
     // A load asks before it gives up a game under way; here it must go ahead.
-    dialogs.AnswerYes = true;
+    auto fromScript = std::exchange(dialogs.Answer, [] { return true; });
     game.LoadGame();
-    dialogs.AnswerYes = false;
-    Require(dialogs.Last == "game loaded!", "what the game saved loads");
+    dialogs.Answer = std::move(fromScript);
+    Require(dialogs.LastShown() == "game loaded!", "what the game saved loads");
     expected.Turn.Held = {};
     expected.UndoAllowed = false;
     if (expected.Turn.ThrowCount == 0) expected.Turn.Dice = {};
@@ -168,16 +136,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         save.write(recordBytes.data(), static_cast<std::streamsize>(recordBytes.size()));
     }
 
-    ScriptDice dice(script);
-    Pictures pictures;
-    Dialogs dialogs(script);
-    Windows windows;
-    Game game(Ports{pictures, dialogs, windows, dice}, dir);
+    // The dice and the answers to questions read the script as the actions do.
+    FakePorts fakes;
+    fakes.Dice.Source = [&script] { return script.Next() % 6 + 1; };
+    fakes.Dialogs.Answer = [&script] { return (script.Next() & 1) != 0; };
+    auto& dialogs = fakes.Dialogs;
+    Game game(fakes.Ports(), dir);
     game.ReadHighscoresAtStartUp();
 
     const auto before = game.State();
     game.LoadGame();
-    if (dialogs.Last != "game loaded!") {
+    if (dialogs.LastShown() != "game loaded!") {
         Require(game.State() == before, "a refused record changes nothing");
     } else {
         auto record = store::ReadSaveFile(game.SaveFile());
@@ -186,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckScorecard(game);
 
     for (int step = 0; step < 400 && !script.Done(); ++step) {
-        dialogs.Last.clear();
+        dialogs.Calls.clear();
         switch (script.Next() % 8) {
         case 0:
         case 1: // a disabled button takes no click
@@ -206,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 6:
             game.SaveGame();
-            if (dialogs.Last == "game saved!") CheckSaveLoads(game, dialogs);
+            if (dialogs.LastShown() == "game saved!") CheckSaveLoads(game, dialogs);
             break;
         case 7:
             game.LoadGame();

@@ -8,66 +8,18 @@
 #include "engine/SavedTable.h"
 #include "store/TableSave.h"
 #include "tests/fuzz/Require.h"
+#include "tests/support/Fakes.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace {
 
 using namespace zorbalo;
+using zorbalo::testing::FakePorts;
+using zorbalo::testing::MemoryFiles;
 using zorbalo::testing::Require;
-
-class Pictures : public PicturePort {
-public:
-    std::shared_ptr<const Picture> Load(const std::string&) override {
-        return std::make_shared<Picture>();
-    }
-};
-
-class Dialogs : public DialogPort {
-public:
-    bool AskYesNo(const Text&, const Text&) override { return true; }
-    void Message(const Text& text, const Text&) override { Last = text.English(); }
-    void Information(const Text& text) override { Last = text.English(); }
-    std::string Last;
-};
-
-class Windows : public WindowPort {
-public:
-    void ShowNameEntry() override {}
-    void ShowHighscores() override {}
-};
-
-class Dice : public DicePort {
-public:
-    void Reseed() override {}
-    std::int32_t Roll() override { return 1; }
-};
-
-// Only the table's file, in memory.
-class Files : public FilePort {
-public:
-    store::HighscoreLines ReadHighscores() override { return {}; }
-    void ResetHighscores(store::HighscoreLines&) override {}
-    store::HighscoreLines EnterHighscore(const std::string&, std::int32_t) override { return {}; }
-    bool SavedGameExists() override { return false; }
-    std::optional<store::SaveRecord> ReadSavedGame() override { return std::nullopt; }
-    void WriteSavedGame(const store::SaveRecord&) override {}
-    bool TableSaveExists() override { return true; }
-    std::optional<store::TableRecord> ReadTableSave() override {
-        return store::DecodeTableRecord(Bytes);
-    }
-    void WriteTableSave(const store::TableRecord& record) override {
-        Bytes = store::EncodeTableRecord(record);
-    }
-    std::optional<std::filesystem::file_time_type> SavedGameTime() override { return std::nullopt; }
-    std::optional<std::filesystem::file_time_type> TableSaveTime() override {
-        return std::filesystem::file_time_type{};
-    }
-    std::string Bytes;
-};
 
 // The checks on one file's bytes.
 void Check(const std::string& bytes) {
@@ -78,21 +30,22 @@ void Check(const std::string& bytes) {
     if (!IsReachableTable(state)) return;
     Require(TableRecordOf(state) == *record, "a table the engine takes is the file's");
 
-    Pictures pictures;
-    Dialogs dialogs;
-    Windows windows;
-    Dice dice;
-    Files files;
-    files.Bytes = bytes;
-    Ports ports{pictures, dialogs, windows, dice};
+    FakePorts fakes;
+    fakes.Dice.Source = [] { return 1; };
+    fakes.Dialogs.Answer = [] { return true; };
+    // Only the table's file, in memory.
+    MemoryFiles files;
+    files.Table = record;
+    Ports ports = fakes.Ports();
     ports.Files = &files;
     Game game(ports, "/nonexistent");
     game.LoadGame();
-    Require(dialogs.Last == "game loaded!", "a table the engine takes loads");
+    Require(fakes.Dialogs.LastShown() == "game loaded!", "a table the engine takes loads");
     Require(game.State() == state, "the load gives the file's table");
-    files.Bytes.clear();
+    files.Table.reset();
     game.SaveGame();
-    Require(files.Bytes == bytes, "a loaded table saves the same bytes");
+    Require(files.Table && store::EncodeTableRecord(*files.Table) == bytes,
+            "a loaded table saves the same bytes");
 }
 
 } // namespace
