@@ -2,20 +2,12 @@
 // The names and temperatures of the strengths.
 #include "Strength.h"
 
+#include "base/Rules.h"
+
 namespace zorbalo::coach {
 
 std::string_view NameOf(Strength strength) {
-    switch (strength) {
-    case Strength::Beginner:
-        return "beginner";
-    case Strength::Casual:
-        return "casual";
-    case Strength::Strong:
-        return "strong";
-    case Strength::Perfect:
-        return "perfect";
-    }
-    return "perfect";
+    return StrengthNames.at(static_cast<std::size_t>(strength));
 }
 
 std::optional<Strength> StrengthNamed(std::string_view name) {

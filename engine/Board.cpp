@@ -45,8 +45,14 @@ CategoryButtonLook ButtonLook(const Category& category, bool filled, OpenedBy op
 } // namespace
 
 Text UpperBonusText(const ScoreCounters& counters, bool afterOnes) {
-    if (counters.UpperSum >= UpperBonusThreshold) return ZORBALO_TEXT("engine", "+ 35 points");
-    if (counters.UpperFilledCount == UpperCategoryCount) return ZORBALO_TEXT("engine", "no bonus");
+    switch (UpperBonusOf(counters.UpperSum, counters.UpperFilledCount)) {
+    case UpperBonusState::Earned:
+        return ZORBALO_TEXT("engine", "+ 35 points");
+    case UpperBonusState::Missed:
+        return ZORBALO_TEXT("engine", "no bonus");
+    case UpperBonusState::Open:
+        break;
+    }
     const auto need = Text::Number(Sub(UpperBonusThreshold, counters.UpperSum));
     //: The bonus box after an entry into 1's: the same as "(need %1P.)", in small letters.
     if (afterOnes) return {ZORBALO_TEXT("engine", "(need %1p.)"), {need}};

@@ -50,6 +50,44 @@ store::FinishedGame Game::Finished(std::int64_t endedAt, std::size_t seat) const
     return finished;
 }
 
+std::optional<store::FinishedGame> Game::FinishedSoloGame(std::int64_t endedAt) const {
+    // A computer playing alone plays no game of the player's.
+    if (!State_.Solo() || State_.CurrentSeat().Computer ||
+        State_.Card().Counters.FilledCount != CategoryCount)
+        return std::nullopt;
+    return Finished(endedAt);
+}
+
+std::vector<std::pair<std::size_t, store::FinishedGame>>
+Game::FinishedTableGames(std::int64_t endedAt) const {
+    std::vector<std::pair<std::size_t, store::FinishedGame>> games;
+    const auto& seats = State_.Seats;
+    if (State_.Solo() || !State_.AllCardsFull()) return games;
+    std::vector<std::size_t> rank(seats.size(), 1);
+    for (const auto& standing : Ranking())
+        rank.at(standing.Seat) = standing.Rank;
+    for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+        if (seats[seat].Computer) continue;
+        auto finished = Finished(endedAt, seat);
+        finished.Players = static_cast<std::int32_t>(seats.size());
+        finished.Rank = static_cast<std::int32_t>(rank[seat]);
+        for (std::size_t other = 0; other < seats.size(); ++other)
+            if (other != seat)
+                finished.Opponents.push_back({seats[other].Computer, seats[other].Strength,
+                                              State_.Cards[other].Counters.TotalScore});
+        games.emplace_back(seat, std::move(finished));
+    }
+    return games;
+}
+
+std::vector<Standing> Game::HighscoreCandidates() const {
+    std::vector<Standing> humans;
+    if (State_.Solo() || !State_.AllCardsFull()) return humans;
+    for (const auto& standing : Ranking())
+        if (!State_.Seats.at(standing.Seat).Computer) humans.push_back(standing);
+    return humans;
+}
+
 void Game::ReportBonus() {
     const auto sum = State_.Card().Counters.UpperSum;
     if (sum >= UpperBonusThreshold)

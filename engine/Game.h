@@ -11,6 +11,8 @@
 #include "store/Highscores.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorbalo {
@@ -79,9 +81,18 @@ public:
     // what the coach saw of it is the caller's to add.
     store::FinishedGame Finished(std::int64_t endedAt) const;
     store::FinishedGame Finished(std::int64_t endedAt, std::size_t seat) const;
+    // The game the history keeps of a solo game its player just finished with the last entry;
+    // none for a game under way, a computer playing alone, or a table.
+    std::optional<store::FinishedGame> FinishedSoloGame(std::int64_t endedAt) const;
+    // At the end of a table's game, each human's game with the table's size, the human's rank
+    // and the others' results, by seat; none before the end or in solo play.
+    std::vector<std::pair<std::size_t, store::FinishedGame>>
+    FinishedTableGames(std::int64_t endedAt) const;
     // The seats by their totals, as the end of a game at a table reports them; the number of
     // players is its size.
     std::vector<Standing> Ranking() const { return zorbalo::Ranking(State_.Cards); }
+    // Who at a finished table may enter the highscores: the humans, best first.
+    std::vector<Standing> HighscoreCandidates() const;
     // Says how far the upper bonus is.
     void ReportBonus();
     // Writes the game to the saved-game file, asking before it replaces one: a solo game to the

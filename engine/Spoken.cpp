@@ -57,14 +57,19 @@ SpokenBoard Speak(const GameState& state, const Looks& looks) {
             spoken.PointsCells[index] = {ZORBALO_TEXT("engine", "%1 points: none"), {name}};
         }
     }
-    if (counters.UpperSum >= UpperBonusThreshold)
+    switch (UpperBonusOf(counters.UpperSum, counters.UpperFilledCount)) {
+    case UpperBonusState::Earned:
         spoken.Bonus = {ZORBALO_TEXT_N("engine", "bonus: %1 points"),
                         {Text::Number(UpperBonusPoints)}};
-    else if (counters.UpperFilledCount >= UpperCategoryCount)
+        break;
+    case UpperBonusState::Missed:
         spoken.Bonus = ZORBALO_TEXT("engine", "bonus: missed");
-    else
+        break;
+    case UpperBonusState::Open:
         spoken.Bonus = {ZORBALO_TEXT("engine", "bonus: need %1 more"),
                         {Text::Number(UpperBonusThreshold - counters.UpperSum)}};
+        break;
+    }
     spoken.Total = looks.TotalShown ? Text(ZORBALO_TEXT("engine", "total score: %1"),
                                            {Text::Number(counters.TotalScore)})
                                     : Text(ZORBALO_TEXT("engine", "total score: none"));

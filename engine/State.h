@@ -62,8 +62,6 @@ struct Seat {
     bool operator==(const Seat&) const = default;
 };
 
-inline constexpr std::size_t MaxSeats = 6;
-
 // The seats in turn order with one card each, and whose turn it is; solo is one unnamed seat.
 // Every rule reads and writes the current card, so one player's game is every player's.
 struct GameState {
@@ -77,6 +75,8 @@ struct GameState {
     const Scorecard& Card() const { return Cards[Current]; }
     const Seat& CurrentSeat() const { return Seats[Current]; }
     bool Solo() const { return Cards.size() == 1; }
+    // A computer's turn at a table: no human may act until it has moved.
+    bool ComputerToMove() const { return !Solo() && CurrentSeat().Computer && !AllCardsFull(); }
     bool AnyEntry() const {
         return std::any_of(Cards.begin(), Cards.end(),
                            [](const Scorecard& card) { return card.Counters.FilledCount > 0; });

@@ -2,6 +2,8 @@
 // One finished game as the history keeps it.
 #pragma once
 
+#include "base/Rules.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,17 +17,13 @@ namespace zorbalo::store {
 // Where zorbalo, the five of a kind, stands among the points of a finished game.
 inline constexpr std::size_t ZorbaloIndex = 11;
 
-// The strengths a computer player is chosen by, weakest first, by the names the players' choice
-// keeps.
-inline constexpr std::array<std::string_view, 4> ComputerStrengths{"beginner", "casual", "strong",
-                                                                   "perfect"};
 // The most seats at a table, the player's included.
-inline constexpr std::int32_t MostPlayers = 6;
+inline constexpr auto MostPlayers = static_cast<std::int32_t>(MaxSeats);
 
 // Another seat at the table of a finished game.
 struct Opponent {
     bool Computer = false;
-    std::string Strength; // a computer's, one of ComputerStrengths; empty for a human
+    std::string Strength; // a computer's, one of StrengthNames; empty for a human
     std::int32_t FinalScore = 0;
 
     bool operator==(const Opponent&) const = default;

@@ -170,8 +170,7 @@ std::optional<Opponent> OpponentFromText(std::string_view text) {
     const auto digits = text.substr(colon + 1);
     Opponent opponent;
     if (kind != HumanKind) {
-        if (std::find(ComputerStrengths.begin(), ComputerStrengths.end(), kind) ==
-            ComputerStrengths.end())
+        if (std::find(StrengthNames.begin(), StrengthNames.end(), kind) == StrengthNames.end())
             return std::nullopt;
         opponent.Computer = true;
         opponent.Strength = kind;

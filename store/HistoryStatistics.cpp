@@ -31,15 +31,15 @@ std::optional<double> ResultsAgainst::WinRate() const {
     return static_cast<double>(Wins) / static_cast<double>(Games());
 }
 
-std::array<ResultsAgainst, ComputerStrengths.size()>
+std::array<ResultsAgainst, StrengthNames.size()>
 ResultsByStrength(const std::vector<FinishedGame>& games) {
-    std::array<ResultsAgainst, ComputerStrengths.size()> results{};
+    std::array<ResultsAgainst, StrengthNames.size()> results{};
     for (const auto& game : games)
         for (const auto& opponent : game.Opponents) {
             const auto strength =
-                std::find(ComputerStrengths.begin(), ComputerStrengths.end(), opponent.Strength);
-            if (!opponent.Computer || strength == ComputerStrengths.end()) continue;
-            auto& against = results[static_cast<std::size_t>(strength - ComputerStrengths.begin())];
+                std::find(StrengthNames.begin(), StrengthNames.end(), opponent.Strength);
+            if (!opponent.Computer || strength == StrengthNames.end()) continue;
+            auto& against = results[static_cast<std::size_t>(strength - StrengthNames.begin())];
             if (game.FinalScore > opponent.FinalScore)
                 ++against.Wins;
             else if (game.FinalScore < opponent.FinalScore)

@@ -42,8 +42,8 @@ struct ResultsAgainst {
     bool operator==(const ResultsAgainst&) const = default;
 };
 
-// The results against each strength, in the order of ComputerStrengths.
-std::array<ResultsAgainst, ComputerStrengths.size()>
+// The results against each strength, in the order of StrengthNames.
+std::array<ResultsAgainst, StrengthNames.size()>
 ResultsByStrength(const std::vector<FinishedGame>& games);
 
 // Games in the order recorded; the last lastCount of them in Last.

@@ -20,7 +20,8 @@ constexpr std::size_t MaxNameBytes = NameLength * 4;
 constexpr std::size_t MaxStrengthBytes = 16;
 constexpr std::size_t MaxFileSize =
     TableSaveTag.size() + 3 +
-    TableSeatsMax * (3 + MaxNameBytes + MaxStrengthBytes + 13 * 4 + 5 * 4 + 2) + 9 + ChecksumSize;
+    TableSeatsMax * (3 + MaxNameBytes + MaxStrengthBytes + CategoryCount * 4 + DiceCount * 4 + 2) +
+    9 + ChecksumSize;
 
 void PutByte(std::string& out, std::uint32_t value) {
     out += static_cast<char>(static_cast<std::uint8_t>(value));

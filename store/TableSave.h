@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ScoreCounters.h"
+#include "base/Rules.h"
 
 #include <array>
 #include <cstddef>
@@ -19,10 +20,7 @@ inline constexpr const char* TableSaveFileName = "save-table.dat";
 inline constexpr std::string_view TableSaveTag = "ZTAB";
 inline constexpr std::uint8_t TableSaveVersion = 1;
 inline constexpr std::size_t TableSeatsMin = 2;
-inline constexpr std::size_t TableSeatsMax = 6;
-// The strengths as the coach names them; a coach test holds the two lists together.
-inline constexpr std::array<std::string_view, 4> StrengthNames{"beginner", "casual", "strong",
-                                                               "perfect"};
+inline constexpr std::size_t TableSeatsMax = MaxSeats;
 
 struct TableSeatRecord {
     std::string Name; // UTF-8, at most NameLength characters, no control

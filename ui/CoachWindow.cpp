@@ -233,7 +233,7 @@ const LiveAdvice* CoachWindow::Follow(const Game& game, CoachSession& session) {
     }
     // At a table the coach advises the humans; a computer's turn is not theirs to follow.
     const auto& state = game.State();
-    if (!state.Solo() && state.CurrentSeat().Computer && !state.AllCardsFull()) {
+    if (state.ComputerToMove()) {
         Reviewing_ = false;
         ShowWaiting(SeatName(state, state.Current));
         ShowPage(Widgets_.AdvicePage);

@@ -76,8 +76,7 @@ CoachTableLoader& ComputerTurns::Table() {
 }
 
 bool ComputerTurns::Playing() const {
-    const auto& state = Game_.State();
-    return !state.Solo() && state.CurrentSeat().Computer && !state.AllCardsFull();
+    return Game_.State().ComputerToMove();
 }
 
 QString ComputerTurns::Name() const {

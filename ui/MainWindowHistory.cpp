@@ -47,12 +47,9 @@ HistoryBook* MainWindow::History() {
 // announce its end, and then killed, is kept. A game at a table is recorded by RecordTableGame,
 // at the end its windows show.
 void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
-    const auto& state = game.State();
-    // A computer playing alone plays no game of the player's.
-    if (!state.Solo() || state.CurrentSeat().Computer ||
-        state.Card().Counters.FilledCount != CategoryCount)
-        return;
-    auto finished = Game_.Finished(Now());
+    auto played = game.FinishedSoloGame(Now());
+    if (!played) return;
+    auto& finished = *played;
     finished.CoachOpen = CoachSession_.WasOpenDuringGame();
     finished.PointsLost = CoachSession_.PointsLost();
     if (auto* history = History()) history->Record(finished);
@@ -62,26 +59,11 @@ void MainWindow::Entered(const Game& game, CategoryId, const GameState&) {
 // Each human's game, in one record: one failure box at most. The coach's record follows one card
 // only, so what its advice lost is not known for any seat.
 std::vector<std::optional<std::int64_t>> MainWindow::RecordTableGame() {
-    const auto& state = Game_.State();
-    std::vector<std::optional<std::int64_t>> ids(state.Seats.size());
+    std::vector<std::optional<std::int64_t>> ids(Game_.State().Seats.size());
     // A solo game was recorded with its last entry; a game under way has nothing to record.
-    if (state.Solo() || !state.AllCardsFull()) return ids;
-    const auto endedAt = Now();
-    std::vector<std::size_t> rank(state.Seats.size(), 1);
-    for (const auto& standing : Game_.Ranking())
-        rank.at(standing.Seat) = standing.Rank;
     std::vector<store::FinishedGame> games;
     std::vector<std::size_t> humans;
-    for (std::size_t seat = 0; seat < state.Seats.size(); ++seat) {
-        if (state.Seats[seat].Computer) continue;
-        auto finished = Game_.Finished(endedAt, seat);
-        finished.Players = static_cast<std::int32_t>(state.Seats.size());
-        finished.Rank = static_cast<std::int32_t>(rank[seat]);
-        for (std::size_t other = 0; other < state.Seats.size(); ++other)
-            if (other != seat)
-                finished.Opponents.push_back({state.Seats[other].Computer,
-                                              state.Seats[other].Strength,
-                                              state.Cards[other].Counters.TotalScore});
+    for (auto& [seat, finished] : Game_.FinishedTableGames(Now())) {
         finished.CoachOpen = CoachSession_.WasOpenDuringGame();
         games.push_back(std::move(finished));
         humans.push_back(seat);

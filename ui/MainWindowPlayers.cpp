@@ -156,9 +156,7 @@ void MainWindow::ShowResults() {
 void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64_t>>& recorded) {
     const auto& state = Game_.State();
     bool entered = false;
-    for (const auto& standing : Game_.Ranking()) {
-        const auto& seat = state.Seats.at(standing.Seat);
-        if (seat.Computer) continue;
+    for (const auto& standing : Game_.HighscoreCandidates()) {
         // Asked for each: the entry before may have pushed the last place out.
         if (!Game_.QualifiesForHighscores(standing.Score)) continue;
         NameEntry_().EnterFor(standing.Score, SeatName(state, standing.Seat));

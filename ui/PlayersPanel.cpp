@@ -131,10 +131,10 @@ void PlayersPanel::Show(const GameState& state) {
                     current);
         }
         const auto& counters = card.Counters;
-        const bool upperDone = counters.UpperFilledCount >= UpperCategoryCount;
-        const QString bonus = counters.UpperBonusGiven ? QString::number(UpperBonusPoints)
-                              : upperDone              ? QString("0")
-                                                       : QString();
+        const auto upper = UpperBonusOf(counters.UpperSum, counters.UpperFilledCount);
+        const QString bonus = upper == UpperBonusState::Earned   ? QString::number(UpperBonusPoints)
+                              : upper == UpperBonusState::Missed ? QString("0")
+                                                                 : QString();
         SetCell(BonusRow, column, bonus,
                 tr("%1, bonus: %2")
                     .arg(name, bonus.isEmpty()

@@ -35,9 +35,9 @@ TEST(Strengths, UnknownNamesAreRefused) {
 // The table's saved game keeps each computer's strength by name and refuses names it does not
 // know: a strength added here must be added there, or its games would not load.
 TEST(Strengths, TheSavedTableKnowsEveryName) {
-    ASSERT_EQ(store::StrengthNames.size(), coach::AllStrengths.size());
+    ASSERT_EQ(StrengthNames.size(), coach::AllStrengths.size());
     for (std::size_t i = 0; i < coach::AllStrengths.size(); ++i)
-        EXPECT_EQ(store::StrengthNames[i], coach::NameOf(coach::AllStrengths[i]));
+        EXPECT_EQ(StrengthNames[i], coach::NameOf(coach::AllStrengths[i]));
 }
 
 TEST(Strengths, WeakerStrengthsRunHotter) {

@@ -54,6 +54,7 @@ TEST_F(EndOfGameTest, LeavesTheGameOverWithEveryButtonDisabled) {
 TEST_F(EndOfGameTest, TheFinishedRecordHoldsEachCategorysPointsInScorecardOrder) {
     PlayToTheEnd(ElevenPlaces(500), {1, 2, 3, 2, 2});
     const auto finished = G.Finished(1'700'000'000);
+    EXPECT_EQ(G.FinishedSoloGame(1'700'000'000), finished); // the game the history keeps
     EXPECT_EQ(finished.EndedAt, 1'700'000'000);
     EXPECT_EQ(finished.FinalScore, 97);
     EXPECT_EQ(finished.Points,

@@ -143,6 +143,27 @@ TEST_F(PlayersTest, FinishedRecordsEachSeatsCard) {
     EXPECT_THROW(G.Finished(1234, 3), std::out_of_range);
 }
 
+// Ann 34, Bea 62, Cid (a computer) 62: the humans' games and who may enter the highscores.
+TEST_F(PlayersTest, TheEndGivesEachHumansGameAndTheHighscoreCandidates) {
+    Play(3 * CategoryCount - 1, {Pair, Straight, Straight});
+    EXPECT_TRUE(G.FinishedTableGames(1234).empty()); // under way
+    EXPECT_TRUE(G.HighscoreCandidates().empty());
+    EXPECT_FALSE(G.FinishedSoloGame(1234)); // a table's games are recorded at its end
+    Play(1, {Pair, Straight, Straight});
+    const auto games = G.FinishedTableGames(1234);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].first, 0u);
+    EXPECT_EQ(games[0].second.Rank, 3);
+    EXPECT_EQ(games[0].second.Players, 3);
+    EXPECT_EQ(games[0].second.Opponents,
+              (std::vector<store::Opponent>{{false, "", 62}, {true, "perfect", 62}}));
+    EXPECT_EQ(games[1].first, 1u);
+    EXPECT_EQ(games[1].second.Rank, 1);
+    EXPECT_EQ(G.HighscoreCandidates(),
+              (std::vector<Standing>{{1, 62, 1}, {0, 34, 3}})); // Cid shares first place
+    EXPECT_FALSE(G.FinishedSoloGame(1234));
+}
+
 struct RankingCase {
     std::string Name;
     std::vector<std::int32_t> Totals; // by seat

@@ -207,7 +207,7 @@ TEST(HistoryStatisticsTest, EachSetHoldsItsGamesInTheirOrder) {
 TEST(HistoryStatisticsTest, WinsDrawsAndLossesAgainstEachStrength) {
     const auto results = ResultsByStrength(MixedGames());
     struct Row {
-        std::size_t Strength; // in the order of ComputerStrengths
+        std::size_t Strength; // in the order of StrengthNames
         ResultsAgainst Results;
         std::optional<double> WinRate;
     };
@@ -218,7 +218,7 @@ TEST(HistoryStatisticsTest, WinsDrawsAndLossesAgainstEachStrength) {
         {3, {0, 0, 1}, 0.0},     // perfect: 200 lost to 254
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(ComputerStrengths[row.Strength]);
+        SCOPED_TRACE(StrengthNames[row.Strength]);
         EXPECT_EQ(results[row.Strength], row.Results);
         EXPECT_EQ(results[row.Strength].WinRate(), row.WinRate);
     }

@@ -635,9 +635,9 @@ TEST_F(StatisticsTest, WithSoloGamesOnlyThereIsNoChoice) {
 }
 
 TEST(HistoryStrengths, AreTheNamesTheComputersAreChosenBy) {
-    ASSERT_EQ(store::ComputerStrengths.size(), coach::AllStrengths.size());
+    ASSERT_EQ(StrengthNames.size(), coach::AllStrengths.size());
     for (std::size_t i = 0; i < coach::AllStrengths.size(); ++i)
-        EXPECT_EQ(store::ComputerStrengths[i], coach::NameOf(coach::AllStrengths[i]));
+        EXPECT_EQ(StrengthNames[i], coach::NameOf(coach::AllStrengths[i]));
 }
 
 class TableHistoryTest : public StatisticsTest {

@@ -202,12 +202,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
 
     Widgets_.StrengthTable = Table(
         "StrengthTable", {tr("strength"), tr("wins"), tr("draws"), tr("losses"), tr("win rate")},
-        static_cast<int>(store::ComputerStrengths.size()));
+        static_cast<int>(StrengthNames.size()));
     Widgets_.StrengthTable->setToolTip(
         tr("games with others: against each computer at the table, a win when your final score "
            "beat its score, a loss when it was below, a draw when equal"));
-    for (std::size_t row = 0; row < store::ComputerStrengths.size(); ++row) {
-        const auto name = store::ComputerStrengths[row];
+    for (std::size_t row = 0; row < StrengthNames.size(); ++row) {
+        const auto name = StrengthNames[row];
         SetCell(Widgets_.StrengthTable, static_cast<int>(row), 0,
                 QCoreApplication::translate("PlayersDialog", std::string(name).c_str()),
                 Qt::AlignLeft | Qt::AlignVCenter);
