@@ -27,12 +27,16 @@ void Game::ShowPicture(PictureSlot& slot, const std::string& file) {
     auto image = Ports_.Pictures.Load(file); // throws before the slot changes
     slot.File = file;
     slot.Image = std::move(image);
+    slot.Face = 0;
+    slot.Held = false;
 }
 
 void Game::ShowDie(int index, bool held) {
     auto face = State_.Turn.Dice[static_cast<std::size_t>(index)];
-    ShowPicture(Looks_.DiceImages[static_cast<std::size_t>(index)],
-                (held ? "wurfx" : "wurf") + Decimal(face) + ".bmp");
+    auto& slot = Looks_.DiceImages[static_cast<std::size_t>(index)];
+    ShowPicture(slot, (held ? "wurfx" : "wurf") + Decimal(face) + ".bmp");
+    slot.Face = face;
+    slot.Held = held;
 }
 
 bool Game::IsUnderWay() const {

@@ -21,6 +21,10 @@ public:
 struct PictureSlot {
     std::string File;
     std::shared_ptr<const Picture> Image;
+    // A die's picture: the face it shows, 0 for a blank die, and whether it shows it held. The
+    // board and the screen reader both tell these, so they never disagree.
+    std::int32_t Face = 0;
+    bool Held = false;
     bool operator==(const PictureSlot& other) const { return File == other.File; }
 };
 

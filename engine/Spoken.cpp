@@ -24,17 +24,19 @@ SpokenBoard Speak(const GameState& state, const Looks& looks) {
     const auto& turn = state.Turn;
     const auto& card = state.Card();
     const auto& counters = card.Counters;
+    // The dice as the board shows them: a picture that failed to load leaves the old one.
     for (int i = 0; i < DiceCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const auto die = Text::Number(i + 1);
-        if (turn.ThrowCount <= 0)
+        const auto& shown = looks.DiceImages[index];
+        if (shown.Face == 0)
             spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: not thrown"), {die}};
-        else if (turn.Held[index])
+        else if (shown.Held)
             spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: %2, held"),
-                                  {die, FaceWord(turn.Dice[index])}};
+                                  {die, FaceWord(shown.Face)}};
         else
             spoken.Dice[index] = {ZORBALO_TEXT("engine", "die %1: %2"),
-                                  {die, FaceWord(turn.Dice[index])}};
+                                  {die, FaceWord(shown.Face)}};
     }
     const auto throws = std::min(turn.ThrowCount, MaxThrows);
     spoken.ThrowButton = counters.FilledCount >= CategoryCount

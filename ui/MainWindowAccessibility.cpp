@@ -54,8 +54,8 @@ void MainWindow::MirrorAccessibility() {
     auto text = [](const Text& t) { return Shown(t); };
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i) {
         SetAccessibleText(Widgets_.DiceImages[i], text(spoken.Dice[i]));
-        SetAccessibleChecked(Widgets_.DiceImages[i],
-                             state.Turn.ThrowCount > 0 && state.Turn.Held[i]);
+        const auto& shown = Game_.Look().DiceImages[i];
+        SetAccessibleChecked(Widgets_.DiceImages[i], shown.Face != 0 && shown.Held);
     }
     SetAccessibleText(Widgets_.ThrowButton, text(spoken.ThrowButton));
     SetAccessibleText(Widgets_.ThrowCounter, text(spoken.ThrowCounter));

@@ -18,6 +18,7 @@ public:
     void TestBody() override {}
     using GameFixture::Dir;
     using GameFixture::G;
+    using GameFixture::Pictures;
     using GameFixture::StartGame;
     using GameFixture::Throw;
     using GameFixture::Turn;
@@ -84,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                        table.G.ToggleHold(5);
                    },
                    Die(5), "die 5: six, held"},
+        // The board keeps the picture it had; the screen reader says what the board shows.
+        SpokenCase{"DieWhosePictureFailedToLoad",
+                   [](Table& table) {
+                       table.Throw({1, 2, 5, 4, 6});
+                       table.Pictures.Failing.insert("wurf3.bmp");
+                       EXPECT_THROW(table.Throw({3, 3, 3, 3, 3}), PictureError);
+                   },
+                   Die(1), "die 1: one"},
         SpokenCase{"DieAfterAnEntry",
                    [](Table& table) {
                        table.Turn({1, 2, 5, 4, 6}, C::Chance);

@@ -79,10 +79,10 @@ TEST_F(ShownTextTest, EachKeyIsTranslatedThenFilledWithItsArguments) {
     ScoreCounters counters;
     counters.UpperSum = 51;
     GameState state;
-    state.Turn.ThrowCount = 1;
-    state.Turn.Dice = {2, 4, 5, 1, 6};
-    state.Turn.Held[2] = true;
-    const SpokenBoard spoken = Speak(state, Looks{});
+    Looks looks;
+    looks.DiceImages[2].Face = 5;
+    looks.DiceImages[2].Held = true;
+    const SpokenBoard spoken = Speak(state, looks);
     const std::string noFolder = "/no/such/folder/khighs.dat";
     const Text failure = StoreFailure([&] { store::ReplaceFileBytes(noFolder, "x"); });
     const struct {
