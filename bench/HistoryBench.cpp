@@ -4,6 +4,8 @@
 #include "coach/ExpectationsCache.h"
 #include "tests/support/TempDir.h"
 #include "tools/histgen/PlayedGames.h"
+#include "ui/CoachTableLoader.h"
+#include "ui/HistoryModuleLoader.h"
 #include "ui/history/HistoryRecorder.h"
 #include "ui/history/StatisticsWindow.h"
 
@@ -34,7 +36,7 @@ const store::FinishedGame& OneMoreGame() {
 // The end of a game after the first in a run: the history is open already.
 void RecordGame(benchmark::State& state) {
     FilledHistory filled(static_cast<int>(state.range(0)));
-    ui::HistoryRecorder recorder(nullptr, filled.File);
+    ui::HistoryRecorder recorder(ui::GameHistoryHost(), nullptr, filled.File);
     recorder.Record(OneMoreGame());
     for (auto _ : state)
         recorder.Record(OneMoreGame());
@@ -45,7 +47,8 @@ BENCHMARK(RecordGame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 void OpenAndRecordGame(benchmark::State& state) {
     FilledHistory filled(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto recorder = std::make_unique<ui::HistoryRecorder>(nullptr, filled.File);
+        auto recorder =
+            std::make_unique<ui::HistoryRecorder>(ui::GameHistoryHost(), nullptr, filled.File);
         recorder->Record(OneMoreGame());
         // Closing happens when the program ends, not at the end of a game.
         state.PauseTiming();
@@ -74,8 +77,8 @@ void OpenStatistics(benchmark::State& state) {
     FilledHistory filled(static_cast<int>(state.range(0)));
     auto& coach = ReadyCoach();
     for (auto _ : state) {
-        ui::HistoryRecorder recorder(nullptr, filled.File);
-        ui::StatisticsWindow window(nullptr, recorder, coach);
+        ui::HistoryRecorder recorder(ui::GameHistoryHost(), nullptr, filled.File);
+        ui::StatisticsWindow window(ui::GameHistoryHost(), nullptr, recorder, coach);
         window.Refresh();
         window.show();
         benchmark::DoNotOptimize(window.grab());
@@ -111,9 +114,10 @@ void ShowOptimalPlay(benchmark::State& state) {
             std::filesystem::copy_file(table, opening->Folder / "coach-table.bin");
         opening->Coach =
             std::make_unique<ui::CoachTableLoader>(opening->Folder / "coach-table.bin");
-        opening->Recorder = std::make_unique<ui::HistoryRecorder>(nullptr, filled.File);
-        opening->Window =
-            std::make_unique<ui::StatisticsWindow>(nullptr, *opening->Recorder, *opening->Coach);
+        opening->Recorder =
+            std::make_unique<ui::HistoryRecorder>(ui::GameHistoryHost(), nullptr, filled.File);
+        opening->Window = std::make_unique<ui::StatisticsWindow>(
+            ui::GameHistoryHost(), nullptr, *opening->Recorder, *opening->Coach);
         state.ResumeTiming();
         opening->Window->Refresh();
         while (!opening->Window->OptimalReady())

@@ -6,11 +6,27 @@
 #include <QMetaObject>
 #include <QObject>
 #include <exception>
+#include <functional>
 #include <stop_token>
 #include <thread>
 #include <utility>
 
 namespace zorbalo::ui {
+
+// Progress in permille: the work is done.
+inline constexpr int ProgressDone = 1000;
+
+// A worker thread's progress from 0 to 1, as owner's Progress signal in permille on owner's own
+// thread, each value once. Made anew for each piece of work, so none starts with another's last.
+template <typename Owner> std::function<void(double)> PermilleProgress(Owner* owner) {
+    return [owner, last = -1](double done) mutable {
+        const int permille = static_cast<int>(done * ProgressDone);
+        if (permille == last) return;
+        last = permille;
+        QMetaObject::invokeMethod(
+            owner, [owner, permille] { emit owner->Progress(permille); }, Qt::QueuedConnection);
+    };
+}
 
 class BackgroundWork {
 public:

@@ -42,6 +42,13 @@ void CoachTableLoader::Start() {
         [this](std::shared_ptr<const coach::ValueTable> table) { Finish(std::move(table)); });
 }
 
+void CoachTableLoader::Follow(QObject* receiver, std::function<void(int)> progress,
+                              std::function<void()> ready, std::function<void()> failed) {
+    if (progress) connect(this, &CoachTableLoader::Progress, receiver, std::move(progress));
+    if (ready) connect(this, &CoachTableLoader::Ready, receiver, std::move(ready));
+    if (failed) connect(this, &CoachTableLoader::Failed, receiver, std::move(failed));
+}
+
 void CoachTableLoader::Finish(std::shared_ptr<const coach::ValueTable> table) {
     if (!table) {
         Started_ = false; // the next Start tries again

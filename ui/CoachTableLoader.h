@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BackgroundWork.h"
+#include "CoachTableSource.h"
 #include "coach/ValueTable.h"
 
 #include <QObject>
@@ -12,22 +13,7 @@
 
 namespace zorbalo::ui {
 
-// The progress of the work in permille: the table is ready.
-inline constexpr int ProgressDone = 1000;
-
-// A worker thread's progress from 0 to 1, as owner's Progress signal in permille on owner's own
-// thread, each value once. Made anew for each piece of work, so none starts with another's last.
-template <typename Owner> std::function<void(double)> PermilleProgress(Owner* owner) {
-    return [owner, last = -1](double done) mutable {
-        const int permille = static_cast<int>(done * ProgressDone);
-        if (permille == last) return;
-        last = permille;
-        QMetaObject::invokeMethod(
-            owner, [owner, permille] { emit owner->Progress(permille); }, Qt::QueuedConnection);
-    };
-}
-
-class CoachTableLoader : public QObject {
+class CoachTableLoader : public QObject, public CoachTableSource {
     Q_OBJECT
 public:
     // A solve under way is stopped and waited for when the loader goes.
@@ -35,10 +21,11 @@ public:
 
     // Starts the work once, or again after a failure; a table this process already has is
     // ready at once.
-    void Start();
-    std::shared_ptr<const coach::ValueTable> Table() const { return Table_; }
-    // The table's cache file; empty for none.
-    const std::filesystem::path& Cache() const { return Cache_; }
+    void Start() override;
+    std::shared_ptr<const coach::ValueTable> Table() const override { return Table_; }
+    const std::filesystem::path& Cache() const override { return Cache_; }
+    void Follow(QObject* receiver, std::function<void(int)> progress, std::function<void()> ready,
+                std::function<void()> failed) override;
 
 signals:
     void Progress(int permille);

@@ -2,13 +2,16 @@
 // Finds and loads the history module from the game's private library folder at its first use.
 #include "HistoryModuleLoader.h"
 
+#include "EventBoundary.h"
+#include "ShownText.h"
+#include "Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLibrary>
-
-// Defined where the module's objects are linked into the program; null in the game itself.
-extern "C" __attribute__((weak)) zorbalo::ui::HistoryModule* zorbalo_history_module();
+#include <QPluginLoader>
 
 namespace zorbalo::ui {
 
@@ -38,12 +41,30 @@ QString HistoryModuleFile() {
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
+QString NotTheModule(const QString& file) {
+    return QCoreApplication::translate("HistoryModule", "%1 is not the game's history module.")
+        .arg(file);
+}
+
+class GameHost final : public HistoryHost {
+public:
+    QString Shown(const Text& text) const override { return ui::Shown(text); }
+    QString Decimal(double value, int places) const override { return ui::Decimal(value, places); }
+    QString Language() const override { return GameLanguage(); }
+    bool RunHandler(QWidget* parent, const std::function<void()>& handler,
+                    const std::function<void()>& beforeBox) const override {
+        return ui::RunHandler(parent, handler, beforeBox);
+    }
+};
+
 } // namespace
 
 HistoryModule* LoadHistoryModule(QString& error) {
     auto& state = State();
     if (state.Module) return state.Module;
-    if (zorbalo_history_module && state.File.isEmpty()) return zorbalo_history_module();
+    if (state.File.isEmpty())
+        for (QObject* plugin : QPluginLoader::staticInstances())
+            if (auto* module = qobject_cast<HistoryModule*>(plugin)) return state.Module = module;
     const QString file = HistoryModuleFile();
     // Said plainly: the loader would name other files it tried in its stead.
     if (!QFileInfo::exists(file)) {
@@ -51,28 +72,41 @@ HistoryModule* LoadHistoryModule(QString& error) {
         return nullptr;
     }
     // Never unloaded: the history and the windows it made live as long as the program.
-    QLibrary library(file);
+    QPluginLoader loader(file);
     // Every symbol now, so that a module that does not fit this program fails here, not later.
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library.load()) {
-        error = library.errorString();
-        return nullptr;
-    }
-    const auto entry =
-        reinterpret_cast<HistoryModuleEntryFunction>(library.resolve(HistoryModuleEntry));
-    if (!entry) {
-        // A library, but another one: its loader's words say nothing of that.
-        error = QCoreApplication::translate("HistoryModule", "%1 is not the game's history module.")
-                    .arg(library.fileName());
+    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // Read from the file without loading it: a module built for another interface, or another
+    // plugin, is refused before any of its code runs.
+    const QJsonObject about = loader.metaData();
+    if (about.isEmpty()) {
+        // Not a plugin: a library, else whatever its loader's words say it is.
+        QLibrary library(file);
+        error = library.load() ? NotTheModule(file) : library.errorString();
         library.unload();
         return nullptr;
     }
-    state.Module = entry();
+    if (about.value(QStringLiteral("IID")).toString() !=
+        QLatin1String(ZORBALO_HISTORY_MODULE_IID)) {
+        error = NotTheModule(file);
+        return nullptr;
+    }
+    QObject* plugin = loader.instance();
+    if (!plugin) {
+        error = loader.errorString();
+        return nullptr;
+    }
+    state.Module = qobject_cast<HistoryModule*>(plugin);
+    if (!state.Module) error = NotTheModule(file);
     return state.Module;
 }
 
 void UseHistoryModuleFile(const QString& file) {
     State() = {nullptr, file};
+}
+
+const HistoryHost& GameHistoryHost() {
+    static const GameHost host;
+    return host;
 }
 
 } // namespace zorbalo::ui

@@ -12,8 +12,11 @@ namespace zorbalo::ui {
 // cannot be loaded, with the reason in error.
 HistoryModule* LoadHistoryModule(QString& error);
 
-// A program that links the module's objects in (the tests, the benchmarks) uses them instead of
-// a file. A file given here is loaded instead, until it is given as empty; for tests.
+// A program that links the module's static plugin in (the tests, the benchmarks) uses it instead
+// of a file. A file given here is loaded instead, until it is given as empty; for tests.
 void UseHistoryModuleFile(const QString& file);
+
+// The game's texts and error box as the module takes them; it lives as long as the program.
+const HistoryHost& GameHistoryHost();
 
 } // namespace zorbalo::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part in the history: a finished game recorded, the statistics window shown.
 #include "AppTitle.h"
+#include "CoachTableLoader.h"
 #include "HistoryModuleLoader.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -35,7 +36,8 @@ HistoryBook* MainWindow::History() {
     if (History_) return History_.get();
     QString error;
     if (auto* module = LoadHistoryModule(error))
-        History_ = module->OpenHistory(this, store::HistoryFileName, [this] { Mirror(); });
+        History_ = module->OpenHistory(GameHistoryHost(), this, store::HistoryFileName,
+                                       [this] { Mirror(); });
     else if (!HistoryMissingSaid_) {
         HistoryMissingSaid_ = true;
         ReportMissingModule(error);
@@ -89,7 +91,7 @@ void MainWindow::ShowStatistics() {
         }
         auto* history = History();
         if (!history) return;
-        Statistics_ = module->NewStatisticsWindow(this, *history, CoachTable());
+        Statistics_ = module->NewStatisticsWindow(GameHistoryHost(), this, *history, CoachTable());
     }
     Statistics_->Refresh();
     auto* window = Statistics_->Window();

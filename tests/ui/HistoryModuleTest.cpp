@@ -35,6 +35,17 @@ const BrokenModule BrokenModules[] = {
          std::filesystem::copy_file(ZORBALO_OTHER_LIBRARY, file);
      },
      "zorbalo-history.so is not the game's history module."},
+    // Qt plugins: the module built for another version of its interface, and another program's.
+    {"OtherInterfaceVersion",
+     [](const std::filesystem::path& file) {
+         std::filesystem::copy_file(ZORBALO_OTHER_VERSION_PLUGIN, file);
+     },
+     "zorbalo-history.so is not the game's history module."},
+    {"OtherProgramsPlugin",
+     [](const std::filesystem::path& file) {
+         std::filesystem::copy_file(ZORBALO_OTHER_PROGRAM_PLUGIN, file);
+     },
+     "zorbalo-history.so is not the game's history module."},
 };
 
 class HistoryModuleTest : public UiTest, public ::testing::WithParamInterface<BrokenModule> {
@@ -88,6 +99,8 @@ TEST_P(HistoryModuleTest, IsReportedAndTheGameGoesOnWithoutHistory) {
     EXPECT_EQ(TotalWhenAsked.toStdString(), "62");
     EXPECT_EQ(Main->Widgets().TotalCell->Caption(), "62");
     EXPECT_FALSE(std::filesystem::exists(Dir.Path / "history.sqlite"));
+    // A plugin not the game's is refused from what its file says, before any of its code runs.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ZORBALO_FOREIGN_PLUGIN_RAN"));
 
     // Asked for, the statistics say it again, and no window opens.
     Script->Press(QMessageBox::Ok);

@@ -18,17 +18,19 @@ std::map<std::filesystem::path, coach::CategoryExpectations>& Known() {
 
 } // namespace
 
-ExpectationsLoader::ExpectationsLoader(CoachTableLoader& coach, std::filesystem::path cache,
+ExpectationsLoader::ExpectationsLoader(CoachTableSource& coach, std::filesystem::path cache,
                                        QObject* parent)
     : QObject(parent), Coach_(coach), Cache_(std::move(cache)) {
-    connect(&Coach_, &CoachTableLoader::Ready, this, [this] {
-        if (Started_ && !Expectations_) Count();
-    });
-    connect(&Coach_, &CoachTableLoader::Failed, this, [this] {
-        if (!Started_ || Expectations_) return;
-        Started_ = false; // the next Start tries again
-        emit Failed();
-    });
+    Coach_.Follow(
+        this, {},
+        [this] {
+            if (Started_ && !Expectations_) Count();
+        },
+        [this] {
+            if (!Started_ || Expectations_) return;
+            Started_ = false; // the next Start tries again
+            emit Failed();
+        });
 }
 
 void ExpectationsLoader::Start() {

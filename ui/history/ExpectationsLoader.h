@@ -5,7 +5,7 @@
 
 #include "coach/CategoryExpectations.h"
 #include "ui/BackgroundWork.h"
-#include "ui/CoachTableLoader.h"
+#include "ui/CoachTableSource.h"
 
 #include <QObject>
 #include <filesystem>
@@ -18,7 +18,7 @@ class ExpectationsLoader : public QObject {
 public:
     // The coach's loader gives the table and outlives this one; cache: the figures' file, empty
     // for none. A count under way is stopped and waited for when the loader goes.
-    ExpectationsLoader(CoachTableLoader& coach, std::filesystem::path cache,
+    ExpectationsLoader(CoachTableSource& coach, std::filesystem::path cache,
                        QObject* parent = nullptr);
 
     // Ready at once when this process or the cache has the figures; otherwise loads the table
@@ -40,7 +40,7 @@ private:
     void Count();
     void Finish(std::optional<coach::CategoryExpectations> expected);
 
-    CoachTableLoader& Coach_;
+    CoachTableSource& Coach_;
     std::filesystem::path Cache_;
     std::optional<coach::CategoryExpectations> Expectations_;
     bool Started_ = false;

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The history module's entry: the history and the statistics window behind the game's interface.
+// The history module's plugin: the history and the statistics window behind the game's interface.
 #include "HistoryRecorder.h"
 #include "StatisticsWindow.h"
 #include "ui/HistoryModule.h"
 
-namespace zorbalo::ui {
-namespace {
+#include <QObject>
+#include <QtPlugin>
 
-class Module : public HistoryModule {
+namespace zorbalo::ui {
+
+class HistoryPlugin : public QObject, public HistoryModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZORBALO_HISTORY_MODULE_IID)
+    Q_INTERFACES(zorbalo::ui::HistoryModule)
 public:
-    std::unique_ptr<HistoryBook> OpenHistory(QWidget* parent, std::filesystem::path file,
+    std::unique_ptr<HistoryBook> OpenHistory(const HistoryHost& host, QWidget* parent,
+                                             std::filesystem::path file,
                                              std::function<void()> beforeBox) override {
-        return std::make_unique<HistoryRecorder>(parent, std::move(file), std::move(beforeBox));
+        return std::make_unique<HistoryRecorder>(host, parent, std::move(file),
+                                                 std::move(beforeBox));
     }
-    StatisticsView* NewStatisticsWindow(QWidget* parent, HistoryBook& history,
-                                        CoachTableLoader& coach) override {
-        return new StatisticsWindow(parent, history, coach);
+    StatisticsView* NewStatisticsWindow(const HistoryHost& host, QWidget* parent,
+                                        HistoryBook& history, CoachTableSource& coach) override {
+        return new StatisticsWindow(host, parent, history, coach);
     }
 };
 
-} // namespace
 } // namespace zorbalo::ui
 
-extern "C" Q_DECL_EXPORT zorbalo::ui::HistoryModule* zorbalo_history_module() {
-    static zorbalo::ui::Module module;
-    return &module;
-}
+#include "HistoryModuleEntry.moc"

@@ -3,15 +3,13 @@
 #include "HistoryRecorder.h"
 
 #include "ui/AppTitle.h"
-#include "ui/EventBoundary.h"
 #include "ui/MessageBox.h"
-#include "ui/ShownText.h"
 
 namespace zorbalo::ui {
 
-HistoryRecorder::HistoryRecorder(QWidget* parent, std::filesystem::path file,
-                                 std::function<void()> beforeBox)
-    : Parent_(parent), BeforeBox_(std::move(beforeBox)), History_(std::move(file)) {}
+HistoryRecorder::HistoryRecorder(const HistoryHost& host, QWidget* parent,
+                                 std::filesystem::path file, std::function<void()> beforeBox)
+    : Host_(host), Parent_(parent), BeforeBox_(std::move(beforeBox)), History_(std::move(file)) {}
 
 // The notice of a file set aside comes before the error box, and without one.
 void HistoryRecorder::Run(const std::function<void()>& work) {
@@ -19,7 +17,7 @@ void HistoryRecorder::Run(const std::function<void()>& work) {
         if (BeforeBox_) BeforeBox_();
         ReportNotice();
     };
-    if (RunHandler(Parent_, work, beforeBox)) ReportNotice();
+    if (Host_.RunHandler(Parent_, work, beforeBox)) ReportNotice();
 }
 
 std::optional<std::int64_t> HistoryRecorder::Record(const store::FinishedGame& game) {
@@ -60,7 +58,7 @@ void HistoryRecorder::ReportNotice() {
     const Text notice = History_.TakeNotice();
     if (notice.Empty()) return;
     if (BeforeBox_) BeforeBox_();
-    ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, Shown(notice), QMessageBox::Ok);
+    ShowMessageBox(Parent_, QMessageBox::Warning, AppTitle, Host_.Shown(notice), QMessageBox::Ok);
 }
 
 } // namespace zorbalo::ui

@@ -15,8 +15,9 @@ namespace zorbalo::ui {
 
 class HistoryRecorder : public HistoryBook {
 public:
-    // beforeBox runs before any box, so that it shows over an up-to-date window.
-    HistoryRecorder(QWidget* parent, std::filesystem::path file,
+    // beforeBox runs before any box, so that it shows over an up-to-date window; the host
+    // outlives the recorder.
+    HistoryRecorder(const HistoryHost& host, QWidget* parent, std::filesystem::path file,
                     std::function<void()> beforeBox = {});
 
     // Records the game and gives its row's id; a failure is reported and play goes on without
@@ -37,6 +38,7 @@ private:
     void Run(const std::function<void()>& work);
     void ReportNotice();
 
+    const HistoryHost& Host_;
     QWidget* Parent_;
     std::function<void()> BeforeBox_;
     store::History History_;

@@ -11,11 +11,8 @@
 #include "store/HistoryStatistics.h"
 #include "store/SafeFile.h"
 #include "store/StoreError.h"
-#include "ui/EventBoundary.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
-#include "ui/ShownText.h"
-#include "ui/Translations.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
@@ -43,9 +40,6 @@ constexpr int RowHeight = 20;
 // The latest games listed by date: enough to see a trend, few enough to fit beside the chart.
 constexpr int LastGamesShown = 10;
 
-QString OneDecimal(double value) {
-    return Decimal(value, 1);
-}
 QString Percent(double share) {
     return QString::number(share * 100, 'f', 0) + "%";
 }
@@ -91,17 +85,17 @@ QTableWidget* Table(const char* name, const QStringList& headers, int rows) {
     return table;
 }
 
-// Every heading whole. The English tables keep the widths they always had: the table of
+// Every heading whole. The English tables (english) keep the widths they always had: the table of
 // strengths as wide as its headings side by side. A translation's longer headings need the
 // first column as wide as its heading and cells, and the stretched ones, sharing the rest
 // equally, each as wide as the widest of their headings.
-void KeepHeadingsWhole(QTableWidget* table, bool sideBySide) {
+void KeepHeadingsWhole(QTableWidget* table, bool sideBySide, bool english) {
     const auto* header = table->horizontalHeader();
     const int frame = 2 * table->frameWidth();
     int sum = 0;
     for (int column = 0; column < table->columnCount(); ++column)
         sum += header->sectionSizeHint(column);
-    if (GameLanguage().isEmpty()) {
+    if (english) {
         if (sideBySide) table->setMinimumWidth(frame + sum);
         return;
     }
@@ -150,13 +144,15 @@ QGroupBox* Box(const QString& title, QLayout* layout) {
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachTableLoader& coach)
-    : QDialog(parent), History_(history), Coach_(coach),
+StatisticsWindow::StatisticsWindow(const HistoryHost& host, QWidget* parent, HistoryBook& history,
+                                   CoachTableSource& coach)
+    : QDialog(parent), Host_(host), History_(history), Coach_(coach),
       Optimal_(coach, coach::ExpectationsCachePath(coach.Cache())) {
     setObjectName("FMStatistics");
     setWindowTitle(tr("zorbalo statistics"));
     setModal(false);
     setFont(BoardFont(13));
+    const bool english = Host_.Language().isEmpty();
 
     auto* figures = new QGridLayout;
     // The two columns of figures say whose they are, as the category table's do.
@@ -182,7 +178,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
     Widgets_.LastGames = Table("LastGames", {tr("ended"), tr("score")}, LastGamesShown);
     Widgets_.LastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     Widgets_.LastGames->setColumnWidth(0, 150);
-    KeepHeadingsWhole(Widgets_.LastGames, false);
+    KeepHeadingsWhole(Widgets_.LastGames, false, english);
     auto* last = new QVBoxLayout;
     last->addWidget(Widgets_.LastGames);
 
@@ -193,10 +189,10 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
            "of a player who always makes the best choice"));
     for (const auto& category : Categories) {
         const auto row = static_cast<int>(IndexOf(category.Id));
-        SetCell(Widgets_.CategoryTable, row, 0, Shown(category.StartCaption),
+        SetCell(Widgets_.CategoryTable, row, 0, Host_.Shown(category.StartCaption),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    KeepHeadingsWhole(Widgets_.CategoryTable, false);
+    KeepHeadingsWhole(Widgets_.CategoryTable, false, english);
     auto* categories = new QVBoxLayout;
     categories->addWidget(Widgets_.CategoryTable);
 
@@ -212,7 +208,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
                 QCoreApplication::translate("PlayersDialog", std::string(name).c_str()),
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    KeepHeadingsWhole(Widgets_.StrengthTable, true);
+    KeepHeadingsWhole(Widgets_.StrengthTable, true, english);
     auto* strengths = new QVBoxLayout;
     strengths->addWidget(Widgets_.StrengthTable);
     Widgets_.StrengthBox = Box(tr("against the computer"), strengths);
@@ -283,9 +279,11 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, HistoryBook& history, CoachT
     Content_ = content;
 
     // The coach's table first, when this process has not loaded it yet; then the count.
-    connect(&Coach_, &CoachTableLoader::Progress, this, [this](int permille) {
-        if (!Coach_.Table() && Optimal_.Busy()) ShowOptimalWork(true, permille);
-    });
+    Coach_.Follow(this,
+                  [this](int permille) {
+                      if (!Coach_.Table() && Optimal_.Busy()) ShowOptimalWork(true, permille);
+                  },
+                  {}, {});
     connect(&Optimal_, &ExpectationsLoader::Progress, this, [this](int permille) {
         if (Optimal_.Busy()) ShowOptimalWork(false, permille);
     });
@@ -377,7 +375,8 @@ void StatisticsWindow::ShowFigures() {
     Widgets_.BestValue->setText(any ? QString::number(summary.Best) : Unknown);
     Widgets_.UpperBonusValue->setText(any ? Percent(summary.UpperBonusRate) : Unknown);
     Widgets_.ZorbaloValue->setText(any ? Percent(summary.ZorbaloRate) : Unknown);
-    Widgets_.ExtraBonusValue->setText(any ? Decimal(summary.ExtraBonusesPerGame, 2) : Unknown);
+    Widgets_.ExtraBonusValue->setText(any ? Host_.Decimal(summary.ExtraBonusesPerGame, 2)
+                                          : Unknown);
 
     Widgets_.LastGames->clearContents();
     for (std::size_t row = 0; row < summary.Last.size(); ++row) {
@@ -436,7 +435,7 @@ void StatisticsWindow::Export() {
 }
 
 bool StatisticsWindow::ExportCsv(const QString& file) {
-    const bool written = RunHandler(this, [&] {
+    const bool written = Host_.RunHandler(this, [&] {
         store::ReplaceFileBytes(file.toStdString(), TranslatedHeadings(store::HistoryCsv(Shown_)));
     });
     if (written) {

@@ -6,7 +6,6 @@
 #include "ExpectationsLoader.h"
 #include "store/FinishedGame.h"
 #include "store/HistoryStatistics.h"
-#include "ui/CoachTableLoader.h"
 #include "ui/HistoryModule.h"
 
 #include <QComboBox>
@@ -49,8 +48,9 @@ struct StatisticsWindowWidgets {
 class StatisticsWindow : public QDialog, public StatisticsView {
     Q_OBJECT
 public:
-    // The coach's loader is the main window's and outlives this window.
-    StatisticsWindow(QWidget* parent, HistoryBook& history, CoachTableLoader& coach);
+    // The host, the history and the coach's table outlive this window.
+    StatisticsWindow(const HistoryHost& host, QWidget* parent, HistoryBook& history,
+                     CoachTableSource& coach);
 
     QDialog* Window() override { return this; }
 
@@ -88,6 +88,9 @@ private:
     void ShowOptimalWork(bool table, int permille);
     void ShowOptimal();
 
+    QString OneDecimal(double value) const { return Host_.Decimal(value, 1); }
+
+    const HistoryHost& Host_;
     StatisticsWindowWidgets Widgets_;
     QWidget* Content_ = nullptr; // the figures and charts, in their scroll area
     bool Sized_ = false;
@@ -95,7 +98,7 @@ private:
     std::vector<store::FinishedGame> Games_; // all of them
     store::GameSet Set_ = store::GameSet::Solo;
     std::vector<store::FinishedGame> Shown_; // those of Set_
-    CoachTableLoader& Coach_;
+    CoachTableSource& Coach_;
     bool OptimalFailed_ = false;
     QString OptimalWork_; // what the optimal column says while it is worked out
     // Last, so that its count is stopped and waited for before anything it reports to goes away.
