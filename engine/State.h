@@ -77,6 +77,8 @@ struct GameState {
     bool Solo() const { return Cards.size() == 1; }
     // A computer's turn at a table: no human may act until it has moved.
     bool ComputerToMove() const { return !Solo() && CurrentSeat().Computer && !AllCardsFull(); }
+    // Whether a player may throw, hold, enter, move the keyboard's frame or start a new game.
+    bool HumanMayAct() const { return !ComputerToMove(); }
     bool AnyEntry() const {
         return std::any_of(Cards.begin(), Cards.end(),
                            [](const Scorecard& card) { return card.Counters.FilledCount > 0; });

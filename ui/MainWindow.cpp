@@ -211,16 +211,16 @@ void MainWindow::ShowHighscores() {
 // The coach and the history follow the game through its events.
 // While a computer plays, the board refuses what a player would do to it.
 void MainWindow::Throw() {
-    if (BoardTakesInput()) Run([this] { Game_.Throw(); });
+    RunForHuman([this] { Game_.Throw(); });
 }
 void MainWindow::ToggleHold(int die) {
-    if (BoardTakesInput()) Run([this, die] { Game_.ToggleHold(die); });
+    RunForHuman([this, die] { Game_.ToggleHold(die); });
 }
 void MainWindow::Enter(CategoryId c) {
-    if (BoardTakesInput()) Run([this, c] { Game_.Enter(c); });
+    RunForHuman([this, c] { Game_.Enter(c); });
 }
 void MainWindow::ReportBonus() {
-    if (BoardTakesInput()) Run([this] { Game_.ReportBonus(); });
+    RunForHuman([this] { Game_.ReportBonus(); });
 }
 void MainWindow::Undo() {
     Run([this] { Game_.Undo(); });
@@ -229,7 +229,7 @@ void MainWindow::OpenHighscores() {
     Run([this] { ShowHighscores(); });
 }
 void MainWindow::Restart() {
-    Run([this] { Game_.Restart(); });
+    RunForHuman([this] { Game_.Restart(); });
 }
 void MainWindow::SaveGame() {
     Run([this] { Game_.SaveGame(); });

@@ -69,7 +69,8 @@ public:
     ComputerTurns& Computers() const { return *Computers_; }
     QDockWidget* PlayersDock() const { return PlayersDock_; }
     PlayersPanel* Players() const { return PlayersPanel_; }
-    // Whether the board takes a player's input: not while a computer has the turn.
+    // Whether the board takes a player's input: not while a computer has the turn. Asked in one
+    // place, by every command a player gives the board, by mouse, key or screen reader.
     bool BoardTakesInput() const;
     void Restart();
     void SaveGame();
@@ -124,6 +125,8 @@ private:
     void MirrorPlayers();
     // Every handler goes through here: the event boundary, then the board is shown.
     void Run(const std::function<void()>& handler);
+    // The same for a player's move on the board, refused while a computer has the turn.
+    void RunForHuman(const std::function<void()>& handler);
     // Pointer moves change only colours; they cannot fail.
     void Hover(const std::function<void()>& change);
     // Both take the board that Mirror drew, so that a click draws it once.

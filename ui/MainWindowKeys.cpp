@@ -57,9 +57,7 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::MoveSelection(Direction d) {
-    if (!BoardTakesInput()) return;
-    Marks_.Move(d, Game_.State().Card());
-    Mirror();
+    RunForHuman([this, d] { Marks_.Move(d, Game_.State().Card()); });
 }
 
 void MainWindow::EnterSelected() {

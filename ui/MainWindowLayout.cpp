@@ -291,9 +291,7 @@ void MainWindow::BuildSideColumn() {
             QT_TR_NOOP("undo"), [this] { Undo(); });
     command(Widgets_.RestartPanel, Widgets_.RestartPicture, "Image25", {21, 13, 40, 43},
             ":/pictures/restart.bmp", &Widgets_.RestartCaption, "Label16", {22, 51, 37, 16},
-            QT_TR_NOOP("restart"), [this] {
-                if (BoardTakesInput()) Restart();
-            });
+            QT_TR_NOOP("restart"), [this] { Restart(); });
     command(Widgets_.QuitPanel, Widgets_.QuitPicture, "Image13", {9, 21, 65, 43},
             ":/pictures/exit.bmp", nullptr, nullptr, {}, nullptr, [this] { Quit(); });
 

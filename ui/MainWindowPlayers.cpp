@@ -57,7 +57,11 @@ void MainWindow::BuildPlayers() {
 }
 
 bool MainWindow::BoardTakesInput() const {
-    return !Computers_ || !Computers_->Playing();
+    return Game_.State().HumanMayAct();
+}
+
+void MainWindow::RunForHuman(const std::function<void()>& handler) {
+    if (BoardTakesInput()) Run(handler);
 }
 
 void MainWindow::ChoosePlayers() {

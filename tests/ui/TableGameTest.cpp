@@ -119,8 +119,10 @@ TEST_F(TableGameTest, TheBoardTakesNoInputDuringAComputersTurn) {
     QTest::keyClick(Main, Qt::Key_Down);
     QTest::keyClick(Main, Qt::Key_Return);
     Click(Main->Widgets().RestartPanel);
+    Main->Widgets().NewGameAction->trigger(); // the menu's new game asks the same gate
     Click(Main->Widgets().BonusCell);
     EXPECT_EQ(S(), state);
+    EXPECT_TRUE(Script->Seen.empty()) << "no question, no bonus report";
     EXPECT_FALSE(Main->Widgets().ThrowButton->isEnabled());
     Dice.Faces.clear();
     EXPECT_TRUE(WaitForHuman());
