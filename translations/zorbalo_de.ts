@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 Das Spiel geht ohne sie weiter.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>Die Tabelle des besten Spiels konnte nicht berechnet werden. Bis dahin spielen die Computer nach einer einfacheren Regel.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

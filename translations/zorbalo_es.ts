@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 El juego continúa sin ellos.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>No se pudo calcular la tabla de la mejor jugada. Mientras tanto, los ordenadores juegan con una regla más sencilla.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

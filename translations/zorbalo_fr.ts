@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 Le jeu continue sans eux.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>La table du meilleur jeu n&apos;a pas pu être calculée. En attendant, les ordinateurs jouent selon une règle plus simple.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 Il gioco continua senza di esse.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>Non è stato possibile calcolare la tabella del gioco migliore. Nel frattempo i computer giocano con una regola più semplice.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

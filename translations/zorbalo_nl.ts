@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 Het spel gaat zonder ze verder.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>De tabel met het beste spel kon niet worden berekend. Tot die er is, spelen de computers volgens een eenvoudigere regel.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

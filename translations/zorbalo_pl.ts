@@ -1254,6 +1254,10 @@ The game goes on without them.</source>
 
 Gra toczy się dalej bez nich.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>Nie udało się obliczyć tabeli najlepszej gry. Do tego czasu komputery grają według prostszej reguły.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1245,6 +1245,10 @@ The game goes on without them.</source>
 
 O jogo continua sem eles.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>Não foi possível calcular a tabela da melhor jogada. Até lá, os computadores jogam por uma regra mais simples.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -1254,6 +1254,10 @@ The game goes on without them.</source>
 
 Игра продолжается без них.</translation>
     </message>
+    <message>
+        <source>The table of best play could not be worked out. Until it is, the computers play by a simpler rule.</source>
+        <translation>Не удалось рассчитать таблицу лучшей игры. Пока её нет, компьютеры играют по более простому правилу.</translation>
+    </message>
 </context>
 <context>
     <name>zorbalo::ui::NameEntryDialog</name>

@@ -2,11 +2,12 @@
 // The computers' turns, played out on the board one readable step at a time.
 #include "ComputerTurns.h"
 
-#include "CoachTableLoader.h"
+#include "CoachTableSource.h"
 #include "SeatNames.h"
 #include "ShownText.h"
 #include "coach/Card.h"
 #include "coach/ComputerPlayer.h"
+#include "coach/PlainPlay.h"
 #include "coach/TurnValues.h"
 #include "coach/WinPlay.h"
 #include "engine/EntryGain.h"
@@ -59,18 +60,28 @@ std::chrono::milliseconds PaceOf(PlaySpeed speed) {
 }
 
 ComputerTurns::ComputerTurns(QObject* parent, const Game& game,
-                             std::function<CoachTableLoader&()> table, ComputerMoves moves)
-    : QObject(parent), Game_(game), TableLoader_(std::move(table)), Moves_(std::move(moves)) {
-    Timer_.setSingleShot(true);
-    connect(&Timer_, &QTimer::timeout, this, &ComputerTurns::Step);
-}
+                             std::function<CoachTableSource&()> table, ComputerMoves moves,
+                             StepClock* clock)
+    : QObject(parent), Game_(game), TableSource_(std::move(table)), Moves_(std::move(moves)),
+      OwnClock_(clock ? nullptr : std::make_unique<TimerClock>()),
+      Clock_(clock ? clock : OwnClock_.get()) {}
 
-CoachTableLoader& ComputerTurns::Table() {
+CoachTableSource& ComputerTurns::Table() {
     if (!Table_) {
-        Table_ = &TableLoader_();
-        connect(Table_, &CoachTableLoader::Ready, this, [this] {
-            if (Playing() && !Timer_.isActive()) Schedule();
-        });
+        Table_ = &TableSource_();
+        Table_->Follow(
+            this, {},
+            [this] {
+                TableFailed_ = false;
+                FailureTold_ = false;
+                if (Playing() && !Clock_->Pending()) Schedule();
+            },
+            [this] {
+                // Without the table a computer would wait for ever: it goes on by the plain
+                // rule, and the next turn asks for the table again.
+                TableFailed_ = true;
+                if (Playing() && !Clock_->Pending()) Schedule();
+            });
     }
     return *Table_;
 }
@@ -97,16 +108,16 @@ void ComputerTurns::Begin() {
     if (std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return seat.Computer; }))
         Table().Start();
     if (!Playing()) {
-        Timer_.stop();
+        Clock_->Cancel();
         if (!LastMove_.isEmpty()) Say({});
         return;
     }
     Say(tr("%1's turn").arg(Name()));
-    Timer_.start(FirstStepOf(Speed_));
+    Clock_->After(FirstStepOf(Speed_), [this] { Step(); });
 }
 
 void ComputerTurns::Schedule() {
-    if (Playing()) Timer_.start(PaceOf(Speed_));
+    if (Playing()) Clock_->After(PaceOf(Speed_), [this] { Step(); });
 }
 
 void ComputerTurns::Say(const QString& words) {
@@ -114,13 +125,14 @@ void ComputerTurns::Say(const QString& words) {
     emit Moved(words);
 }
 
-coach::Choice ComputerTurns::Decide(const coach::ValueTable& table) {
+coach::Choice ComputerTurns::Decide(const coach::ValueTable* table) {
     const auto& state = Game_.State();
-    const coach::TurnValues values(table, coach::CardOf(state.Card()));
+    if (!table) return coach::ChoosePlainly(state.Card(), state.Turn.Dice, state.Turn.ThrowCount);
+    const coach::TurnValues values(*table, coach::CardOf(state.Card()));
     const auto strength = StrengthOf(state.CurrentSeat());
     // Near the end, perfect plays to finish first rather than to score most.
     if (strength == coach::Strength::Perfect)
-        if (const auto win = coach::ChooseToWin(table, values, state.Cards, state.Current,
+        if (const auto win = coach::ChooseToWin(*table, values, state.Cards, state.Current,
                                                 state.Turn.Dice, state.Turn.ThrowCount))
             return *win;
     return coach::Choose(strength, values, state.Turn.Dice, state.Turn.ThrowCount,
@@ -131,7 +143,7 @@ void ComputerTurns::Step() {
     if (!Playing()) return;
     // A box the player has open comes first; the move waits behind it.
     if (QApplication::activeModalWidget()) {
-        Timer_.start(std::max(ModalWait, PaceOf(Speed_)));
+        Clock_->After(std::max(ModalWait, PaceOf(Speed_)), [this] { Step(); });
         return;
     }
     const auto& state = Game_.State();
@@ -145,10 +157,14 @@ void ComputerTurns::Step() {
         return;
     }
     const auto table = Table().Table();
-    if (!table) {
-        // Ready schedules the step again.
+    if (!table && !TableFailed_) {
+        // Ready, or the failure, schedules the step again.
         Table().Start();
         return;
+    }
+    if (!table && !FailureTold_) {
+        FailureTold_ = true;
+        emit TableFailed();
     }
     if (!coach::HasValue(turn)) {
         // A picture failed during the throw: throw again, or enter where the dice stand.
@@ -164,7 +180,7 @@ void ComputerTurns::Step() {
         Schedule();
         return;
     }
-    if (!Pending_) Pending_ = Decide(*table);
+    if (!Pending_) Pending_ = Decide(table.get());
     const auto choice = *Pending_;
     if (choice.IsEntry) {
         const auto& category = CategoryOf(choice.Category);

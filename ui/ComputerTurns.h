@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PlayerLineup.h"
+#include "StepClock.h"
 #include "coach/Advice.h"
 #include "engine/Game.h"
 
@@ -11,13 +12,14 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
 namespace zorbalo::ui {
 
-class CoachTableLoader;
+class CoachTableSource;
 
 // What a computer does to the game: the same commands a player's clicks give, so the board, the
 // coach and the history see its moves as they see a human's.
@@ -37,16 +39,20 @@ std::chrono::milliseconds FirstStepOf(PlaySpeed speed);
 class ComputerTurns : public QObject, public GameEvents {
     Q_OBJECT
 public:
-    // The coach's table is asked for at the first computer's move, not before.
-    ComputerTurns(QObject* parent, const Game& game, std::function<CoachTableLoader&()> table,
-                  ComputerMoves moves);
+    // The coach's table is asked for at the first computer's move, not before. The steps follow
+    // clock, by default the event loop's timer.
+    ComputerTurns(QObject* parent, const Game& game, std::function<CoachTableSource&()> table,
+                  ComputerMoves moves, StepClock* clock = nullptr);
 
     void SetSpeed(PlaySpeed speed) { Speed_ = speed; }
     PlaySpeed Speed() const { return Speed_; }
     // A computer has the turn in a game not yet over: the board takes no input.
     bool Playing() const;
     // A step is waiting for its pace.
-    bool StepDue() const { return Timer_.isActive(); }
+    bool StepDue() const { return Clock_->Pending(); }
+    // The table of best play could not be worked out: the computers play by a plain rule until
+    // it is there.
+    bool PlayingPlainly() const { return TableFailed_; }
     // The last move in words, "computer 2 keeps 5 5 5"; empty while a human plays.
     const QString& LastMove() const { return LastMove_; }
 
@@ -58,6 +64,9 @@ public:
 signals:
     // After each step, with its words; empty when the turn went to a human.
     void Moved(const QString& words);
+    // The table of best play failed and a computer goes on without it; said once until the
+    // table is there.
+    void TableFailed();
 
 private:
     // A new turn, or a turn given back: the first step waits, so an undo of the entry before it
@@ -67,15 +76,19 @@ private:
     void Step();
     void Say(const QString& words);
     QString Name() const;
-    coach::Choice Decide(const coach::ValueTable& table);
-    CoachTableLoader& Table();
+    // By the table where there is one, else by the plain rule.
+    coach::Choice Decide(const coach::ValueTable* table);
+    CoachTableSource& Table();
 
     const Game& Game_;
-    std::function<CoachTableLoader&()> TableLoader_;
-    CoachTableLoader* Table_ = nullptr;
+    std::function<CoachTableSource&()> TableSource_;
+    CoachTableSource* Table_ = nullptr;
+    bool TableFailed_ = false;
+    bool FailureTold_ = false; // once, until the table is there
     ComputerMoves Moves_;
     PlaySpeed Speed_ = PlaySpeed::Normal;
-    QTimer Timer_;
+    std::unique_ptr<StepClock> OwnClock_;
+    StepClock* Clock_;
     QString LastMove_;
     // The choice drawn for the dice now showing, kept until it is carried out: drawn again at
     // every step, a computer of chance could change its mind half way.

@@ -2,6 +2,7 @@
 // The main window at a table: the players chosen, the computers' turns, the players panel and
 // the end of a game of several players.
 #include "Accessibility.h"
+#include "AppTitle.h"
 #include "CoachTableLoader.h"
 #include "ComputerTurns.h"
 #include "HighscoreDialog.h"
@@ -37,7 +38,7 @@ std::vector<Seat> SeatsOf(const PlayerLineup& lineup) {
 
 void MainWindow::BuildPlayers() {
     Computers_ =
-        new ComputerTurns(this, Game_, [this]() -> CoachTableLoader& { return CoachTable(); },
+        new ComputerTurns(this, Game_, [this]() -> CoachTableSource& { return CoachTable(); },
                           {[this] { Run([this] { Game_.Throw(); }); },
                            [this](int die) { Run([this, die] { Game_.ToggleHold(die); }); },
                            [this](CategoryId c) {
@@ -47,6 +48,13 @@ void MainWindow::BuildPlayers() {
                            [this](CategoryId c) { Run([this, c] { Game_.Enter(c); }); }});
     Game_.Follow(*Computers_);
     connect(Computers_, &ComputerTurns::Moved, this, [this] { MirrorPlayers(); });
+    connect(Computers_, &ComputerTurns::TableFailed, this, [this] {
+        Mirror();
+        ShowMessageBox(this, QMessageBox::Warning, AppTitle,
+                       tr("The table of best play could not be worked out. Until it is, the "
+                          "computers play by a simpler rule."),
+                       QMessageBox::Ok);
+    });
     const auto lineup = LoadLineup();
     Computers_->SetSpeed(lineup.Speed());
     if (lineup.Count() > 1) {
