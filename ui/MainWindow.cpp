@@ -39,9 +39,13 @@ void ShowPixmap(Image* image, const PictureSlot& slot) {
 MainWindow::MainWindow(DicePort* dice)
     : OwnDice_(dice ? nullptr : std::make_unique<ClockDice>()),
       Dialogs_(this, [this] { Mirror(); }),
-      Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}) {
+      Game_(Ports{Pictures_, Dialogs_, *this, dice ? *dice : *OwnDice_}),
+      History_(
+          this, Game_, CoachSession_, [this]() -> CoachTableSource& { return CoachTable(); },
+          [this] { Mirror(); }) {
     // The coach first: the history asks it what the finished game lost.
     Game_.Follow(CoachSession_);
+    Game_.Follow(History_);
     Game_.Follow(*this);
     CoachCachePath = coach::DefaultCachePath();
     setObjectName("FMZorbaloMain");
@@ -196,11 +200,9 @@ void MainWindow::ShowNameEntry() {
     // Later highscores find the field as the last one left it.
     if (!NameOffered_) {
         NameOffered_ = true;
-        if (auto* history = History())
-            if (const auto name = history->LastName()) NameEntry_().OfferName(*name);
+        if (const auto name = History_.LastName()) NameEntry_().OfferName(*name);
     }
-    if (NameEntry_().exec() == QDialog::Accepted)
-        if (auto* history = History()) history->NameLastGame(NameEntry_().EnteredName());
+    if (NameEntry_().exec() == QDialog::Accepted) History_.NameLastGame(NameEntry_().EnteredName());
 }
 
 void MainWindow::ShowHighscores() {

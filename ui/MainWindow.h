@@ -5,6 +5,7 @@
 #include "BoardMarks.h"
 #include "BossAlert.h"
 #include "CoachSession.h"
+#include "HistoryFollower.h"
 #include "MainWindowWidgets.h"
 #include "QtPorts.h"
 #include "engine/ClockDice.h"
@@ -61,7 +62,7 @@ public:
     void ReportBonus();
     void Undo();
     void OpenHighscores();
-    void ShowStatistics();
+    void ShowStatistics() { History_.ShowStatistics(); }
     // Who plays the next games; the choice is kept in the settings file. A new choice of
     // players starts a game for them, asking first while one is under way.
     void ChoosePlayers();
@@ -102,6 +103,8 @@ public:
     CoachTableLoader& CoachTable();
     // The widgets by role, for tests to reach; the window alone changes them.
     const MainWindowWidgets& Widgets() const { return Widgets_; }
+    // The history the window records each finished game in.
+    HistoryFollower& History() { return History_; }
     // The boss alert and its icons, for tests to read.
     const ui::BossAlert& Boss() const { return Boss_; }
 
@@ -112,8 +115,6 @@ protected:
 private:
     void ShowNameEntry() override;
     void ShowHighscores() override;
-    // The history records each game that ends with its last entry.
-    void Entered(const Game& game, CategoryId c, const GameState& before) override;
     // At a table: the ranking, then the humans' highscores in finishing order.
     void GameEnded(const Game& game) override;
     void ShowResults();
@@ -162,6 +163,7 @@ private:
     std::function<AboutDialog&()> AboutBox_;
     class HelpViewer* Help_ = nullptr;
     CoachSession CoachSession_;
+    HistoryFollower History_;
     CoachWindow* CoachWindow_ = nullptr;
     QDockWidget* CoachDock_ = nullptr;
     QDockWidget* PlayersDock_ = nullptr;
@@ -176,23 +178,8 @@ private:
     bool HighscoresRead_ = false;
     bool NameOffered_ = false; // the history's last name, once after a start
 
-public:
-    // At the end of a game at a table: records each human seat's game with its rank and
-    // opponents, and gives, by seat, the id of its row in the history; none for a computer, nor
-    // after a failure, which is reported. Nothing for a solo game, which its last entry recorded,
-    // nor for a game under way.
-    std::vector<std::optional<std::int64_t>> RecordTableGame();
-
-private:
     // What each category button's tooltip was last built from; none before the first.
     std::array<std::optional<std::optional<EntryGain>>, CategoryCount> ShownGains_;
-    // Both made at first need, from the history module loaded then: start-up neither opens the
-    // history nor maps its libraries. Without the module, History() is null, said once.
-    HistoryBook* History();
-    void ReportMissingModule(const QString& error);
-    std::unique_ptr<HistoryBook> History_;
-    bool HistoryMissingSaid_ = false;
-    StatisticsView* Statistics_ = nullptr;
 };
 
 } // namespace zorbalo::ui

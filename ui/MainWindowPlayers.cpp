@@ -147,7 +147,7 @@ void MainWindow::GameEnded(const Game& game) {
         [this] {
             Run([this] {
                 // Recorded before the boxes: a game left on them, and then killed, is kept.
-                const auto recorded = RecordTableGame();
+                const auto recorded = History_.RecordTableGame();
                 ShowResults();
                 OfferTableHighscores(recorded);
             });
@@ -175,7 +175,7 @@ void MainWindow::OfferTableHighscores(const std::vector<std::optional<std::int64
         if (NameEntry_().exec() == QDialog::Accepted) {
             entered = true;
             if (const auto id = recorded.at(standing.Seat))
-                if (auto* history = History()) history->NameGame(*id, NameEntry_().EnteredName());
+                History_.NameGame(*id, NameEntry_().EnteredName());
         }
         NameEntry_().EnterFor(std::nullopt, {});
     }

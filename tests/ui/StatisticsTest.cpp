@@ -719,10 +719,10 @@ TEST_F(TableHistoryTest, EachHumanSeatIsRecordedWithItsRankAndOpponents) {
 // A solo game is recorded by its last entry, and a game under way is no game to record.
 TEST_F(TableHistoryTest, NothingIsRecordedForASoloGameNorAGameUnderWay) {
     Start();
-    EXPECT_EQ(Main->RecordTableGame(), (std::vector<std::optional<std::int64_t>>(1)));
+    EXPECT_EQ(Main->History().RecordTableGame(), (std::vector<std::optional<std::int64_t>>(1)));
     Main->CurrentGame().NewGame({{"Ann", false, ""}, {"Bo", false, ""}});
     Turn({1, 2, 3, 4, 6}, C::Ones);
-    EXPECT_EQ(Main->RecordTableGame(), (std::vector<std::optional<std::int64_t>>(2)));
+    EXPECT_EQ(Main->History().RecordTableGame(), (std::vector<std::optional<std::int64_t>>(2)));
     EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
     EXPECT_EQ(Script->Unexpected, 0);
 }
