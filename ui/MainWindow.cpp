@@ -48,6 +48,11 @@ MainWindow::MainWindow(DicePort* dice)
     Game_.Follow(History_);
     Game_.Follow(*this);
     CoachCachePath = coach::DefaultCachePath();
+    Coach_ = new CoachPanel(
+        this, Game_, CoachSession_, [this]() -> CoachTableLoader& { return CoachTable(); },
+        [this] { return PlayersDock_; });
+    connect(Coach_, &CoachPanel::Changed, this, &MainWindow::MirrorCoach);
+    connect(Coach_, &CoachPanel::Shown, this, [this] { FitToDocks(); });
     setObjectName("FMZorbaloMain");
     // A single fixed border: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -83,8 +88,7 @@ MainWindow::~MainWindow() {
     // The application outlives the window: its focus changes must not reach a half-destroyed one.
     disconnect(qApp, nullptr, this, nullptr);
     // Nor may the coach's panel, which hides as the window's children are deleted after this.
-    if (CoachDock_) disconnect(CoachDock_, nullptr, this, nullptr);
-    if (CoachWindow_) disconnect(CoachWindow_, nullptr, this, nullptr);
+    disconnect(Coach_, nullptr, this, nullptr);
 }
 
 void MainWindow::SetWindows(std::function<NameEntryDialog&()> nameEntry,
@@ -249,30 +253,11 @@ CoachTableLoader& MainWindow::CoachTable() {
 }
 
 void MainWindow::OpenCoach() {
-    if (!CoachDock_) {
-        CoachDock_ = new QDockWidget(tr("zorbalo coach"), this);
-        CoachDock_->setObjectName("CoachDock");
-        // Docked on the right and nowhere else: a floating coach covered the board or hid
-        // behind it.
-        CoachDock_->setFeatures(QDockWidget::DockWidgetClosable);
-        CoachDock_->setAllowedAreas(Qt::RightDockWidgetArea);
-        CoachWindow_ = new CoachWindow(CoachDock_, CoachTable());
-        CoachDock_->setWidget(CoachWindow_);
-        addDockWidget(Qt::RightDockWidgetArea, CoachDock_);
-        // At a table the two panels share the place beside the board, as tabs.
-        if (PlayersDock_ && !PlayersDock_->isHidden()) tabifyDockWidget(PlayersDock_, CoachDock_);
-        connect(CoachWindow_, &CoachWindow::Changed, this, &MainWindow::MirrorCoach);
-        connect(CoachDock_, &QDockWidget::visibilityChanged, this, [this] { FitToDocks(); });
-    }
-    CoachDock_->show();
-    CoachDock_->raise();
-    FitToDocks();
-    CoachWindow_->Open();
-    MirrorCoach();
+    Coach_->Open();
 }
 
 void MainWindow::CloseCoach() {
-    if (CoachDock_) CoachDock_->close();
+    Coach_->Close();
 }
 
 void MainWindow::FitToDocks() {
@@ -280,7 +265,7 @@ void MainWindow::FitToDocks() {
     // isHidden, not isVisible: a panel counts while the window itself is minimised, and while
     // it waits behind the other's tab.
     int docked = 0;
-    for (auto* dock : {CoachDock_, PlayersDock_})
+    for (auto* dock : {Coach_->Dock(), PlayersDock_})
         if (dock && !dock->isHidden()) docked = std::max(docked, dock->minimumSizeHint().width());
     if (docked > 0)
         size.rwidth() +=
@@ -300,18 +285,11 @@ void MainWindow::KeepOnScreen() {
 }
 
 void MainWindow::MirrorCoach() {
-    const bool open = CoachWindow_ && CoachWindow_->isVisible();
-    CoachSession_.SetCoachOpen(open);
-    if (CoachWindow_ && !CoachSession_.Table()) CoachSession_.SetTable(CoachWindow_->Table());
-    const LiveAdvice* advice = open ? CoachWindow_->Follow(Game_, CoachSession_) : nullptr;
-    unsigned dice = 0;
-    std::size_t category = CategoryCount;
-    if (advice && advice->BestHold) dice = *advice->BestHold;
-    if (advice && advice->BestCategory) category = IndexOf(*advice->BestCategory);
+    const auto marks = Coach_->Follow();
     for (std::size_t i = 0; i < Widgets_.DiceImages.size(); ++i)
-        Widgets_.DiceImages[i]->SetCoachMark((dice >> i & 1u) != 0);
+        Widgets_.DiceImages[i]->SetCoachMark((marks.Dice >> i & 1u) != 0);
     for (std::size_t i = 0; i < Widgets_.CategoryButtons.size(); ++i)
-        Widgets_.CategoryButtons[i]->SetCoachMark(i == category);
+        Widgets_.CategoryButtons[i]->SetCoachMark(i == marks.Category);
 }
 
 } // namespace zorbalo::ui

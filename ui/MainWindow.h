@@ -4,6 +4,7 @@
 
 #include "BoardMarks.h"
 #include "BossAlert.h"
+#include "CoachPanel.h"
 #include "CoachSession.h"
 #include "HistoryFollower.h"
 #include "MainWindowWidgets.h"
@@ -92,8 +93,8 @@ public:
     // closed. The window widens by the panel and keeps its height; the board stays in place.
     void OpenCoach();
     void CloseCoach();
-    CoachWindow* Coach() const { return CoachWindow_; }
-    QDockWidget* CoachDock() const { return CoachDock_; }
+    CoachWindow* Coach() const { return Coach_->Window(); }
+    QDockWidget* CoachDock() const { return Coach_->Dock(); }
     // The record of the game under way and what the coach made of it.
     const CoachSession& Coaching() const { return CoachSession_; }
     // Where the coach keeps its table; read when the coach or the statistics first need it.
@@ -164,8 +165,7 @@ private:
     class HelpViewer* Help_ = nullptr;
     CoachSession CoachSession_;
     HistoryFollower History_;
-    CoachWindow* CoachWindow_ = nullptr;
-    QDockWidget* CoachDock_ = nullptr;
+    CoachPanel* Coach_ = nullptr; // a child of the window
     QDockWidget* PlayersDock_ = nullptr;
     PlayersPanel* PlayersPanel_ = nullptr;
     ComputerTurns* Computers_ = nullptr;

@@ -126,7 +126,8 @@ void MainWindow::MirrorPlayers() {
         PlayersPanel_ = new PlayersPanel(PlayersDock_);
         PlayersDock_->setWidget(PlayersPanel_);
         addDockWidget(Qt::RightDockWidgetArea, PlayersDock_);
-        if (CoachDock_ && !CoachDock_->isHidden()) tabifyDockWidget(CoachDock_, PlayersDock_);
+        if (auto* coach = Coach_->Dock(); coach && !coach->isHidden())
+            tabifyDockWidget(coach, PlayersDock_);
         PlayersDock_->hide();
     }
     if (!PlayersDock_) return;
