@@ -27,27 +27,6 @@ QString Translate(const TextKey& key, std::int64_t count) {
                                        static_cast<int>(count));
 }
 
-// The translation with each %1..%9 replaced by its argument in one pass, so that an argument
-// holding a % sign of its own (a file's name) stays as it is.
-QString Fill(const QString& pattern, const QStringList& args) {
-    QString filled;
-    filled.reserve(pattern.size());
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const QChar c = pattern[at];
-        if (c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' &&
-            pattern[at + 1] <= '9') {
-            const auto index = pattern[at + 1].unicode() - '1';
-            if (index < args.size()) {
-                filled += args[index];
-                ++at;
-                continue;
-            }
-        }
-        filled += c;
-    }
-    return filled;
-}
-
 QString Render(const Text& text) {
     switch (text.Type()) {
     case Text::Kind::Verbatim:
@@ -59,10 +38,10 @@ QString Render(const Text& text) {
     }
     const QString pattern = Translate(text.Key(), text.Count());
     if (text.Args().empty()) return pattern;
-    QStringList args;
+    std::vector<std::string> args;
     for (const auto& arg : text.Args())
-        args << Render(arg);
-    return Fill(pattern, args);
+        args.push_back(Render(arg).toStdString());
+    return QString::fromStdString(Text::Fill(pattern.toStdString(), args));
 }
 
 } // namespace
