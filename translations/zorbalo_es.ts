@@ -1006,10 +1006,12 @@ Debe estar en la carpeta desde la que se inicia zorbalo.</translation>
     </message>
     <message>
         <source>high</source>
+        <extracomment>The first of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>tabla</translation>
     </message>
     <message>
         <source>scores</source>
+        <extracomment>The second of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>récords</translation>
     </message>
     <message>

@@ -1006,10 +1006,12 @@ Il doit se trouver dans le dossier d&apos;où zorbalo est lancé.</translation>
     </message>
     <message>
         <source>high</source>
+        <extracomment>The first of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>les</translation>
     </message>
     <message>
         <source>scores</source>
+        <extracomment>The second of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>records</translation>
     </message>
     <message>

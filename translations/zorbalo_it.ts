@@ -1006,10 +1006,12 @@ Deve stare nella cartella da cui viene avviato zorbalo.</translation>
     </message>
     <message>
         <source>high</source>
+        <extracomment>The first of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>top</translation>
     </message>
     <message>
         <source>scores</source>
+        <extracomment>The second of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>punteggi</translation>
     </message>
     <message>

@@ -1015,10 +1015,12 @@ Powinien leżeć w folderze, z którego uruchamiane jest zorbalo.</translation>
     </message>
     <message>
         <source>high</source>
+        <extracomment>The first of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>aleja</translation>
     </message>
     <message>
         <source>scores</source>
+        <extracomment>The second of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>sław</translation>
     </message>
     <message>

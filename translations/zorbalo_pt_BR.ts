@@ -1006,10 +1006,12 @@ Ele deve ficar na pasta de onde o zorbalo é iniciado.</translation>
     </message>
     <message>
         <source>high</source>
+        <extracomment>The first of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>altos</translation>
     </message>
     <message>
         <source>scores</source>
+        <extracomment>The second of the two words written across the highscore table, &quot;high&quot; &quot;scores&quot;.</extracomment>
         <translation>pontos</translation>
     </message>
     <message>

@@ -72,10 +72,14 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, std::filesystem::path file, bo
         TransparentLabel(this, "Label21", {78, 142, 173, 13}, line, DialogFont(11, true), text);
     QFont decoration = DialogFont(13);
     decoration.setItalic(true);
+    //: The first of the two words written across the highscore table, "high" "scores".
+    const QString high = tr("high");
+    //: The second of the two words written across the highscore table, "high" "scores".
+    const QString scores = tr("scores");
     Widgets_.HighWord =
-        TransparentLabel(this, "Label32", {96, 40, 40, 16}, tr("high"), decoration, Qt::yellow);
+        TransparentLabel(this, "Label32", {96, 40, 40, 16}, high, decoration, Qt::yellow);
     Widgets_.ScoresWord =
-        TransparentLabel(this, "Label33", {200, 88, 50, 16}, tr("scores"), decoration, Qt::yellow);
+        TransparentLabel(this, "Label33", {200, 88, 50, 16}, scores, decoration, Qt::yellow);
     for (auto* label : {Widgets_.HighWord, Widgets_.ScoresWord})
         label->setContextMenuPolicy(Qt::PreventContextMenu);
 
