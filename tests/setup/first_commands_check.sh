@@ -16,7 +16,6 @@ check() {
     local bin=$work/bin log=$work/log
     rm -rf "$bin" "$log"
     mkdir -p "$bin"
-    for tool in sh dirname env cat; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
     # shellcheck disable=SC2016 # the stubs' own $1 and $*
     printf '#!/bin/sh\n[ "$1" = -u ] && echo %s\n' "$([ "$who" = root ] && echo 0 || echo 1000)" \
         >"$bin/id"
@@ -27,6 +26,8 @@ check() {
     [ "$who" = user-sudo ] && printf '#!/bin/sh\necho "sudo:" >>%s\nexec "$@"\n' "$log" >"$bin/sudo"
     [ "$has_make" = yes ] && cp "$work/make" "$bin/make"
     chmod +x "$bin"/* "$work/make"
+    # Linked after the chmod, which would follow the links to the system's own files.
+    for tool in sh dirname env cat; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
     local got=0
     (cd "$work" && PATH=$bin ./zorbalo ${argument:+"$argument"} >/dev/null 2>"$work/err") || got=$?
     local ran

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -16,12 +18,19 @@ namespace zorbalo::testing {
 
 class TempDir {
 public:
+    // A name no one else holds: another user's run may have left a folder of the same process
+    // number behind, which this user could neither use nor remove.
     TempDir() {
-        static std::atomic<int> counter{0};
-        Path = std::filesystem::temp_directory_path() /
-               ("zorbalo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
+        std::string name =
+            (std::filesystem::temp_directory_path() / "zorbalo-test-XXXXXX").string();
+        if (!::mkdtemp(name.data()))
+            throw std::filesystem::filesystem_error(
+                "cannot make a test folder", name, std::error_code(errno, std::generic_category()));
+        Path = name;
+        // Open to others as an ordinary new folder is, for the tests that give up root's rights.
+        namespace fs = std::filesystem;
+        fs::permissions(Path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     }
     ~TempDir() {
         std::error_code ignored;
