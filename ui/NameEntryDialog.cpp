@@ -9,7 +9,6 @@
 #include "MessageBox.h"
 #include "NameField.h"
 #include "ShownText.h"
-#include "store/HighscoreFile.h"
 
 #include <QCloseEvent>
 
